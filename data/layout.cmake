@@ -1,0 +1,33 @@
+# Lays out the application directory: config.ini and data.db only when absent; qmedo.db
+# when absent or older than the shipped edition.
+file(MAKE_DIRECTORY "${BIN}")
+if(NOT EXISTS "${BIN}/config.ini")
+  file(COPY_FILE "${CONFIG}" "${BIN}/config.ini")
+endif()
+if(NOT EXISTS "${BIN}/data.db")
+  file(COPY_FILE "${USERDB}" "${BIN}/data.db")
+endif()
+
+function(user_version db out)
+  execute_process(COMMAND "${SQLITE3}" -readonly "${db}" "PRAGMA user_version;"
+                  OUTPUT_VARIABLE v RESULT_VARIABLE rc ERROR_QUIET OUTPUT_STRIP_TRAILING_WHITESPACE)
+  if(NOT rc EQUAL 0 OR v STREQUAL "")
+    set(v -1)
+  endif()
+  set(${out} ${v} PARENT_SCOPE)
+endfunction()
+
+set(copy_dictionary FALSE)
+if(NOT EXISTS "${BIN}/qmedo.db")
+  set(copy_dictionary TRUE)
+else()
+  user_version("${DICTIONARY}" shipped)
+  user_version("${BIN}/qmedo.db" present)
+  if(present GREATER_EQUAL 0 AND shipped GREATER present)
+    set(copy_dictionary TRUE)
+  endif()
+endif()
+if(copy_dictionary)
+  file(COPY_FILE "${DICTIONARY}" "${BIN}/qmedo.db.new")
+  file(RENAME "${BIN}/qmedo.db.new" "${BIN}/qmedo.db")
+endif()

@@ -1,0 +1,101 @@
+#pragma once
+
+#include <QByteArray>
+#include <QFont>
+#include <QMap>
+#include <QString>
+#include <QWidget>
+
+class QMenu;
+class QPrinter;
+class QWebEngineView;
+class QWebEnginePage;
+
+namespace qm {
+
+// An HTML view for documents the program composes (the lookup chat, the prescription
+// sheet). It keeps the document's source as text; rendering is done by a browser
+// engine created the first time the view is shown, so start-up does not pay for it.
+//
+// Safety: markup in the source is rendered as markup, but no script ever runs (page
+// JavaScript is off), nothing is fetched from the network or the file system, and links
+// do not navigate away. Pictures come only from the view's own numbered picture list:
+// <img src=1> shows picture 1.
+class HtmlView : public QWidget {
+    Q_OBJECT
+public:
+    explicit HtmlView(QWidget *parent = nullptr);
+    ~HtmlView() override;
+
+    // Must run before the QApplication is created.
+    static void registerUrlScheme();
+    // Environment the engine needs before the first view exists (sandbox when root).
+    static void prepareEnvironment();
+
+    // The current document.
+    QString html() const { return m_html; }
+    // Replaces the document and renders it again.
+    void setHtml(const QString &html);
+    // Appends a fragment to the document. When the rendered page is already showing,
+    // the fragment is added to it in place instead of reloading the whole page.
+    void append(const QString &fragment);
+
+    // Style rules placed in the page's head, apart from the document.
+    void setDocumentStyle(const QString &css);
+    QString documentStyle() const { return m_style; }
+    void setBaseFont(const QString &family, int pixelSize);
+
+    // Picture number -> encoded image bytes (PNG, JPEG, SVG).
+    void setPicture(int number, const QByteArray &bytes, const QByteArray &mimeType = "image/png");
+    QByteArray picture(int number) const { return m_pictures.value(number).bytes; }
+    QByteArray pictureMime(int number) const { return m_pictures.value(number).mime; }
+
+    // The page as the engine receives it: head with base font and style, body with the document.
+    QByteArray pageBytes() const;
+
+    void scrollToEnd();
+    void copySelection();
+    QString selectedText() const;
+    void setContextMenu(QMenu *menu) { m_menu = menu; }
+
+    // The engine view, created on demand. Waits (with events processed) until the
+    // current document has been rendered.
+    QWebEngineView *ensureRendered(int timeoutMs = 15000);
+    QWebEngineView *engineView() const { return m_view; }
+    bool isRendered() const { return m_loaded; }
+
+    // Prints the current document into printer (blocking, with events processed).
+    bool printTo(QPrinter *printer, int timeoutMs = 30000);
+
+    int id() const { return m_id; }
+
+signals:
+    void rendered();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    struct Picture {
+        QByteArray bytes;
+        QByteArray mime;
+    };
+
+    void createView();
+    void load();
+    void runScript(const QString &script);
+    QUrl documentUrl() const;
+
+    int m_id;
+    QString m_html;
+    QString m_style;
+    QFont m_font;
+    QMap<int, Picture> m_pictures;
+    QWebEngineView *m_view = nullptr;
+    QMenu *m_menu = nullptr;
+    bool m_loaded = false;
+    bool m_pendingScroll = false;
+    int m_generation = 0;
+};
+
+} // namespace qm

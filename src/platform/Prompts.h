@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QColor>
+#include <QFlags>
+#include <QFont>
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+class QWidget;
+
+namespace qm {
+
+enum class MsgIcon { None, Information, Warning, Critical, Question };
+
+enum class MsgButton { None = 0x0, Ok = 0x1, Cancel = 0x2, Yes = 0x4, No = 0x8 };
+Q_DECLARE_FLAGS(MsgButtons, MsgButton)
+Q_DECLARE_OPERATORS_FOR_FLAGS(MsgButtons)
+
+struct InputResult {
+    bool accepted = false;
+    QString text;
+};
+
+// Every question and message of the program goes through here, so tests can answer
+// and read them. Filters are written as "描述|*.ext|描述2|*.a;*.b".
+class Prompts {
+public:
+    virtual ~Prompts() = default;
+
+    virtual MsgButton message(const QString &text, const QString &caption, MsgIcon icon, MsgButtons buttons,
+                              QWidget *parent) = 0;
+    virtual InputResult input(const QString &caption, const QString &prompt, const QString &initial, bool masked,
+                              QWidget *parent) = 0;
+    // An empty result means the user cancelled.
+    virtual QString openFile(const QString &title, const QString &filter, QWidget *parent) = 0;
+    virtual QString saveFile(const QString &title, const QString &filter, QWidget *parent) = 0;
+    virtual QString chooseDirectory(const QString &title, QWidget *parent) = 0;
+    virtual std::optional<QColor> chooseColor(const QColor &initial, QWidget *parent) = 0;
+    virtual std::optional<QFont> chooseFont(const QFont &initial, QWidget *parent) = 0;
+};
+
+Prompts &prompts();
+// Installs the implementation used from now on; returns the previous one.
+std::unique_ptr<Prompts> setPrompts(std::unique_ptr<Prompts> implementation);
+
+// The application title that captions plain messages.
+inline const QString appTitle = QStringLiteral("Quilmedo");
+
+// A plain message box: the application title, no icon, one OK button.
+void showMessage(const QString &text, QWidget *parent = nullptr);
+
+} // namespace qm
