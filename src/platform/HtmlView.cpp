@@ -1,5 +1,6 @@
 #include "HtmlView.h"
 
+#include <QApplication>
 #include <QBuffer>
 #include <QContextMenuEvent>
 #include <QEventLoop>

@@ -1,0 +1,19 @@
+#include "QuilmedoApplication.h"
+
+#include "Guard.h"
+
+#include <exception>
+
+QuilmedoApplication::QuilmedoApplication(int &argc, char **argv) : QApplication(argc, argv) {}
+
+bool QuilmedoApplication::notify(QObject *receiver, QEvent *event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception &e) {
+        qCWarning(lcApp).noquote() << "unhandled failure in event handler:" << QString::fromUtf8(e.what());
+    } catch (...) {
+        qCWarning(lcApp) << "unhandled failure in event handler";
+    }
+    return false;
+}

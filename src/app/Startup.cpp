@@ -1,0 +1,82 @@
+#include "Startup.h"
+
+#include "Prompts.h"
+#include "TDataModule1.h"
+#include "TForm_About.h"
+#include "TfrmMyCollector.h"
+#include "TsplashForm.h"
+
+#ifdef QM_HAVE_DICTIONARY
+#include "TForm2.h"
+#endif
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTimer>
+
+namespace {
+
+void applySkin(QApplication &app)
+{
+    QFile style(QStringLiteral(":/style.qss"));
+    if (style.open(QIODevice::ReadOnly))
+        app.setStyleSheet(QString::fromUtf8(style.readAll()));
+}
+
+// QM_EXIT_AFTER_SHOW=1 ends the program as soon as the main window has been painted
+// once; the start-up benchmark times a whole run that way.
+void exitAfterFirstPaintIfAsked(QWidget *window)
+{
+    if (qEnvironmentVariableIntValue("QM_EXIT_AFTER_SHOW") != 1)
+        return;
+    QTimer::singleShot(0, window, [window] {
+        window->repaint();
+        QCoreApplication::exit(0);
+    });
+}
+
+} // namespace
+
+int runQuilmedo(QApplication &app)
+{
+    applySkin(app);
+
+    auto *splash = new TsplashForm;
+    splash->show();
+    splash->repaint();
+    QCoreApplication::processEvents();
+
+    QApplication::setApplicationName(qm::appTitle);
+    QApplication::setApplicationDisplayName(qm::appTitle);
+
+    DataModule1 = new TDataModule1(&app);
+    DataModule1->open();
+
+    frmMyCollector = new TfrmMyCollector(*DataModule1);
+    frmMyCollector->FormCreate();
+#ifdef QM_HAVE_DICTIONARY
+    Form2 = new TForm2;
+#endif
+    Form_About = new TForm_About(*DataModule1);
+
+    splash->hide();
+    delete splash;
+
+    frmMyCollector->show();
+    if (frmMyCollector->terminationRequested()) {
+        QTimer::singleShot(0, &app, [] { QCoreApplication::exit(1); });
+    } else {
+        exitAfterFirstPaintIfAsked(frmMyCollector);
+    }
+    const int code = app.exec();
+#ifdef QM_HAVE_DICTIONARY
+    delete Form2;
+    Form2 = nullptr;
+#endif
+    delete Form_About;
+    Form_About = nullptr;
+    delete frmMyCollector;
+    frmMyCollector = nullptr;
+    return code;
+}
