@@ -1,0 +1,171 @@
+#include "ScriptedPrompts.h"
+#include "TDataModule1.h"
+#include "TempAppDir.h"
+#include "TfrmMyCollector.h"
+#include "UidScrambler.h"
+
+#include <QAccessible>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct App {
+    qm::TempAppDir dir;
+    qm::ScopedScriptedPrompts prompts;
+    std::unique_ptr<TDataModule1> module;
+    std::unique_ptr<TfrmMyCollector> window;
+
+    explicit App(bool config = true, bool dictionary = true, bool user = true, QStringList settings = {})
+    {
+        if (config)
+            dir.writeConfig(settings);
+        if (dictionary)
+            dir.createDictionary();
+        if (user)
+            dir.createUserDatabase();
+    }
+    void create()
+    {
+        module = std::make_unique<TDataModule1>();
+        DataModule1 = module.get();
+        module->open();
+        window = std::make_unique<TfrmMyCollector>(*module);
+        window->FormCreate();
+    }
+    ~App() { DataModule1 = nullptr; }
+};
+
+} // namespace
+
+TEST(MainWindow, FrameHasCaptionSizeAndHeaderButtons)
+{
+    App app;
+    app.create();
+    TfrmMyCollector &w = *app.window;
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Quilmedo V4.5"));
+    EXPECT_EQ(w.size(), QSize(1064, 689));
+    const std::tuple<QToolButton *, const char *, int> buttons[] = {
+        {w.sBitBtn11, "常用药品", 22}, {w.sBitBtn6, "用药笔记", 117}, {w.sBitBtn4, "处方模版", 213},
+        {w.sBitBtn1, "药品字典", 309}, {w.sBitBtn2, "查找药品", 405}, {w.sBitBtn5, "软件设置", 501}};
+    for (const auto &[button, caption, x] : buttons) {
+        EXPECT_EQ(button->text(), QString::fromUtf8(caption));
+        EXPECT_EQ(button->accessibleName(), QString::fromUtf8(caption));
+        EXPECT_EQ(button->geometry(), QRect(x, 15, 80, 55));
+    }
+    EXPECT_EQ(w.sPageControl1->count(), 4);
+    EXPECT_EQ(w.sPageControl1->currentIndex(), 1);
+    EXPECT_TRUE(app.prompts->records().isEmpty());
+    EXPECT_FALSE(w.terminationRequested());
+}
+
+TEST(MainWindow, EachMissingFileIsReportedAndEndsTheRun)
+{
+    struct Case {
+        bool config, dictionary, user;
+        QStringList messages;
+    };
+    const QString noConfig = QStringLiteral("出错了，找不到config.ini文件！");
+    const QString noDictionary = QStringLiteral("出错了，找不到qmedo.db文件！");
+    const QString noUser = QStringLiteral("出错了，找不到data.db文件！");
+    const Case cases[] = {
+        {false, true, true, {noConfig}},
+        {true, false, true, {noDictionary}},
+        {true, true, false, {noUser}},
+        {false, false, false, {noConfig, noDictionary, noUser}},
+    };
+    for (const Case &c : cases) {
+        App app(c.config, c.dictionary, c.user);
+        app.create();
+        EXPECT_EQ(app.prompts->messageTexts(), c.messages);
+        for (const auto &m : app.prompts->messages()) {
+            EXPECT_EQ(m.caption, QStringLiteral("Quilmedo"));
+            EXPECT_EQ(m.buttons, qm::MsgButtons(qm::MsgButton::Ok));
+        }
+        EXPECT_TRUE(app.window->terminationRequested());
+    }
+}
+
+TEST(MainWindow, UnusableDatabaseIsReportedClearly)
+{
+    App app(true, true, false);
+    app.dir.writeFile(QStringLiteral("data.db"), "this is a text file, not a database at all......");
+    app.create();
+    ASSERT_EQ(app.prompts->messages().size(), 1);
+    EXPECT_TRUE(app.prompts->messages()[0].text.startsWith(QStringLiteral("出错了，无法打开data.db")));
+    EXPECT_TRUE(app.window->terminationRequested());
+}
+
+TEST(MainWindow, StartupPasswordAsksOnceAndComparesExactly)
+{
+    struct Case {
+        QString stored;
+        bool asks;
+        QString answer;
+        bool accepted;
+        bool terminates;
+    };
+    const Case cases[] = {
+        {QString(), false, {}, true, false},
+        {QStringLiteral("   "), false, {}, true, false},
+        {QStringLiteral("pw"), true, QStringLiteral("pw"), true, false},
+        {QStringLiteral("pw"), true, QStringLiteral("pw "), true, true},
+        {QStringLiteral("pw"), true, QStringLiteral("PW"), true, true},
+        {QStringLiteral("pw"), true, QString(), true, true},
+        {QStringLiteral("pw"), true, QStringLiteral("pw"), false, true}, // Cancel
+    };
+    for (const Case &c : cases) {
+        App app(true, true, true, {QStringLiteral("uid=") + ScrambleUid(c.stored)});
+        if (c.asks)
+            app.prompts->answerInput(c.answer, c.accepted);
+        app.create();
+        const auto &records = app.prompts->records();
+        ASSERT_EQ(records.size(), c.asks ? 1 : 0) << c.stored.toStdString();
+        if (c.asks) {
+            EXPECT_EQ(records[0].caption, QStringLiteral("操作提示"));
+            EXPECT_EQ(records[0].text, QStringLiteral("请输入访问密码:"));
+            EXPECT_TRUE(records[0].masked);
+        }
+        EXPECT_EQ(app.window->terminationRequested(), c.terminates) << c.answer.toStdString();
+    }
+}
+
+TEST(MainWindow, DamagedStoredPasswordFailsClosed)
+{
+    App app(true, true, true, {QStringLiteral("uid=XYZ")});
+    app.prompts->answerInput(QString());
+    app.create();
+    EXPECT_TRUE(app.window->terminationRequested());
+}
+
+TEST(MainWindow, StartPageFollowsConfiguration)
+{
+    const std::pair<QString, int> cases[] = {{QStringLiteral("用药笔记"), 0},
+                                             {QStringLiteral("处方模版"), 3},
+                                             {QStringLiteral("常用药品"), 1},
+                                             {QStringLiteral("查找药品"), 1},
+                                             {QString(), 1}};
+    for (const auto &[start, page] : cases) {
+        App app(true, true, true, {QStringLiteral("startui=") + start});
+        app.create();
+        app.window->FormShow();
+        EXPECT_EQ(app.window->sPageControl1->currentIndex(), page) << start.toStdString();
+    }
+}
+
+TEST(MainWindow, HeaderButtonsSwitchPages)
+{
+    App app;
+    app.create();
+    TfrmMyCollector &w = *app.window;
+    const std::pair<QToolButton *, int> cases[] = {
+        {w.sBitBtn6, 0}, {w.sBitBtn4, 3}, {w.sBitBtn1, 2}, {w.sBitBtn11, 1}, {w.sBitBtn1, 2}};
+    for (const auto &[button, page] : cases) {
+        QTest::mouseClick(button, Qt::LeftButton);
+        EXPECT_EQ(w.sPageControl1->currentIndex(), page);
+        EXPECT_TRUE(button->isChecked());
+    }
+}

@@ -1,0 +1,171 @@
+#include "Config.h"
+#include "ScriptedPrompts.h"
+#include "TDataModule1.h"
+#include "TForm_About.h"
+#include "TempAppDir.h"
+#include "UidScrambler.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Settings {
+    qm::TempAppDir dir;
+    qm::ScopedScriptedPrompts prompts;
+    TDataModule1 module;
+    std::unique_ptr<TForm_About> form;
+
+    explicit Settings(const QStringList &config)
+    {
+        dir.writeConfig(config);
+        dir.createUserDatabase();
+        dir.createDictionary();
+        module.open();
+        form = std::make_unique<TForm_About>(module);
+    }
+    QByteArray configBytes()
+    {
+        QFile f(qm::configPath());
+        f.open(QIODevice::ReadOnly);
+        return f.readAll();
+    }
+};
+
+} // namespace
+
+TEST(SettingsWindow, FieldsAreFilledOnceFromConfiguration)
+{
+    Settings s({QStringLiteral("skin=某某医院处方笺"), QStringLiteral("uid=") + ScrambleUid(QStringLiteral("secret")),
+                QStringLiteral("nickname=李医生"), QStringLiteral("startimg=/tmp/x.jpg")});
+    TForm_About &f = *s.form;
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("软件设置"));
+    EXPECT_EQ(f.sPageControl1->currentWidget(), f.sTabSheet2);
+    EXPECT_EQ(f.sEdit4->text(), QStringLiteral("某某医院处方笺"));
+    EXPECT_EQ(f.sEdit3->text(), QStringLiteral("secret"));
+    EXPECT_EQ(f.sEdit3->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(f.StartUIComboBox->currentText(), QString()); // no startui: empty, not the design text
+    EXPECT_EQ(f.Nickname->text(), QStringLiteral("李医生"));
+    EXPECT_EQ(f.sEdit1->text(), QStringLiteral("/tmp/x.jpg"));
+    EXPECT_EQ(f.sComboBox1->currentText(), QStringLiteral("默认"));
+    EXPECT_EQ(f.sEdit3->accessibleName(), QStringLiteral("启动密码："));
+    EXPECT_EQ(f.Nickname->accessibleName(), QStringLiteral("处方签名："));
+
+    s.dir.writeConfig({QStringLiteral("skin=changed elsewhere")});
+    f.show();
+    f.hide();
+    EXPECT_EQ(f.sEdit4->text(), QStringLiteral("某某医院处方笺"));
+}
+
+TEST(SettingsWindow, EitherSaveButtonWritesAllFiveKeysInOrder)
+{
+    for (bool prescriptionPage : {false, true}) {
+        Settings s({QStringLiteral("extra=keep")});
+        TForm_About &f = *s.form;
+        f.sEdit4->setText(QStringLiteral("标题"));
+        f.sEdit3->setText(QStringLiteral("pw"));
+        f.Nickname->setText(QStringLiteral("王医生"));
+        f.StartUIComboBox->setCurrentText(QStringLiteral("处方模版"));
+        QTest::mouseClick(prescriptionPage ? f.sButton4 : f.sButton1, Qt::LeftButton);
+
+        EXPECT_EQ(s.prompts->messageTexts(), QStringList{QStringLiteral("设置已保存，重启后生效！")});
+        EXPECT_EQ(qm::readConfig(qm::ConfigKey::skin), QStringLiteral("标题"));
+        EXPECT_EQ(UnscrambleUid(qm::readConfig(qm::ConfigKey::uid)), QStringLiteral("pw"));
+        EXPECT_EQ(qm::readConfig(qm::ConfigKey::nickname), QStringLiteral("王医生"));
+        EXPECT_EQ(qm::readConfig(qm::ConfigKey::startui), QStringLiteral("处方模版"));
+        EXPECT_EQ(qm::readConfig(qm::ConfigKey::startimg), QString());
+        EXPECT_EQ(qm::readConfig(QStringLiteral("extra")), QStringLiteral("keep"));
+        const QByteArray bytes = s.configBytes();
+        const QByteArray order[] = {"skin=", "uid=", "nickname=", "startui=", "startimg="};
+        for (int i = 1; i < 5; ++i)
+            EXPECT_LT(bytes.indexOf(order[i - 1]), bytes.indexOf(order[i]));
+    }
+}
+
+TEST(SettingsWindow, ReturnHidesAndPictureChooserCancelEmptiesField)
+{
+    Settings s({QStringLiteral("startimg=/old.jpg")});
+    TForm_About &f = *s.form;
+    f.show();
+    QTest::mouseClick(f.sButton5, Qt::LeftButton);
+    EXPECT_FALSE(f.isVisible());
+
+    s.prompts->answerFile(QStringLiteral("/pictures/new.jpg"));
+    QTest::mouseClick(f.sSpeedButton1, Qt::LeftButton);
+    EXPECT_EQ(f.sEdit1->text(), QStringLiteral("/pictures/new.jpg"));
+    ASSERT_EQ(s.prompts->records().size(), 1);
+    EXPECT_EQ(s.prompts->records()[0].caption, QStringLiteral("选择图片"));
+    EXPECT_EQ(s.prompts->records()[0].filter, QStringLiteral("JPEG Image File (*.jpg)|*.jpg"));
+
+    QTest::mouseClick(f.sSpeedButton1, Qt::LeftButton); // cancelled
+    EXPECT_EQ(f.sEdit1->text(), QString());
+}
+
+TEST(SettingsWindow, BackupAppendsExtensionAndReportsSuccessOrFailure)
+{
+    Settings s({});
+    TForm_About &f = *s.form;
+
+    s.prompts->answerFile(s.dir.file(QStringLiteral("mine")));
+    QTest::mouseClick(f.sButton6, Qt::LeftButton);
+    EXPECT_TRUE(QFileInfo::exists(s.dir.file(QStringLiteral("mine.qmedo"))));
+    ASSERT_EQ(s.prompts->records().size(), 2);
+    EXPECT_EQ(s.prompts->records()[0].caption, QStringLiteral("备份文件存放路径"));
+    EXPECT_EQ(s.prompts->records()[0].filter, QStringLiteral("备份文件(*.qmedo)|*.qmedo"));
+    EXPECT_EQ(s.prompts->records()[1].text, QStringLiteral("备份数据完成！"));
+
+    s.prompts->clear();
+    s.prompts->answerFile(s.dir.file(QStringLiteral("mine.qmedo")));
+    QTest::mouseClick(f.sButton6, Qt::LeftButton);
+    EXPECT_TRUE(QFileInfo::exists(s.dir.file(QStringLiteral("mine.qmedo.qmedo"))));
+
+    s.prompts->clear();
+    QTest::mouseClick(f.sButton6, Qt::LeftButton); // cancelled: no message
+    EXPECT_TRUE(s.prompts->messages().isEmpty());
+    EXPECT_TRUE(s.module.FDConnection1.isOpen());
+
+    s.prompts->clear();
+    s.prompts->answerFile(QStringLiteral("/proc/not-writable/b"));
+    QTest::mouseClick(f.sButton6, Qt::LeftButton);
+    ASSERT_EQ(s.prompts->messages().size(), 1);
+    EXPECT_TRUE(s.prompts->messages()[0].text.startsWith(QStringLiteral("备份失败：")));
+    EXPECT_EQ(s.prompts->messages()[0].icon, qm::MsgIcon::Warning);
+}
+
+TEST(SettingsWindow, RestoreChecksTheFileBeforeReplacingData)
+{
+    Settings s({});
+    TForm_About &f = *s.form;
+    s.prompts->answerFile(s.dir.file(QStringLiteral("good")));
+    QTest::mouseClick(f.sButton6, Qt::LeftButton);
+    s.module.FDConnection1.exec(QStringLiteral("INSERT INTO mycf (cfname) VALUES ('after backup')"));
+
+    s.prompts->clear();
+    s.dir.writeFile(QStringLiteral("bad.qmedo"), "not a database");
+    s.prompts->answerFile(s.dir.file(QStringLiteral("bad.qmedo")));
+    QTest::mouseClick(f.sButton7, Qt::LeftButton);
+    ASSERT_EQ(s.prompts->messages().size(), 1);
+    EXPECT_TRUE(s.prompts->messages()[0].text.startsWith(QStringLiteral("恢复失败：")));
+    EXPECT_EQ(s.prompts->records()[0].caption, QStringLiteral("选择备份文件"));
+    EXPECT_EQ(s.prompts->records()[0].filter, QStringLiteral("Bak File (*.qmedo)|*.qmedo"));
+
+    s.prompts->clear();
+    s.prompts->answerFile(s.dir.file(QStringLiteral("good.qmedo")));
+    QTest::mouseClick(f.sButton7, Qt::LeftButton);
+    EXPECT_EQ(s.prompts->messageTexts(), QStringList{QStringLiteral("恢复数据完成！")});
+    auto st = s.module.FDConnection1.prepare(QStringLiteral("SELECT count(*) FROM mycf"));
+    st.step();
+    EXPECT_EQ(st.integer(0), 0);
+
+    s.prompts->clear();
+    QTest::mouseClick(f.sButton7, Qt::LeftButton); // cancelled
+    EXPECT_TRUE(s.prompts->messages().isEmpty());
+}
