@@ -1,5 +1,7 @@
 #include "IniFile.h"
 
+#include "Utf8.h"
+
 #include <QFile>
 #include <QSaveFile>
 #include <QStringConverter>
@@ -15,10 +17,8 @@ QString decode(const QByteArray &bytes)
     QByteArray data = bytes;
     if (data.startsWith("\xEF\xBB\xBF"))
         data.remove(0, 3);
-    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-    QString text = utf8.decode(data);
-    if (!utf8.hasError())
-        return text;
+    if (isValidUtf8(data))
+        return QString::fromUtf8(data);
     QStringDecoder gbk("GB18030");
     if (gbk.isValid())
         return gbk.decode(data);

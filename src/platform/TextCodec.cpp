@@ -1,8 +1,7 @@
 #include "TextCodec.h"
 
-#include <QStringDecoder>
-
 #include <cerrno>
+#include <cstring>
 #include <iconv.h>
 
 namespace qm {
@@ -33,8 +32,12 @@ bool convert(const char *to, const char *from, const QByteArray &in, QByteArray 
             outLeft = static_cast<size_t>(result.size() - used);
             continue;
         }
-        // EILSEQ or EINVAL: skip one input unit and write the replacement.
-        const size_t skip = (qstrcmp(from, "UTF-16LE") == 0) ? 2 : 1;
+        // EILSEQ or EINVAL: skip one input character and write the replacement.
+        size_t skip = 1;
+        if (qstrcmp(from, "UTF-16LE") == 0) {
+            const auto unit = static_cast<unsigned char>(inPtr[0]) | (static_cast<unsigned char>(inPtr[1]) << 8);
+            skip = (unit >= 0xD800 && unit <= 0xDBFF && inLeft >= 4) ? 4 : 2;
+        }
         const size_t step = qMin(skip, inLeft);
         inPtr += step;
         inLeft -= step;
@@ -95,13 +98,6 @@ QString fromGbk(const QByteArray &bytes)
     QString out;
     decodeWith(bytes, "CP936", &out);
     return out;
-}
-
-bool isValidUtf8(const QByteArray &bytes)
-{
-    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-    (void)decoder.decode(bytes);
-    return !decoder.hasError();
 }
 
 QString cutToGbkBytes(const QString &text, int maxBytes)

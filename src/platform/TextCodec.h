@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include "Utf8.h" // qm::isValidUtf8
+
 namespace qm {
 
 // The code page Chinese Windows systems use for "ANSI" text: GBK (CP936), through iconv.
@@ -12,8 +14,6 @@ QString fromGbk(const QByteArray &bytes);
 // Returns false (and leaves result alone) when the code page is unknown.
 bool decodeWith(const QByteArray &bytes, const char *codePage, QString *result);
 bool encodeWith(const QString &text, const char *codePage, QByteArray *result);
-// True when bytes are well-formed UTF-8.
-bool isValidUtf8(const QByteArray &bytes);
 
 // Cuts text to at most maxBytes bytes of GBK without splitting a character.
 QString cutToGbkBytes(const QString &text, int maxBytes);
