@@ -11,9 +11,11 @@
 #endif
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTimer>
+
+#include <cstdio>
+#include <ctime>
 
 namespace {
 
@@ -25,13 +27,18 @@ void applySkin(QApplication &app)
 }
 
 // QM_EXIT_AFTER_SHOW=1 ends the program as soon as the main window has been painted
-// once; the start-up benchmark times a whole run that way.
+// once, after printing the monotonic clock at that moment ("shown-at <ns>"); the
+// start-up benchmark times runs that way.
 void exitAfterFirstPaintIfAsked(QWidget *window)
 {
     if (qEnvironmentVariableIntValue("QM_EXIT_AFTER_SHOW") != 1)
         return;
     QTimer::singleShot(0, window, [window] {
         window->repaint();
+        timespec now{};
+        clock_gettime(CLOCK_MONOTONIC, &now);
+        std::printf("shown-at %lld\n", static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
+        std::fflush(stdout);
         QCoreApplication::exit(0);
     });
 }

@@ -172,6 +172,16 @@ void HtmlView::prepareEnvironment()
     // Chromium refuses to start its sandbox as root (build machines, containers).
     if (::geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    // The views show small documents: software drawing is plenty, and it spares the
+    // start-up an OpenGL context (over 100 ms on a virtual display) and the program
+    // trouble with GPU drivers. Anyone who sets these variables keeps their choice.
+    if (qEnvironmentVariableIsEmpty("QT_XCB_GL_INTEGRATION") && qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND")) {
+        qputenv("QT_XCB_GL_INTEGRATION", "none");
+        qputenv("QT_QUICK_BACKEND", "software");
+        QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+        if (!flags.contains("--disable-gpu"))
+            qputenv("QTWEBENGINE_CHROMIUM_FLAGS", QByteArray(flags + " --disable-gpu").trimmed());
+    }
 }
 
 void HtmlView::setHtml(const QString &html)
