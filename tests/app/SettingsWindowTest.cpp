@@ -169,3 +169,16 @@ TEST(SettingsWindow, RestoreChecksTheFileBeforeReplacingData)
     QTest::mouseClick(f.sButton7, Qt::LeftButton); // cancelled
     EXPECT_TRUE(s.prompts->messages().isEmpty());
 }
+
+TEST(SettingsWindow, PagesRenderForReview)
+{
+    Settings s({QStringLiteral("skin=仁济医院处方笺"), QStringLiteral("nickname=张医生"), QStringLiteral("startui=常用药品")});
+    TForm_About &f = *s.form;
+    f.show();
+    for (int i = 0; i < f.sPageControl1->count(); ++i) {
+        f.sPageControl1->setCurrentIndex(i);
+        const QImage shot = f.grab().toImage();
+        EXPECT_FALSE(shot.isNull());
+        shot.save(QStringLiteral(QM_TEST_ARTIFACTS "/settings-%1.png").arg(i));
+    }
+}
