@@ -161,7 +161,32 @@ INSERT INTO CYIndex (ID, GenericName, PinYin) VALUES
     (22, '附子理中丸', 'fzlzw'),
     (23, '香砂养胃丸', 'xsyww'),
     (24, '通宣理肺丸', 'txlfw'),
-    (25, '急支糖浆', 'jztj');
+    (25, '急支糖浆', 'jztj'),
+    (26, '蛇胆川贝液', 'sdcby'),
+    (27, '川贝枇杷糖浆', 'cbpptj'),
+    (28, '蜜炼川贝枇杷膏', 'mlcbppg'),
+    (29, '养阴清肺丸', 'yyqfw'),
+    (30, '桂龙咳喘宁胶囊', 'glkcnjn'),
+    (31, '安宫牛黄丸', 'agnhw'),
+    (32, '缩泉丸', 'sqw'),
+    (33, '补中益气丸', 'bzyqw'),
+    (34, '参苓白术散', 'slbzs'),
+    (35, '玉屏风颗粒', 'ypfkl'),
+    (36, '复方阿胶浆', 'ffejj'),
+    (37, '归脾丸', 'gpw'),
+    (38, '八珍颗粒', 'bzkl'),
+    (39, '六味地黄丸', 'lwdhw'),
+    (40, '知柏地黄丸', 'zbdhw'),
+    (41, '杞菊地黄丸', 'qjdhw'),
+    (42, '金匮肾气丸', 'jksqw'),
+    (43, '生脉饮', 'smy'),
+    (44, '天王补心丹', 'twbxd'),
+    (45, '枣仁安神液', 'zrasy'),
+    (46, '复方丹参滴丸', 'ffdsdw'),
+    (47, '复方丹参片', 'ffdsp'),
+    (48, '速效救心丸', 'sxjxw'),
+    (49, '麝香保心丸', 'sxbxw'),
+    (50, '血府逐瘀胶囊', 'xfzyjn');
 
 -- 1 感冒清热颗粒
 INSERT INTO CYDetail (HerbPreparationID, InstructionsType, Specification, Characters, Ingredients,
@@ -538,6 +563,381 @@ VALUES (25,
     '1．本品含麻黄，高血压、心脏病患者及运动员慎用。' || CHAR(13) || CHAR(10) || '2．本品含蔗糖，糖尿病患者慎用。' || CHAR(13) || CHAR(10) || '3．忌烟、酒及辛辣、生冷、油腻食物。' || CHAR(13) || CHAR(10) || '4．服药3天症状无缓解，应去医院就诊。',
     '尚不明确。');
 
+-- 26 蛇胆川贝液
+INSERT INTO CYDetail (HerbPreparationID, InstructionsType, Specification, Characters, Ingredients,
+    EffectsAndIndications, DosageAndAdministration, AdverseReactions, Contraindications, Cautions, Overdosage)
+VALUES (26,
+    'OTC中成药',
+    '每支装10ml。',
+    '本品为淡黄色至棕黄色的液体；味甜、微苦，有凉喉感。',
+    '蛇胆汁、平贝母；辅料为杏仁水、薄荷脑、蔗糖等。',
+    '祛风止咳，除痰散结。用于风热咳嗽，痰多，气喘，胸闷，咳痰不爽或久咳不止。',
+    '口服。一次10ml，一日2次；小儿酌减。',
+    '尚不明确。',
+    '对本品过敏者禁用。',
+    '1．忌烟、酒及辛辣、生冷、油腻食物。' || CHAR(13) || CHAR(10) || '2．风寒咳嗽、痰湿咳嗽者不适用。' || CHAR(13) || CHAR(10) || '3．孕妇及糖尿病患者应在医师指导下服用。' || CHAR(13) || CHAR(10) || '4．服药3天症状无缓解，应去医院就诊。',
+    '尚不明确。');
+
+-- 27 川贝枇杷糖浆
+INSERT INTO CYDetail (HerbPreparationID, InstructionsType, Specification, Characters, Ingredients,
+    EffectsAndIndications, DosageAndAdministration, AdverseReactions, Contraindications, Cautions, Overdosage)
+VALUES (27,
+    'OTC中成药',
+    '每瓶装100ml；每瓶装150ml。',
+    '本品为棕红色的黏稠液体；气香，味甜、微苦、凉。',
+    '川贝母流浸膏、桔梗、枇杷叶、薄荷脑。',
+    '清热宣肺，化痰止咳。用于风热犯肺、痰热内阻所致的咳嗽痰黄或咯痰不爽、咽喉肿痛、胸闷胀痛；感冒、支气管炎见上述证候者。',
+    '口服。一次10ml，一日3次。',
+    '尚不明确。',
+    '对本品过敏者禁用。',
+    '1．忌烟、酒及辛辣、生冷、油腻食物。' || CHAR(13) || CHAR(10) || '2．风寒咳嗽者不适用。' || CHAR(13) || CHAR(10) || '3．本品含蔗糖，糖尿病患者慎用。' || CHAR(13) || CHAR(10) || '4．服药3天症状无缓解，应去医院就诊。',
+    '尚不明确。');
+
+-- 28 蜜炼川贝枇杷膏
+INSERT INTO CYDetail (HerbPreparationID, InstructionsType, Specification, Characters, Ingredients,
+    EffectsAndIndications, DosageAndAdministration, AdverseReactions, Contraindications, Cautions, Overdosage)
+VALUES (28,
+    'OTC中成药',
+    '每瓶装150ml；每瓶装300ml。',
+    '本品为棕褐色稠厚的半流体；气香，味甜，具清凉感。',
+    '川贝母、枇杷叶、桔梗、陈皮、水半夏、北沙参、五味子、款冬花、杏仁水、薄荷脑；辅料为蜂蜜、麦芽糖、糖浆。',
+    '清热润肺，化痰止咳。用于肺燥咳嗽，痰黄而黏，胸闷，咽喉疼痛或痒，声音沙哑。',
+    '口服。一次15ml（约一汤匙），一日3次；小儿酌减。',
+    '尚不明确。',
+    '对本品过敏者禁用。',
+    '1．忌烟、酒及辛辣、生冷、油腻食物。' || CHAR(13) || CHAR(10) || '2．风寒咳嗽者不适用。' || CHAR(13) || CHAR(10) || '3．本品含糖，糖尿病患者慎用。' || CHAR(13) || CHAR(10) || '4．不宜在服药期间同时服用滋补性中药。',
+    '尚不明确。');
+
+-- 29 养阴清肺丸
+INSERT INTO CYDetail (HerbPreparationID, InstructionsType, Specification, Characters, Ingredients,
+    EffectsAndIndications, DosageAndAdministration, AdverseReactions, Contraindications, Cautions, Overdosage)
+VALUES (29,
+    'OTC中成药',
+    '大蜜丸，每丸重9g；水蜜丸，每100粒重10g。',
+    '本品为棕褐色的水蜜丸，或为黑褐色的大蜜丸；气微香，味甜、微苦，有清凉感。',
+    '地黄、麦冬、玄参、川贝母、白芍、牡丹皮、薄荷、甘草。',
+    '养阴润燥，清肺利咽。用于阴虚肺燥，咽喉干痛，干咳少痰或痰中带血。',
+    '口服。水蜜丸一次6g，大蜜丸一次1丸，一日2次。',
+    '尚不明确。',
+    '对本品过敏者禁用。',
+    '1．忌烟、酒及辛辣、生冷、油腻食物。' || CHAR(13) || CHAR(10) || '2．风寒咳嗽、痰湿壅盛者不适用。' || CHAR(13) || CHAR(10) || '3．脾虚便溏者慎用。' || CHAR(13) || CHAR(10) || '4．痰中带血增多或久咳不愈者，应去医院就诊。',
+    '尚不明确。');
+
+-- 30 桂龙咳喘宁胶囊
+INSERT INTO CYDetail (HerbPreparationID, InstructionsType, Specification, Characters, Ingredients,
+    EffectsAndIndications, DosageAndAdministration, AdverseReactions, Contraindications, Cautions, Overdosage)
+VALUES (30,
+    '中成药说明书',
+    '每粒装0.5g（相当于饮片1.67g）。',
+    '本品为硬胶囊，内容物为黄棕色至棕褐色的粉末；味苦、微涩。',
+    '桂枝、龙骨、白芍、生姜、大枣、炙甘草、牡蛎、黄连、法半夏、瓜蒌皮、炒苦杏仁。',
+    '止咳化痰，降气平喘。用于外感风寒、痰湿阻肺引起的咳嗽、气喘、痰涎壅盛等症；急、慢性支气管炎见上述证候者。',
+    '口服。一次5粒，一日3次。',
+    '尚不明确。',
+    '对本品过敏者禁用。',
+    '1．服药期间忌烟、酒、猪肉及生冷食物。' || CHAR(13) || CHAR(10) || '2．外感风热咳嗽者慎用。' || CHAR(13) || CHAR(10) || '3．孕妇及哺乳期妇女应在医师指导下服用。',
+    '尚不明确。');
+
+-- 31 安宫牛黄丸
+INSERT INTO CYDetail (HerbPreparationID, InstructionsType, Specification, Characters, Ingredients,
+    EffectsAndIndications, DosageAndAdministration, AdverseReactions, Contraindications, Cautions, Overdosage)
+VALUES (31,
+    '中成药说明书',
+    '每丸重3g。',
+    '本品为黄橙色至红褐色的大蜜丸；气芳香浓郁，味微苦。',
+    '牛黄、水牛角浓缩粉、麝香（或人工麝香）、珍珠、朱砂、雄黄、黄连、黄芩、栀子、郁金、冰片。',
+    '清热解毒，镇惊开窍。用于热病，邪入心包，高热惊厥，神昏谵语；中风昏迷及脑炎、脑膜炎、中毒性脑病、脑出血、败血症见上述证候者。',
+    '口服。一次1丸，一日1次；小儿三岁以内一次1/4丸，四岁至六岁一次1/2丸，一日1次；或遵医嘱。',
+    '有引起过敏反应的个案报告；长期服用有汞、砷蓄积的风险。',
+    '对本品过敏者禁用；寒闭神昏（面青身冷、苔白脉迟）者不宜使用。',
+    '1．本品含朱砂、雄黄，不宜过量或长期服用；肝肾功能不全者慎用。' || CHAR(13) || CHAR(10) || '2．孕妇慎用。' || CHAR(13) || CHAR(10) || '3．服药期间忌食辛辣、油腻食物。' || CHAR(13) || CHAR(10) || '4．神昏不能吞咽者可化开后鼻饲给药；用于中风昏迷等急重症时，应在医院配合其他救治措施。',
+    '过量或久服可致汞、砷中毒，表现为口腔炎、胃肠道反应及肝肾损害等，应立即停药并就医。');
+
+-- 32 缩泉丸
+INSERT INTO CYDetail (HerbPreparationID, InstructionsType, Specification, Characters, Ingredients,
+    EffectsAndIndications, DosageAndAdministration, AdverseReactions, Contraindications, Cautions, Overdosage)
+VALUES (32,
+    'OTC中成药',
+    '水丸，每20粒重1g。',
+    '本品为浅棕色至棕色的水丸；气微，味微苦。',
+    '山药、益智仁（盐炒）、乌药。',
+    '补肾缩尿。用于肾虚所致的小便频数、夜间遗尿。',
+    '口服。一次3～6g，一日3次。',
+    '尚不明确。',
+    '对本品过敏者禁用。',
+    '1．忌食辛辣、生冷食物。' || CHAR(13) || CHAR(10) || '2．感冒发热者不宜服用。' || CHAR(13) || CHAR(10) || '3．伴有尿急、尿痛、尿道灼热者不宜使用，应去医院就诊。' || CHAR(13) || CHAR(10) || '4．儿童应在医师指导下服用。',
+    '尚不明确。');
+
+-- 33 补中益气丸
+INSERT INTO CYDetail (HerbPreparationID, InstructionsType, Specification, Characters, Ingredients,
+    EffectsAndIndications, DosageAndAdministration, AdverseReactions, Contraindications, Cautions, Overdosage)
+VALUES (33,
+    'OTC中成药',
+    '大蜜丸，每丸重9g；水丸，每袋装6g。',
+    '本品为棕褐色至黑褐色的小蜜丸或大蜜丸，或为棕色的水丸；味微甜、微苦、辛。',
+    '炙黄芪、党参、炙甘草、白术（炒）、当归、升麻、柴胡、陈皮；水丸以生姜、大枣煎液泛丸。',
+    '补中益气，升阳举陷。用于脾胃虚弱、中气下陷所致的泄泻、脱肛、阴挺，症见体倦乏力、食少腹胀、便溏久泻、肛门下坠或脱肛、子宫脱垂。',
+    '口服。小蜜丸一次9g，大蜜丸一次1丸，一日2～3次；水丸一次6g，一日2～3次。',
+    '尚不明确。',
+    '对本品过敏者禁用。',
+    '1．忌食生冷、油腻、不易消化食物。' || CHAR(13) || CHAR(10) || '2．不宜和感冒类药同时服用。' || CHAR(13) || CHAR(10) || '3．阴虚内热、实热证者不宜服用。' || CHAR(13) || CHAR(10) || '4．高血压患者慎用。',
+    '尚不明确。');
+
+-- 34 参苓白术散
+INSERT INTO CYDetail (HerbPreparationID, InstructionsType, Specification, Characters, Ingredients,
+    EffectsAndIndications, DosageAndAdministration, AdverseReactions, Contraindications, Cautions, Overdosage)
+VALUES (34,
+    'OTC中成药',
+    '每袋装6g。',
+    '本品为黄色至灰黄色的粉末；气香，味甜。',
+    '人参、茯苓、白术（炒）、山药、白扁豆（炒）、莲子、薏苡仁（炒）、砂仁、桔梗、甘草。',
+    '补脾胃，益肺气。用于脾胃虚弱，食少便溏，气短咳嗽，肢倦乏力。',
+    '口服。一次6～9g，一日2～3次。',
+    '尚不明确。',
+    '对本品过敏者禁用。',
+    '1．忌食荤腥、油腻及不易消化食物。' || CHAR(13) || CHAR(10) || '2．不宜和感冒类药同时服用。' || CHAR(13) || CHAR(10) || '3．泄泻兼有大便不通畅、肛门灼热者不宜服用。' || CHAR(13) || CHAR(10) || '4．服药期间不宜喝茶和吃萝卜，以免影响药效。',
+    '尚不明确。');
+
+-- 35 玉屏风颗粒
+INSERT INTO CYDetail (HerbPreparationID, InstructionsType, Specification, Characters, Ingredients,
+    EffectsAndIndications, DosageAndAdministration, AdverseReactions, Contraindications, Cautions, Overdosage)
+VALUES (35,
+    'OTC中成药',
+    '每袋装5g。',
+    '本品为浅黄色至棕黄色的颗粒；味甜、微苦。',
+    '黄芪、白术（炒）、防风。',
+    '益气，固表，止汗。用于表虚不固，自汗恶风，面色苍白，或体虚易感风邪者。',
+    '开水冲服。一次5g，一日3次。',
+    '尚不明确。',
+    '对本品过敏者禁用。',
+    '1．忌油腻食物。' || CHAR(13) || CHAR(10) || '2．感冒发热期间暂停服用。' || CHAR(13) || CHAR(10) || '3．阴虚盗汗者不宜服用。' || CHAR(13) || CHAR(10) || '4．服药2周症状无缓解，应去医院就诊。',
+    '尚不明确。');
+
+-- 36 复方阿胶浆
+INSERT INTO CYDetail (HerbPreparationID, InstructionsType, Specification, Characters, Ingredients,
+    EffectsAndIndications, DosageAndAdministration, AdverseReactions, Contraindications, Cautions, Overdosage)
+VALUES (36,
+    'OTC中成药',
+    '每支装20ml；每瓶装200ml。',
+    '本品为棕褐色的液体；味甜、微苦。',
+    '阿胶、红参、熟地黄、党参、山楂。',
+    '补气养血。用于气血两虚，头晕目眩，心悸失眠，食欲不振及贫血。',
+    '口服。一次20ml，一日3次。',
+    '尚不明确。',
+    '对本品过敏者禁用。',
+    '1．忌油腻食物。' || CHAR(13) || CHAR(10) || '2．感冒患者不宜服用。' || CHAR(13) || CHAR(10) || '3．糖尿病患者及高血压患者应在医师指导下服用。' || CHAR(13) || CHAR(10) || '4．脾胃虚弱、呕吐泄泻、腹胀便溏、咳嗽痰多者慎用。',
+    '尚不明确。');
+
+-- 37 归脾丸
+INSERT INTO CYDetail (HerbPreparationID, InstructionsType, Specification, Characters, Ingredients,
+    EffectsAndIndications, DosageAndAdministration, AdverseReactions, Contraindications, Cautions, Overdosage)
+VALUES (37,
+    'OTC中成药',
+    '大蜜丸，每丸重9g；浓缩丸，每8丸相当于饮片3g。',
+    '本品为棕褐色的水蜜丸、小蜜丸或大蜜丸；气微，味甜、微苦、辛。',
+    '党参、白术（炒）、炙黄芪、炙甘草、茯苓、远志（制）、酸枣仁（炒）、龙眼肉、当归、木香、大枣（去核）。',
+    '益气健脾，养血安神。用于心脾两虚，气短心悸，失眠多梦，头昏头晕，肢倦乏力，食欲不振，崩漏便血。',
+    '用温开水或生姜汤送服。水蜜丸一次6g，小蜜丸一次9g，大蜜丸一次1丸，一日3次；浓缩丸一次8～10丸，一日3次。',
+    '尚不明确。',
+    '对本品过敏者禁用。',
+    '1．忌油腻食物。' || CHAR(13) || CHAR(10) || '2．外感或实热内盛者不宜服用。' || CHAR(13) || CHAR(10) || '3．服药期间宜饮食清淡，保持心情舒畅。' || CHAR(13) || CHAR(10) || '4．崩漏、便血量多者应及时去医院就诊。',
+    '尚不明确。');
+
+-- 38 八珍颗粒
+INSERT INTO CYDetail (HerbPreparationID, InstructionsType, Specification, Characters, Ingredients,
+    EffectsAndIndications, DosageAndAdministration, AdverseReactions, Contraindications, Cautions, Overdosage)
+VALUES (38,
+    'OTC中成药',
+    '每袋装8g；每袋装3.5g（无蔗糖）。',
+    '本品为棕黄色至棕褐色的颗粒；味甜、微苦，或味微苦（无蔗糖）。',
+    '熟地黄、党参、当归、白芍（炒）、白术（炒）、茯苓、川芎、炙甘草。',
+    '补气益血。用于气血两虚，面色萎黄，食欲不振，四肢乏力，月经过多。',
+    '开水冲服。一次1袋，一日2次。',
+    '尚不明确。',
+    '对本品过敏者禁用。',
+    '1．忌油腻食物。' || CHAR(13) || CHAR(10) || '2．感冒者不宜服用。' || CHAR(13) || CHAR(10) || '3．体实有热者慎服；糖尿病患者宜选用无蔗糖型。' || CHAR(13) || CHAR(10) || '4．月经过多者服药2周症状无改善，应去医院就诊。',
+    '尚不明确。');
+
+-- 39 六味地黄丸
+INSERT INTO CYDetail (HerbPreparationID, InstructionsType, Specification, Characters, Ingredients,
+    EffectsAndIndications, DosageAndAdministration, AdverseReactions, Contraindications, Cautions, Overdosage)
+VALUES (39,
+    'OTC中成药',
+    '大蜜丸，每丸重9g；浓缩丸，每8丸相当于饮片3g。',
+    '本品为棕黑色的水丸、水蜜丸，或为棕褐色至黑褐色的小蜜丸或大蜜丸；味甜而酸。',
+    '熟地黄、酒萸肉、牡丹皮、山药、茯苓、泽泻。',
+    '滋阴补肾。用于肾阴亏损，头晕耳鸣，腰膝酸软，骨蒸潮热，盗汗遗精，消渴。',
+    '口服。水丸一次5g，水蜜丸一次6g，小蜜丸一次9g，大蜜丸一次1丸，一日2次；浓缩丸一次8丸，一日3次。',
+    '尚不明确。',
+    '对本品过敏者禁用。',
+    '1．忌辛辣食物。' || CHAR(13) || CHAR(10) || '2．不宜在服药期间服感冒药。' || CHAR(13) || CHAR(10) || '3．脾虚便溏、消化不良者及阳虚畏寒者不宜服用。' || CHAR(13) || CHAR(10) || '4．服药4周症状无缓解，应去医院就诊。',
+    '尚不明确。');
+
+-- 40 知柏地黄丸
+INSERT INTO CYDetail (HerbPreparationID, InstructionsType, Specification, Characters, Ingredients,
+    EffectsAndIndications, DosageAndAdministration, AdverseReactions, Contraindications, Cautions, Overdosage)
+VALUES (40,
+    'OTC中成药',
+    '大蜜丸，每丸重9g；浓缩丸，每8丸相当于饮片3g。',
+    '本品为棕黑色的水蜜丸，或为黑褐色的小蜜丸或大蜜丸；味甜而带酸苦。',
+    '知母、黄柏、熟地黄、山茱萸（制）、牡丹皮、山药、茯苓、泽泻。',
+    '滋阴降火。用于阴虚火旺，潮热盗汗，口干咽痛，耳鸣遗精，小便短赤。',
+    '口服。水蜜丸一次6g，小蜜丸一次9g，大蜜丸一次1丸，一日2次；浓缩丸一次8丸，一日3次。',
+    '尚不明确。',
+    '对本品过敏者禁用。',
+    '1．忌辛辣、油腻食物。' || CHAR(13) || CHAR(10) || '2．虚寒性病证患者不适用，其表现为怕冷、手足凉、喜热饮。' || CHAR(13) || CHAR(10) || '3．不宜和感冒类药同时服用。' || CHAR(13) || CHAR(10) || '4．孕妇慎用；服药4周症状无缓解，应去医院就诊。',
+    '尚不明确。');
+
+-- 41 杞菊地黄丸
+INSERT INTO CYDetail (HerbPreparationID, InstructionsType, Specification, Characters, Ingredients,
+    EffectsAndIndications, DosageAndAdministration, AdverseReactions, Contraindications, Cautions, Overdosage)
+VALUES (41,
+    'OTC中成药',
+    '大蜜丸，每丸重9g；浓缩丸，每8丸相当于饮片3g。',
+    '本品为棕黑色的水蜜丸，或为黑褐色的小蜜丸或大蜜丸；味甜、微酸。',
+    '枸杞子、菊花、熟地黄、酒萸肉、牡丹皮、山药、茯苓、泽泻。',
+    '滋肾养肝。用于肝肾阴亏，眩晕耳鸣，羞明畏光，迎风流泪，视物昏花。',
+    '口服。水蜜丸一次6g，小蜜丸一次9g，大蜜丸一次1丸，一日2次；浓缩丸一次8丸，一日3次。',
+    '尚不明确。',
+    '对本品过敏者禁用。',
+    '1．忌不易消化食物。' || CHAR(13) || CHAR(10) || '2．感冒发热者不宜服用。' || CHAR(13) || CHAR(10) || '3．脾胃虚寒、大便稀溏者慎用。' || CHAR(13) || CHAR(10) || '4．视力急剧下降或眼部红痛者，应去医院就诊。',
+    '尚不明确。');
+
+-- 42 金匮肾气丸
+INSERT INTO CYDetail (HerbPreparationID, InstructionsType, Specification, Characters, Ingredients,
+    EffectsAndIndications, DosageAndAdministration, AdverseReactions, Contraindications, Cautions, Overdosage)
+VALUES (42,
+    '中成药说明书',
+    '大蜜丸，每丸重6g；水蜜丸，每100粒重20g。',
+    '本品为黑褐色的水蜜丸或大蜜丸；味酸、微甘、苦。',
+    '地黄、山药、酒萸肉、茯苓、牡丹皮、泽泻、桂枝、附子（制）、牛膝（去头）、车前子（盐炙）。',
+    '温补肾阳，化气行水。用于肾虚水肿，腰膝酸软，小便不利，畏寒肢冷。',
+    '口服。水蜜丸一次4～5g（20～25粒），大蜜丸一次1丸，一日2次。',
+    '尚不明确。',
+    '孕妇忌服。',
+    '1．忌房欲、气恼；忌食生冷食物。' || CHAR(13) || CHAR(10) || '2．阴虚内热者不宜服用。' || CHAR(13) || CHAR(10) || '3．本品含附子，不宜过量、久服。',
+    '尚不明确。');
+
+-- 43 生脉饮
+INSERT INTO CYDetail (HerbPreparationID, InstructionsType, Specification, Characters, Ingredients,
+    EffectsAndIndications, DosageAndAdministration, AdverseReactions, Contraindications, Cautions, Overdosage)
+VALUES (43,
+    'OTC中成药',
+    '每支装10ml。',
+    '本品为黄棕色至红棕色的澄清液体，久置可有微量浑浊；气香，味酸甜、微苦。',
+    '红参、麦冬、五味子。',
+    '益气复脉，养阴生津。用于气阴两亏，心悸气短，脉微自汗。',
+    '口服。一次10ml，一日3次。',
+    '尚不明确。',
+    '对本品过敏者禁用。',
+    '1．忌油腻食物。' || CHAR(13) || CHAR(10) || '2．感冒患者不宜服用。' || CHAR(13) || CHAR(10) || '3．脾胃虚弱、呕吐泄泻、腹胀便溏、咳嗽痰多者慎用。' || CHAR(13) || CHAR(10) || '4．心悸气短严重或伴胸痛者，应去医院就诊。',
+    '尚不明确。');
+
+-- 44 天王补心丹
+INSERT INTO CYDetail (HerbPreparationID, InstructionsType, Specification, Characters, Ingredients,
+    EffectsAndIndications, DosageAndAdministration, AdverseReactions, Contraindications, Cautions, Overdosage)
+VALUES (44,
+    '中成药说明书',
+    '大蜜丸，每丸重9g。',
+    '本品为褐黑色的水蜜丸、小蜜丸或大蜜丸；气微香，味甜、微苦。',
+    '丹参、当归、石菖蒲、党参、茯苓、五味子、麦冬、天冬、地黄、玄参、远志（制）、酸枣仁（炒）、柏子仁、桔梗、甘草、朱砂。',
+    '滋阴养血，补心安神。用于心阴不足，心悸健忘，失眠多梦，大便干燥。',
+    '口服。水蜜丸一次6g，小蜜丸一次9g，大蜜丸一次1丸，一日2次。',
+    '尚不明确。',
+    '对本品过敏者禁用。',
+    '1．本品含朱砂，不宜过量、久服；肝肾功能不全者慎用。' || CHAR(13) || CHAR(10) || '2．忌烟、酒及辛辣、油腻食物。' || CHAR(13) || CHAR(10) || '3．服药期间应保持情绪乐观，切忌生气恼怒。' || CHAR(13) || CHAR(10) || '4．孕妇及儿童应在医师指导下服用。',
+    '本品含朱砂，过量或久服可致汞蓄积中毒，应立即停药并就医。');
+
+-- 45 枣仁安神液
+INSERT INTO CYDetail (HerbPreparationID, InstructionsType, Specification, Characters, Ingredients,
+    EffectsAndIndications, DosageAndAdministration, AdverseReactions, Contraindications, Cautions, Overdosage)
+VALUES (45,
+    'OTC中成药',
+    '每支装10ml。',
+    '本品为棕红色的液体；味甜、微酸。',
+    '酸枣仁（炒）、丹参、五味子（醋制）。',
+    '养血安神。用于心血不足所致的失眠、健忘、心烦、头晕；神经衰弱症见上述证候者。',
+    '口服。一次10～20ml，一日1次，临睡前服。',
+    '尚不明确。',
+    '对本品过敏者禁用。',
+    '1．忌烟、酒及辛辣、油腻食物。' || CHAR(13) || CHAR(10) || '2．服药期间要保持情绪乐观，切忌生气恼怒。' || CHAR(13) || CHAR(10) || '3．孕妇慎用。' || CHAR(13) || CHAR(10) || '4．服药7天症状无缓解，应去医院就诊。',
+    '尚不明确。');
+
+-- 46 复方丹参滴丸
+INSERT INTO CYDetail (HerbPreparationID, InstructionsType, Specification, Characters, Ingredients,
+    EffectsAndIndications, DosageAndAdministration, AdverseReactions, Contraindications, Cautions, Overdosage)
+VALUES (46,
+    '中成药说明书',
+    '每丸重25mg；薄膜衣滴丸，每丸重27mg。',
+    '本品为棕色的滴丸，或为薄膜衣滴丸，除去包衣后显黄棕色至棕色；气香，味微苦。',
+    '丹参、三七、冰片。',
+    '活血化瘀，理气止痛。用于气滞血瘀所致的胸痹，症见胸闷、心前区刺痛；冠心病心绞痛见上述证候者。',
+    '吞服或舌下含服。一次10丸，一日3次，28天为一个疗程；或遵医嘱。',
+    '偶见胃肠道不适。',
+    '对本品过敏者禁用。',
+    '1．孕妇慎用。' || CHAR(13) || CHAR(10) || '2．有出血倾向者，或正在使用抗凝、抗血小板药物者慎用。' || CHAR(13) || CHAR(10) || '3．寒凝血瘀胸痹心痛者不宜单用。' || CHAR(13) || CHAR(10) || '4．如出现剧烈心绞痛、心肌梗死等，应及时救治。',
+    '尚不明确。');
+
+-- 47 复方丹参片
+INSERT INTO CYDetail (HerbPreparationID, InstructionsType, Specification, Characters, Ingredients,
+    EffectsAndIndications, DosageAndAdministration, AdverseReactions, Contraindications, Cautions, Overdosage)
+VALUES (47,
+    '中成药说明书',
+    '薄膜衣小片，每片重0.32g（相当于饮片0.6g）；薄膜衣大片，每片重0.8g（相当于饮片1.8g）；糖衣片（相当于饮片0.6g）。',
+    '本品为糖衣片或薄膜衣片，除去包衣后显棕色至棕褐色；气芳香，味微苦。',
+    '丹参、三七、冰片。',
+    '活血化瘀，理气止痛。用于气滞血瘀所致的胸痹，症见胸闷、心前区刺痛；冠心病心绞痛见上述证候者。',
+    '口服。一次3片（小片或糖衣片）或1片（大片），一日3次。',
+    '偶见胃肠道不适。',
+    '对本品过敏者禁用。',
+    '1．孕妇慎用。' || CHAR(13) || CHAR(10) || '2．脾胃虚寒者宜饭后服用。' || CHAR(13) || CHAR(10) || '3．如出现剧烈心绞痛、心肌梗死等，应及时救治。',
+    '尚不明确。');
+
+-- 48 速效救心丸
+INSERT INTO CYDetail (HerbPreparationID, InstructionsType, Specification, Characters, Ingredients,
+    EffectsAndIndications, DosageAndAdministration, AdverseReactions, Contraindications, Cautions, Overdosage)
+VALUES (48,
+    '中成药说明书',
+    '每粒重40mg。',
+    '本品为棕黄色的滴丸；气凉，味微苦。',
+    '川芎、冰片。',
+    '行气活血，祛瘀止痛，增加冠脉血流量，缓解心绞痛。用于气滞血瘀型冠心病，心绞痛。',
+    '含服。一次4～6粒，一日3次；急性发作时，一次10～15粒。',
+    '尚不明确。',
+    '孕妇禁用。',
+    '1．寒凝血瘀、阴虚血瘀所致胸痹心痛者不宜单用。' || CHAR(13) || CHAR(10) || '2．有过敏史者慎用；伴中重度心力衰竭的心肌缺血者慎用。' || CHAR(13) || CHAR(10) || '3．含服后心绞痛不能缓解，或出现大汗、面色苍白、持续剧烈胸痛者，应立即就医。',
+    '尚不明确。');
+
+-- 49 麝香保心丸
+INSERT INTO CYDetail (HerbPreparationID, InstructionsType, Specification, Characters, Ingredients,
+    EffectsAndIndications, DosageAndAdministration, AdverseReactions, Contraindications, Cautions, Overdosage)
+VALUES (49,
+    '中成药说明书',
+    '每丸重22.5mg。',
+    '本品为黑褐色有光泽的微丸，断面浅棕色；气香浓郁，味苦、辛凉，有麻舌感。',
+    '人工麝香、人参提取物、人工牛黄、肉桂、苏合香、蟾酥、冰片。',
+    '芳香温通，益气强心。用于气滞血瘀所致的胸痹，症见心前区疼痛、固定不移；心肌缺血所致的心绞痛、心肌梗死见上述证候者。',
+    '口服。一次1～2丸，一日3次；或症状发作时服用。',
+    '舌下含服者偶有麻舌感。',
+    '孕妇禁用。',
+    '1．本品含蟾酥，不宜过量服用。' || CHAR(13) || CHAR(10) || '2．运动员慎用。' || CHAR(13) || CHAR(10) || '3．心绞痛持续发作或加重者，应及时就医。',
+    '蟾酥有强心作用，过量可引起恶心、呕吐、心律失常等，应立即停药并就医。');
+
+-- 50 血府逐瘀胶囊
+INSERT INTO CYDetail (HerbPreparationID, InstructionsType, Specification, Characters, Ingredients,
+    EffectsAndIndications, DosageAndAdministration, AdverseReactions, Contraindications, Cautions, Overdosage)
+VALUES (50,
+    '中成药说明书',
+    '每粒装0.4g。',
+    '本品为硬胶囊，内容物为黄棕色至棕褐色的粉末；气微香，味微苦。',
+    '柴胡、当归、地黄、赤芍、红花、桃仁（炒）、枳壳（麸炒）、甘草、川芎、牛膝、桔梗。',
+    '活血祛瘀，行气止痛。用于气滞血瘀所致的胸痹、头痛日久、痛如针刺而有定处、内热烦闷、心悸失眠、急躁易怒。',
+    '口服。一次6粒，一日2次；1个月为一疗程。',
+    '尚不明确。',
+    '孕妇禁用。',
+    '1．忌食辛冷食物。' || CHAR(13) || CHAR(10) || '2．有出血倾向或正在使用抗凝药物者慎用。' || CHAR(13) || CHAR(10) || '3．月经期及月经过多者慎用。',
+    '尚不明确。');
+
 INSERT INTO CategoryLink (DrugCategoryTreeCode, drugID) VALUES
     ('Z02910101', 1),
     ('Z02910101', 2),
@@ -564,4 +964,29 @@ INSERT INTO CategoryLink (DrugCategoryTreeCode, drugID) VALUES
     ('Z029105', 22),
     ('Z029105', 23),
     ('Z02910601', 24),
-    ('Z02910602', 25);
+    ('Z02910602', 25),
+    ('Z02910602', 26),
+    ('Z02910602', 27),
+    ('Z02910603', 28),
+    ('Z02910603', 29),
+    ('Z02910604', 30),
+    ('Z029107', 31),
+    ('Z029108', 32),
+    ('Z02910901', 33),
+    ('Z02910901', 34),
+    ('Z02910901', 35),
+    ('Z02910902', 36),
+    ('Z02910903', 37),
+    ('Z02910903', 38),
+    ('Z02910904', 39),
+    ('Z02910904', 40),
+    ('Z02910904', 41),
+    ('Z02910905', 42),
+    ('Z02910906', 43),
+    ('Z029110', 44),
+    ('Z029110', 45),
+    ('Z0291110101', 46),
+    ('Z0291110101', 47),
+    ('Z0291110101', 48),
+    ('Z0291110101', 49),
+    ('Z0291110101', 50);
