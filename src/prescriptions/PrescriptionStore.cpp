@@ -1,0 +1,87 @@
+#include "PrescriptionStore.h"
+
+#include "Database.h"
+
+namespace {
+
+// Columns named, not read by position, so the code does not depend on the table's order.
+const QString columns = QStringLiteral("id, cfname, pinyin, zhenduan, chufang, yizhu");
+
+PrescriptionRow readRow(const qm::Statement &st)
+{
+    PrescriptionRow row;
+    row.id = st.integer(0);
+    row.cfname = st.text(1);
+    row.pinyin = st.text(2);
+    row.zhenduan = st.text(3);
+    row.chufang = st.text(4);
+    row.yizhu = st.text(5);
+    return row;
+}
+
+QList<PrescriptionRow> readAll(qm::Statement &st)
+{
+    QList<PrescriptionRow> rows;
+    while (st.step())
+        rows.append(readRow(st));
+    return rows;
+}
+
+} // namespace
+
+QList<PrescriptionRow> PrescriptionStore::list()
+{
+    qm::Statement st = m_db.prepare(QStringLiteral("SELECT ") + columns + QStringLiteral(" FROM mycf"));
+    return readAll(st);
+}
+
+QList<PrescriptionRow> PrescriptionStore::search(const QString &text)
+{
+    qm::Statement st = m_db.prepare(QStringLiteral("SELECT ") + columns +
+                                    QStringLiteral(" FROM mycf WHERE cfname LIKE ?1 OR pinyin LIKE ?1 OR zhenduan LIKE ?1"));
+    st.bind(1, QStringLiteral("%") + text + QStringLiteral("%"));
+    return readAll(st);
+}
+
+qint64 PrescriptionStore::predictNextId()
+{
+    qm::Statement st = m_db.prepare(QStringLiteral("SELECT max(id) FROM mycf"));
+    return st.step() ? st.integer(0) + 1 : 1;
+}
+
+bool PrescriptionStore::find(qint64 id, PrescriptionRow *row)
+{
+    qm::Statement st = m_db.prepare(QStringLiteral("SELECT ") + columns + QStringLiteral(" FROM mycf WHERE id = ?1"));
+    st.bind(1, id);
+    if (!st.step())
+        return false;
+    if (row)
+        *row = readRow(st);
+    return true;
+}
+
+bool PrescriptionStore::update(const PrescriptionRow &row)
+{
+    qm::Statement st = m_db.prepare(
+        QStringLiteral("UPDATE mycf SET cfname = ?1, pinyin = ?2, zhenduan = ?3, chufang = ?4, yizhu = ?5 WHERE id = ?6"));
+    st.bind(1, row.cfname).bind(2, row.pinyin).bind(3, row.zhenduan).bind(4, row.chufang).bind(5, row.yizhu);
+    st.bind(6, row.id);
+    st.run();
+    return m_db.changes() > 0;
+}
+
+qint64 PrescriptionStore::insert(const PrescriptionRow &row)
+{
+    qm::Statement st = m_db.prepare(
+        QStringLiteral("INSERT INTO mycf (cfname, pinyin, zhenduan, chufang, yizhu) VALUES (?1, ?2, ?3, ?4, ?5)"));
+    st.bind(1, row.cfname).bind(2, row.pinyin).bind(3, row.zhenduan).bind(4, row.chufang).bind(5, row.yizhu);
+    st.run();
+    return m_db.lastInsertRowId();
+}
+
+void PrescriptionStore::remove(qint64 id)
+{
+    qm::Statement st = m_db.prepare(QStringLiteral("DELETE FROM mycf WHERE id = ?1"));
+    st.bind(1, id);
+    st.run();
+}

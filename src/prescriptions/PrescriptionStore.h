@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+namespace qm {
+class Database;
+}
+
+// One row of the table mycf.
+struct PrescriptionRow {
+    qint64 id = 0;
+    QString cfname;   // name
+    QString pinyin;   // pinyin initials of the name
+    QString zhenduan; // diagnosis
+    QString chufang;  // prescription body, lines separated by CR LF
+    QString yizhu;    // the doctor's signature when the row was last saved
+};
+
+// The prescription templates of the user database. Every value is bound; nothing typed
+// by the user is ever part of a statement's text.
+class PrescriptionStore {
+public:
+    explicit PrescriptionStore(qm::Database &db) : m_db(db) {}
+
+    // Every row, in the order the database returns them.
+    QList<PrescriptionRow> list();
+    // Rows whose name, initials or diagnosis contain text. The text goes into a LIKE
+    // pattern as typed, so % and _ act as wildcards; ASCII letters match in any case.
+    QList<PrescriptionRow> search(const QString &text);
+    // The id the next inserted row will get: one above the largest, 1 for an empty table.
+    qint64 predictNextId();
+    bool find(qint64 id, PrescriptionRow *row);
+    // Updates the row with this id; false when there is none.
+    bool update(const PrescriptionRow &row);
+    // Inserts a row, leaving the id to the database; returns the new id.
+    qint64 insert(const PrescriptionRow &row);
+    void remove(qint64 id);
+
+private:
+    qm::Database &m_db;
+};
