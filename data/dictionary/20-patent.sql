@@ -186,7 +186,32 @@ INSERT INTO CYIndex (ID, GenericName, PinYin) VALUES
     (47, '复方丹参片', 'ffdsp'),
     (48, '速效救心丸', 'sxjxw'),
     (49, '麝香保心丸', 'sxbxw'),
-    (50, '血府逐瘀胶囊', 'xfzyjn');
+    (50, '血府逐瘀胶囊', 'xfzyjn'),
+    (51, '地奥心血康胶囊', 'daxxkjn'),
+    (52, '复方血栓通胶囊', 'ffxstjn'),
+    (53, '通心络胶囊', 'txljn'),
+    (54, '脑心通胶囊', 'nxtjn'),
+    (55, '银杏叶片', 'yxyp'),
+    (56, '云南白药胶囊', 'ynbyjn'),
+    (57, '槐角丸', 'hjw'),
+    (58, '逍遥丸', 'xyw'),
+    (59, '胃苏颗粒', 'wskl'),
+    (60, '三九胃泰颗粒', 'sjwtkl'),
+    (61, '保和丸', 'bhw'),
+    (62, '健胃消食片', 'jwxsp'),
+    (63, '麻仁丸', 'mrw'),
+    (64, '茵栀黄口服液', 'yzhkfy'),
+    (65, '四妙丸', 'smw'),
+    (66, '八正合剂', 'bzhj'),
+    (67, '癃闭舒胶囊', 'lbsjn'),
+    (68, '石淋通片', 'sltp'),
+    (69, '三金片', 'sjp'),
+    (70, '独活寄生丸', 'dhjsw'),
+    (71, '小活络丸', 'xhlw'),
+    (72, '如意金黄散', 'ryjhs'),
+    (73, '季德胜蛇药片', 'jdssyp'),
+    (74, '马应龙麝香痔疮膏', 'mylsxzcg'),
+    (75, '京万红软膏', 'jwhrg');
 
 -- 1 感冒清热颗粒
 INSERT INTO CYDetail (HerbPreparationID, InstructionsType, Specification, Characters, Ingredients,
@@ -938,6 +963,381 @@ VALUES (50,
     '1．忌食辛冷食物。' || CHAR(13) || CHAR(10) || '2．有出血倾向或正在使用抗凝药物者慎用。' || CHAR(13) || CHAR(10) || '3．月经期及月经过多者慎用。',
     '尚不明确。');
 
+-- 51 地奥心血康胶囊
+INSERT INTO CYDetail (HerbPreparationID, InstructionsType, Specification, Characters, Ingredients,
+    EffectsAndIndications, DosageAndAdministration, AdverseReactions, Contraindications, Cautions, Overdosage)
+VALUES (51,
+    '中成药说明书',
+    '每粒含甾体总皂苷100mg（相当于甾体总皂苷元35mg）。',
+    '本品为硬胶囊，内容物为浅黄色至浅棕黄色的粉末；味苦。',
+    '地奥心血康（黄山药或穿龙薯蓣根茎的提取物，主含甾体总皂苷）。',
+    '活血化瘀，行气止痛，扩张冠脉血管，改善心肌缺血。用于预防和治疗冠心病、心绞痛，以及瘀血内阻之胸痹、眩晕、气短、心悸、胸闷或痛等。',
+    '口服。一次1～2粒，一日3次。',
+    '偶有头晕、头痛；极少数患者空腹服用时有胃肠道不适。',
+    '对本品过敏者禁用。',
+    '1．孕妇慎用。' || CHAR(13) || CHAR(10) || '2．宜饭后服用，以减少胃肠道不适。' || CHAR(13) || CHAR(10) || '3．心绞痛持续发作者应及时就医。',
+    '尚不明确。');
+
+-- 52 复方血栓通胶囊
+INSERT INTO CYDetail (HerbPreparationID, InstructionsType, Specification, Characters, Ingredients,
+    EffectsAndIndications, DosageAndAdministration, AdverseReactions, Contraindications, Cautions, Overdosage)
+VALUES (52,
+    '中成药说明书',
+    '每粒装0.5g。',
+    '本品为硬胶囊，内容物为棕色至棕褐色的颗粒或粉末；味苦、微甘。',
+    '三七、黄芪、丹参、玄参。',
+    '活血化瘀，益气养阴。用于血瘀兼气阴两虚证的视网膜静脉阻塞，症见视力下降或视觉异常、眼底瘀血征象、神疲乏力、咽干、口干等；以及血瘀兼气阴两虚的稳定性劳累型心绞痛，症见胸闷痛、心悸、心慌、气短、乏力、心烦、口干。',
+    '口服。一次3粒，一日3次。',
+    '个别用药前谷丙转氨酶异常的患者，服药过程中出现谷丙转氨酶增高，是否与服用本品有关尚无结论。',
+    '尚不明确。',
+    '1．孕妇慎用。' || CHAR(13) || CHAR(10) || '2．有出血倾向者慎用。' || CHAR(13) || CHAR(10) || '3．用药前肝功能异常者，服药期间宜监测肝功能。',
+    '尚不明确。');
+
+-- 53 通心络胶囊
+INSERT INTO CYDetail (HerbPreparationID, InstructionsType, Specification, Characters, Ingredients,
+    EffectsAndIndications, DosageAndAdministration, AdverseReactions, Contraindications, Cautions, Overdosage)
+VALUES (53,
+    '中成药说明书',
+    '每粒装0.26g。',
+    '本品为硬胶囊，内容物为灰棕色至灰褐色的颗粒和粉末；气香、微腥，味微咸、苦。',
+    '人参、水蛭、全蝎、赤芍、蝉蜕、土鳖虫、蜈蚣、檀香、降香、乳香（制）、酸枣仁（炒）、冰片。',
+    '益气活血，通络止痛。用于冠心病心绞痛属心气虚乏、血瘀络阻证，症见胸部憋闷、刺痛、绞痛、固定不移、心悸自汗、气短乏力；亦用于气虚血瘀络阻型中风病，症见半身不遂或偏身麻木、口舌歪斜、言语不利。',
+    '口服。一次2～4粒，一日3次。',
+    '个别患者用药后可出现胃部不适或胃痛。',
+    '出血性疾患、孕妇及妇女经期、阴虚火旺型中风禁用。',
+    '1．宜饭后服用。' || CHAR(13) || CHAR(10) || '2．有出血倾向或正在使用抗凝、抗血小板药物者慎用。',
+    '尚不明确。');
+
+-- 54 脑心通胶囊
+INSERT INTO CYDetail (HerbPreparationID, InstructionsType, Specification, Characters, Ingredients,
+    EffectsAndIndications, DosageAndAdministration, AdverseReactions, Contraindications, Cautions, Overdosage)
+VALUES (54,
+    '中成药说明书',
+    '每粒装0.4g。',
+    '本品为硬胶囊，内容物为棕黄色至棕褐色的粉末；气微腥，味微苦。',
+    '黄芪、赤芍、丹参、当归、川芎、桃仁、红花、乳香（制）、没药（制）、鸡血藤、牛膝、桂枝、桑枝、地龙、全蝎、水蛭。',
+    '益气活血，化瘀通络。用于气虚血滞、脉络瘀阻所致的中风中经络，症见半身不遂、肢体麻木、口眼歪斜、舌强语謇，以及胸痹心痛、胸闷、心悸、气短；脑梗塞、冠心病心绞痛属上述证候者。',
+    '口服。一次2～4粒，一日3次；或遵医嘱。',
+    '偶见胃部不适。',
+    '孕妇禁用。',
+    '1．胃病患者宜饭后服用。' || CHAR(13) || CHAR(10) || '2．有出血倾向者慎用。' || CHAR(13) || CHAR(10) || '3．月经期妇女慎用。',
+    '尚不明确。');
+
+-- 55 银杏叶片
+INSERT INTO CYDetail (HerbPreparationID, InstructionsType, Specification, Characters, Ingredients,
+    EffectsAndIndications, DosageAndAdministration, AdverseReactions, Contraindications, Cautions, Overdosage)
+VALUES (55,
+    '中成药说明书',
+    '每片含总黄酮醇苷9.6mg、萜类内酯2.4mg；每片含总黄酮醇苷19.2mg、萜类内酯4.8mg。',
+    '本品为糖衣片或薄膜衣片，除去包衣后显浅棕黄色至棕褐色；味微苦。',
+    '银杏叶提取物。',
+    '活血化瘀通络。用于瘀血阻络引起的胸痹心痛、中风、半身不遂、舌强语謇；冠心病稳定型心绞痛、脑梗死见上述证候者。',
+    '口服。一次2片（每片含总黄酮醇苷9.6mg者）或1片（每片含总黄酮醇苷19.2mg者），一日3次；或遵医嘱。',
+    '偶见胃肠道不适、头痛、血压降低及过敏反应。',
+    '对本品过敏者禁用。',
+    '1．孕妇及心力衰竭者慎用。' || CHAR(13) || CHAR(10) || '2．有出血倾向，或与抗凝、抗血小板药物合用者慎用。',
+    '尚不明确。');
+
+-- 56 云南白药胶囊
+INSERT INTO CYDetail (HerbPreparationID, InstructionsType, Specification, Characters, Ingredients,
+    EffectsAndIndications, DosageAndAdministration, AdverseReactions, Contraindications, Cautions, Overdosage)
+VALUES (56,
+    '中成药说明书',
+    '每粒装0.25g，每板附保险子1粒。',
+    '本品为硬胶囊，内容物为灰黄色至浅棕黄色的粉末；具特异香气，味略感清凉，并有麻舌感。保险子为红色的球形或类球形水丸，剖面显棕色或棕褐色；气微，味微苦。',
+    '国家保密方，含草乌（制）等；其余成份略。',
+    '化瘀止血，活血止痛，解毒消肿。用于跌打损伤，瘀血肿痛，吐血、咳血、便血、痔血、崩漏下血，手术出血，疮疡肿毒及软组织挫伤，闭合性骨折，支气管扩张及肺结核咳血，溃疡病出血，以及皮肤感染性疾病。',
+    '口服。一次1～2粒，一日4次；2～5岁按1/4剂量，6～12岁按1/2剂量服用。出血者用温开水送服，瘀血肿痛与未流血者用酒送服；毒疮初起可另取内容物用酒调匀敷患处，已化脓者只需内服。遇较重的跌打损伤可先服保险子1粒，轻伤及其他病症不必服。',
+    '极少数患者服药后出现过敏性药疹，表现为胸腹部皮肤潮红、瘙痒，个别伴有心慌、胸闷等。',
+    '孕妇禁用；对本品过敏者禁用。',
+    '1．服药一日内忌食蚕豆、鱼类及酸冷食物。' || CHAR(13) || CHAR(10) || '2．本品含草乌（制），应严格按用法用量服用，不宜长期连续服用；心律失常者及肝肾功能异常者慎用。' || CHAR(13) || CHAR(10) || '3．运动员慎用。' || CHAR(13) || CHAR(10) || '4．用药后出现过敏反应应立即停药，并在医师指导下处理。',
+    '本品含乌头类生物碱，过量可致口舌麻木、恶心呕吐、心悸、心律失常等，应立即停药并就医。');
+
+-- 57 槐角丸
+INSERT INTO CYDetail (HerbPreparationID, InstructionsType, Specification, Characters, Ingredients,
+    EffectsAndIndications, DosageAndAdministration, AdverseReactions, Contraindications, Cautions, Overdosage)
+VALUES (57,
+    'OTC中成药',
+    '大蜜丸，每丸重9g。',
+    '本品为黑褐色的水蜜丸，或为黑褐色的小蜜丸或大蜜丸；味苦。',
+    '槐角（炒）、地榆（炭）、黄芩、枳壳（炒）、当归、防风。',
+    '清肠疏风，凉血止血。用于血热所致的肠风便血、痔疮肿痛。',
+    '口服。水蜜丸一次6g，小蜜丸一次9g，大蜜丸一次1丸，一日2次。',
+    '尚不明确。',
+    '对本品过敏者禁用。',
+    '1．忌烟、酒及辛辣、油腻、刺激性食物。' || CHAR(13) || CHAR(10) || '2．失血过多、身体虚弱者不宜使用。' || CHAR(13) || CHAR(10) || '3．内痔出血过多或原因不明的便血，应去医院就诊。' || CHAR(13) || CHAR(10) || '4．孕妇应在医师指导下服用。',
+    '尚不明确。');
+
+-- 58 逍遥丸
+INSERT INTO CYDetail (HerbPreparationID, InstructionsType, Specification, Characters, Ingredients,
+    EffectsAndIndications, DosageAndAdministration, AdverseReactions, Contraindications, Cautions, Overdosage)
+VALUES (58,
+    'OTC中成药',
+    '大蜜丸，每丸重9g；水丸，每袋装6g；浓缩丸，每8丸相当于饮片3g。',
+    '本品为黄棕色至棕色的水丸，或为棕褐色的小蜜丸或大蜜丸；味甜。',
+    '柴胡、当归、白芍、白术（炒）、茯苓、炙甘草、薄荷；水丸以生姜煎液泛丸。',
+    '疏肝健脾，养血调经。用于肝郁脾虚所致的郁闷不舒、胸胁胀痛、头晕目眩、食欲减退、月经不调。',
+    '口服。小蜜丸一次9g，大蜜丸一次1丸，一日2次；水丸一次6～9g，一日1～2次；浓缩丸一次8丸，一日3次。',
+    '尚不明确。',
+    '对本品过敏者禁用。',
+    '1．忌生冷及油腻难消化的食物。' || CHAR(13) || CHAR(10) || '2．服药期间要保持情绪乐观，切忌生气恼怒。' || CHAR(13) || CHAR(10) || '3．感冒时不宜服用。' || CHAR(13) || CHAR(10) || '4．月经过多者不宜服用；孕妇应在医师指导下服用。',
+    '尚不明确。');
+
+-- 59 胃苏颗粒
+INSERT INTO CYDetail (HerbPreparationID, InstructionsType, Specification, Characters, Ingredients,
+    EffectsAndIndications, DosageAndAdministration, AdverseReactions, Contraindications, Cautions, Overdosage)
+VALUES (59,
+    'OTC中成药',
+    '每袋装15g；每袋装5g（无蔗糖）。',
+    '本品为淡黄色至棕黄色的颗粒；气香，味甜、微苦，或味微苦（无蔗糖）。',
+    '紫苏梗、香附、陈皮、香橼、佛手、枳壳、槟榔、鸡内金（炒）。',
+    '理气消胀，和胃止痛。用于气滞型胃脘痛，症见胃脘胀痛，窜及两胁，得嗳气或矢气则舒，情绪郁怒则加重，胸闷食少，排便不畅；慢性胃炎见上述证候者。',
+    '开水冲服。一次1袋，一日3次；15天为一个疗程，可服1～3个疗程，或遵医嘱。',
+    '尚不明确。',
+    '孕妇忌服。',
+    '1．忌生冷、油腻、辛辣食物。' || CHAR(13) || CHAR(10) || '2．服药期间要保持情绪稳定，切勿恼怒。' || CHAR(13) || CHAR(10) || '3．脾胃阴虚，症见口干、舌红少津、大便干者慎用。' || CHAR(13) || CHAR(10) || '4．糖尿病患者宜选用无蔗糖型。',
+    '尚不明确。');
+
+-- 60 三九胃泰颗粒
+INSERT INTO CYDetail (HerbPreparationID, InstructionsType, Specification, Characters, Ingredients,
+    EffectsAndIndications, DosageAndAdministration, AdverseReactions, Contraindications, Cautions, Overdosage)
+VALUES (60,
+    'OTC中成药',
+    '每袋装20g；每袋装10g；每袋装2.5g（无蔗糖）。',
+    '本品为棕色至深棕色的颗粒；味甜、微苦，或味苦（无蔗糖）。',
+    '三叉苦、九里香、两面针、木香、黄芩、茯苓、地黄、白芍。',
+    '清热燥湿，行气活血，柔肝止痛。用于湿热内蕴、气滞血瘀所致的胃痛，症见脘腹隐痛、饱胀反酸、恶心呕吐、嘈杂纳减；浅表性胃炎见上述证候者。',
+    '开水冲服。一次1袋，一日2次。',
+    '尚不明确。',
+    '对本品过敏者禁用。',
+    '1．忌食辛辣刺激性食物；忌情绪激动或生闷气。' || CHAR(13) || CHAR(10) || '2．胃寒患者慎用。' || CHAR(13) || CHAR(10) || '3．孕妇慎用。' || CHAR(13) || CHAR(10) || '4．服药3天症状未改善，或胃痛严重者，应去医院就诊。',
+    '尚不明确。');
+
+-- 61 保和丸
+INSERT INTO CYDetail (HerbPreparationID, InstructionsType, Specification, Characters, Ingredients,
+    EffectsAndIndications, DosageAndAdministration, AdverseReactions, Contraindications, Cautions, Overdosage)
+VALUES (61,
+    'OTC中成药',
+    '大蜜丸，每丸重9g；水丸，每袋装6g。',
+    '本品为灰棕色至褐色的水丸，或为棕色至褐色的小蜜丸或大蜜丸；气微香，味微酸、涩、甜。',
+    '焦山楂、六神曲（炒）、半夏（制）、茯苓、陈皮、连翘、莱菔子（炒）、麦芽（炒）。',
+    '消食，导滞，和胃。用于食积停滞，脘腹胀满，嗳腐吞酸，不欲饮食。',
+    '口服。小蜜丸一次9～18g，大蜜丸一次1～2丸，一日2次；水丸一次6～9g，一日2次；小儿酌减。',
+    '尚不明确。',
+    '对本品过敏者禁用。',
+    '1．忌生冷、油腻及不易消化食物。' || CHAR(13) || CHAR(10) || '2．不宜在服药期间同时服用滋补性中药。' || CHAR(13) || CHAR(10) || '3．身体虚弱者或老年人不宜长期服用。' || CHAR(13) || CHAR(10) || '4．服药3天症状无缓解，应去医院就诊。',
+    '尚不明确。');
+
+-- 62 健胃消食片
+INSERT INTO CYDetail (HerbPreparationID, InstructionsType, Specification, Characters, Ingredients,
+    EffectsAndIndications, DosageAndAdministration, AdverseReactions, Contraindications, Cautions, Overdosage)
+VALUES (62,
+    'OTC中成药',
+    '每片重0.8g；每片重0.5g（儿童用）。',
+    '本品为淡棕黄色的片或薄膜衣片；气略香，味微甜、酸。',
+    '太子参、陈皮、山药、麦芽（炒）、山楂。',
+    '健胃消食。用于脾胃虚弱所致的食积，症见不思饮食、嗳腐酸臭、脘腹胀满；消化不良见上述证候者。',
+    '口服，可以咀嚼。成人一次3片（每片重0.8g），一日3次；儿童选用每片重0.5g的规格，按年龄酌减或遵医嘱。',
+    '尚不明确。',
+    '对本品过敏者禁用。',
+    '1．饮食宜清淡，忌酒及辛辣、生冷、油腻食物。' || CHAR(13) || CHAR(10) || '2．不宜在服药期间同时服用滋补性中药。' || CHAR(13) || CHAR(10) || '3．胃酸过多、胃脘灼热者慎用。' || CHAR(13) || CHAR(10) || '4．服药3天症状无缓解，应去医院就诊。',
+    '尚不明确。');
+
+-- 63 麻仁丸
+INSERT INTO CYDetail (HerbPreparationID, InstructionsType, Specification, Characters, Ingredients,
+    EffectsAndIndications, DosageAndAdministration, AdverseReactions, Contraindications, Cautions, Overdosage)
+VALUES (63,
+    'OTC中成药',
+    '大蜜丸，每丸重9g；水蜜丸，每袋装6g。',
+    '本品为黄褐色至棕褐色的水蜜丸、小蜜丸或大蜜丸；味苦。',
+    '火麻仁、苦杏仁、大黄、枳实（炒）、厚朴（姜制）、白芍（炒）。',
+    '润肠通便。用于肠热津亏所致的便秘，症见大便干结难下、腹部胀满不舒；习惯性便秘见上述证候者。',
+    '口服。水蜜丸一次6g，小蜜丸一次9g，大蜜丸一次1丸，一日1～2次。',
+    '尚不明确。',
+    '孕妇忌服。',
+    '1．忌辛辣、油腻食物。' || CHAR(13) || CHAR(10) || '2．年老体虚者不宜久服；虚寒性便秘者不宜服用。' || CHAR(13) || CHAR(10) || '3．服药后大便次数增多者应减量或停服。' || CHAR(13) || CHAR(10) || '4．服药3天无排便或症状加重，应去医院就诊。',
+    '尚不明确。');
+
+-- 64 茵栀黄口服液
+INSERT INTO CYDetail (HerbPreparationID, InstructionsType, Specification, Characters, Ingredients,
+    EffectsAndIndications, DosageAndAdministration, AdverseReactions, Contraindications, Cautions, Overdosage)
+VALUES (64,
+    '中成药说明书',
+    '每支装10ml（含黄芩苷0.4g）。',
+    '本品为棕红色的液体；味甜、微苦。',
+    '茵陈提取物、栀子提取物、黄芩提取物（以黄芩苷计）、金银花提取物。',
+    '清热解毒，利湿退黄。用于肝胆湿热所致的黄疸，症见面目悉黄、胸胁胀痛、恶心呕吐、小便黄赤；急、慢性肝炎见上述证候者。',
+    '口服。一次10ml，一日3次。',
+    '可见腹泻、呕吐、皮疹等。',
+    '对本品过敏者禁用。',
+    '1．阴黄（寒湿发黄）者不宜使用。' || CHAR(13) || CHAR(10) || '2．脾虚便溏者慎用。' || CHAR(13) || CHAR(10) || '3．用于新生儿黄疸须在医师指导下使用，出现腹泻等不适应及时就医。' || CHAR(13) || CHAR(10) || '4．服药期间忌酒及辛辣、油腻食物。',
+    '尚不明确。');
+
+-- 65 四妙丸
+INSERT INTO CYDetail (HerbPreparationID, InstructionsType, Specification, Characters, Ingredients,
+    EffectsAndIndications, DosageAndAdministration, AdverseReactions, Contraindications, Cautions, Overdosage)
+VALUES (65,
+    '中成药说明书',
+    '水丸，每15粒重1g。',
+    '本品为黄褐色的水丸；气微，味苦、涩。',
+    '苍术、牛膝、黄柏（盐炒）、薏苡仁。',
+    '清热利湿。用于湿热下注所致的痹病，症见足膝红肿，筋骨疼痛。',
+    '口服。一次6g，一日2次。',
+    '尚不明确。',
+    '对本品过敏者禁用。',
+    '1．孕妇慎用。' || CHAR(13) || CHAR(10) || '2．风寒湿痹、虚寒痿证者不宜使用。' || CHAR(13) || CHAR(10) || '3．忌烟、酒及辛辣、油腻食物。',
+    '尚不明确。');
+
+-- 66 八正合剂
+INSERT INTO CYDetail (HerbPreparationID, InstructionsType, Specification, Characters, Ingredients,
+    EffectsAndIndications, DosageAndAdministration, AdverseReactions, Contraindications, Cautions, Overdosage)
+VALUES (66,
+    '中成药说明书',
+    '每瓶装100ml；每瓶装200ml。',
+    '本品为棕褐色的液体；味苦、微甜。',
+    '瞿麦、车前子（炒）、萹蓄、大黄、滑石、川木通、栀子、甘草、灯心草。',
+    '清热，利尿，通淋。用于湿热下注，小便短赤，淋沥涩痛，口燥咽干。',
+    '口服。一次15～20ml，一日3次，用时摇匀。',
+    '尚不明确。',
+    '孕妇禁用。',
+    '1．忌烟、酒及辛辣、油腻食物。' || CHAR(13) || CHAR(10) || '2．淋证属肝郁气滞或脾肾两虚者不宜使用。' || CHAR(13) || CHAR(10) || '3．久病体虚、年老体弱者慎用；不宜久服。' || CHAR(13) || CHAR(10) || '4．用药后症状无改善，或出现发热、腰痛者，应去医院就诊。',
+    '尚不明确。');
+
+-- 67 癃闭舒胶囊
+INSERT INTO CYDetail (HerbPreparationID, InstructionsType, Specification, Characters, Ingredients,
+    EffectsAndIndications, DosageAndAdministration, AdverseReactions, Contraindications, Cautions, Overdosage)
+VALUES (67,
+    '中成药说明书',
+    '每粒装0.3g。',
+    '本品为硬胶囊，内容物为棕褐色的颗粒和粉末；味苦、微涩。',
+    '补骨脂、益母草、金钱草、海金沙、琥珀、山慈菇。',
+    '益肾活血，清热通淋。用于肾气不足、湿热瘀阻所致的癃闭，症见腰膝酸软、尿频、尿急、尿痛、尿线细，伴小腹拘急疼痛；前列腺增生症见上述证候者。',
+    '口服。一次3粒，一日2次。',
+    '个别患者服药后可出现轻度胃脘不适、腹泻；有肝生化指标异常及肝损伤的个案报告。',
+    '对本品过敏者禁用。',
+    '1．有肝病史或肝功能不全者慎用，用药期间应定期监测肝功能；出现乏力、纳差、尿黄、目黄等应立即停药并就医。' || CHAR(13) || CHAR(10) || '2．忌酒及辛辣食物。' || CHAR(13) || CHAR(10) || '3．出现急性尿潴留或血尿者，应及时就医。',
+    '尚不明确。');
+
+-- 68 石淋通片
+INSERT INTO CYDetail (HerbPreparationID, InstructionsType, Specification, Characters, Ingredients,
+    EffectsAndIndications, DosageAndAdministration, AdverseReactions, Contraindications, Cautions, Overdosage)
+VALUES (68,
+    '中成药说明书',
+    '糖衣片或薄膜衣片，每瓶装100片。',
+    '本品为糖衣片或薄膜衣片，除去包衣后显棕褐色；味微苦。',
+    '广金钱草。',
+    '清热利尿，通淋排石。用于湿热下注所致的热淋、石淋，症见尿频、尿急、尿痛或尿有砂石；尿路结石、肾盂肾炎见上述证候者。',
+    '口服。一次5片，一日3次。',
+    '尚不明确。',
+    '对本品过敏者禁用。',
+    '1．服药期间宜多饮水，并适当运动。' || CHAR(13) || CHAR(10) || '2．忌辛辣、油腻食物。' || CHAR(13) || CHAR(10) || '3．结石直径超过1cm、伴肾积水或明显梗阻、感染者，应去医院就诊。' || CHAR(13) || CHAR(10) || '4．孕妇慎用。',
+    '尚不明确。');
+
+-- 69 三金片
+INSERT INTO CYDetail (HerbPreparationID, InstructionsType, Specification, Characters, Ingredients,
+    EffectsAndIndications, DosageAndAdministration, AdverseReactions, Contraindications, Cautions, Overdosage)
+VALUES (69,
+    '中成药说明书',
+    '薄膜衣小片，每片重0.18g（相当于饮片2.1g）；薄膜衣大片，每片重0.29g（相当于饮片3.5g）。',
+    '本品为糖衣片或薄膜衣片，除去包衣后显棕色至棕褐色；味酸、涩、微苦。',
+    '金樱根、菝葜、羊开口、金沙藤、积雪草。',
+    '清热解毒，利湿通淋，益肾。用于下焦湿热所致的热淋、小便短赤、淋沥涩痛、尿急频数；急慢性肾盂肾炎、膀胱炎、尿路感染见上述证候者；慢性非细菌性前列腺炎肾虚湿热下注证。',
+    '口服。小片一次5片，大片一次3片，一日3～4次。',
+    '尚不明确。',
+    '对本品过敏者禁用。',
+    '1．忌烟、酒及辛辣、油腻食物。' || CHAR(13) || CHAR(10) || '2．孕妇慎用。' || CHAR(13) || CHAR(10) || '3．用药期间宜多饮水；发热、腰痛明显或症状加重者，应去医院就诊。',
+    '尚不明确。');
+
+-- 70 独活寄生丸
+INSERT INTO CYDetail (HerbPreparationID, InstructionsType, Specification, Characters, Ingredients,
+    EffectsAndIndications, DosageAndAdministration, AdverseReactions, Contraindications, Cautions, Overdosage)
+VALUES (70,
+    'OTC中成药',
+    '大蜜丸，每丸重9g；水蜜丸，每袋装6g。',
+    '本品为黑褐色的水蜜丸或大蜜丸；味甜、微苦、辛。',
+    '独活、桑寄生、熟地黄、牛膝、细辛、秦艽、茯苓、肉桂、防风、川芎、党参、甘草、当归（酒制）、白芍、杜仲（盐水制）。',
+    '养血舒筋，祛风除湿，补益肝肾。用于风寒湿闭阻、肝肾两亏、气血不足所致的痹病，症见腰膝冷痛、屈伸不利。',
+    '口服。水蜜丸一次6g，大蜜丸一次1丸，一日2次。',
+    '尚不明确。',
+    '对本品过敏者禁用。',
+    '1．孕妇慎用。' || CHAR(13) || CHAR(10) || '2．风湿热痹，关节红肿热痛者不宜服用。' || CHAR(13) || CHAR(10) || '3．本品含细辛，不宜过量或长期服用。' || CHAR(13) || CHAR(10) || '4．忌生冷、油腻食物。',
+    '尚不明确。');
+
+-- 71 小活络丸
+INSERT INTO CYDetail (HerbPreparationID, InstructionsType, Specification, Characters, Ingredients,
+    EffectsAndIndications, DosageAndAdministration, AdverseReactions, Contraindications, Cautions, Overdosage)
+VALUES (71,
+    '中成药说明书',
+    '大蜜丸，每丸重3g；小蜜丸，每15丸重3g。',
+    '本品为黑褐色至黑色的小蜜丸或大蜜丸；气腥，味苦。',
+    '胆南星、川乌（制）、草乌（制）、地龙、乳香（制）、没药（制）。',
+    '祛风散寒，化痰除湿，活血止痛。用于风寒湿邪闭阻、痰瘀阻络所致的痹病，症见肢体关节疼痛，或冷痛，或刺痛，或疼痛夜甚、关节屈伸不利、麻木拘挛。',
+    '黄酒或温开水送服。小蜜丸一次3g（15丸），大蜜丸一次1丸，一日2次。',
+    '偶见口舌麻木、恶心、心悸等，多与用量过大有关。',
+    '孕妇禁用。',
+    '1．本品含制川乌、制草乌，应严格按用法用量服用，不可过量或久服。' || CHAR(13) || CHAR(10) || '2．不宜与含半夏、瓜蒌、天花粉、贝母、白蔹、白及的药物同用。' || CHAR(13) || CHAR(10) || '3．湿热瘀阻、阴虚有热及脾胃虚弱者慎用。' || CHAR(13) || CHAR(10) || '4．心脏病患者应在医师指导下服用。',
+    '过量可致乌头碱中毒，出现口舌及四肢麻木、恶心呕吐、心律失常、血压下降等，应立即停药并就医。');
+
+-- 72 如意金黄散
+INSERT INTO CYDetail (HerbPreparationID, InstructionsType, Specification, Characters, Ingredients,
+    EffectsAndIndications, DosageAndAdministration, AdverseReactions, Contraindications, Cautions, Overdosage)
+VALUES (72,
+    'OTC中成药',
+    '每袋装12g。',
+    '本品为黄色至金黄色的粉末；气微香，味苦、微甘。',
+    '姜黄、大黄、黄柏、苍术、厚朴、陈皮、甘草、生天南星、白芷、天花粉。',
+    '清热解毒，消肿止痛。用于热毒瘀滞肌肤所致的疮疖肿痛，症见肌肤红、肿、热、痛；亦可用于跌打损伤。',
+    '外用。红肿、烦热、疼痛者，用清茶调敷；漫肿无头者，用醋或葱酒调敷；亦可用植物油或蜂蜜调敷。一日数次。',
+    '尚不明确。',
+    '本品为外用药，不可内服。',
+    '1．用毕洗手，切勿接触眼睛、口腔等黏膜处。' || CHAR(13) || CHAR(10) || '2．疮疖较重或局部变软化脓、已破溃者，应去医院就诊。' || CHAR(13) || CHAR(10) || '3．孕妇慎用；用药后出现皮肤瘙痒、皮疹等过敏反应者应停用。',
+    '本品含生天南星，误服可致口舌麻木、咽喉灼痛等，应立即就医。');
+
+-- 73 季德胜蛇药片
+INSERT INTO CYDetail (HerbPreparationID, InstructionsType, Specification, Characters, Ingredients,
+    EffectsAndIndications, DosageAndAdministration, AdverseReactions, Contraindications, Cautions, Overdosage)
+VALUES (73,
+    '中成药说明书',
+    '每片重0.4g。',
+    '本品为灰褐色的片；气微腥，味苦。',
+    '重楼、干蟾皮、蜈蚣、地锦草等。',
+    '清热解毒，消肿止痛。用于毒蛇、毒虫咬伤。',
+    '口服：首次20片，以后每隔6小时续服10片；危急重症者剂量可增加10～20片，并适当缩短服药间隔；不能口服者可鼻饲给药。外用：被毒虫咬伤后，以本品和水调匀外搽患处周围。',
+    '尚不明确。',
+    '孕妇禁用。',
+    '1．毒蛇咬伤后应立即制动、冲洗伤口并尽快送医，本品不能替代抗蛇毒血清等综合救治。' || CHAR(13) || CHAR(10) || '2．外用时药糊宜涂于伤口周围，不宜涂入伤口内。' || CHAR(13) || CHAR(10) || '3．脾胃虚寒者慎用。',
+    '本品含干蟾皮，过量可致恶心、呕吐、心律失常等，应停药并就医。');
+
+-- 74 马应龙麝香痔疮膏
+INSERT INTO CYDetail (HerbPreparationID, InstructionsType, Specification, Characters, Ingredients,
+    EffectsAndIndications, DosageAndAdministration, AdverseReactions, Contraindications, Cautions, Overdosage)
+VALUES (74,
+    'OTC中成药',
+    '每支装10g；每支装20g。',
+    '本品为浅灰黄色或粉红色的软膏；气香，有清凉感。',
+    '人工麝香、人工牛黄、珍珠、煅炉甘石粉、硼砂、冰片、琥珀。',
+    '清热燥湿，活血消肿，去腐生肌。用于湿热瘀阻所致的各类痔疮、肛裂，症见大便出血，或疼痛、有下坠感；亦用于肛周湿疹。',
+    '外用。取适量涂搽患处；内痔可借助注入管将药膏挤入肛门内。',
+    '尚不明确。',
+    '对本品过敏者禁用。',
+    '1．本品为外用药，禁止内服。' || CHAR(13) || CHAR(10) || '2．孕妇慎用或遵医嘱；用毕洗手，切勿接触眼睛、口腔等黏膜处。' || CHAR(13) || CHAR(10) || '3．忌烟、酒及辛辣、刺激性食物。' || CHAR(13) || CHAR(10) || '4．内痔出血过多或原因不明的便血，应去医院就诊。',
+    '尚不明确。');
+
+-- 75 京万红软膏
+INSERT INTO CYDetail (HerbPreparationID, InstructionsType, Specification, Characters, Ingredients,
+    EffectsAndIndications, DosageAndAdministration, AdverseReactions, Contraindications, Cautions, Overdosage)
+VALUES (75,
+    'OTC中成药',
+    '每支装10g；每支装20g；每瓶装30g。',
+    '本品为深棕红色的软膏；具特殊的油腻气。',
+    '地榆、地黄、当归、桃仁、黄连、木鳖子、罂粟壳、血余炭、棕榈、半边莲、土鳖虫、白蔹、黄柏、紫草、金银花、红花、大黄、苦参、五倍子、槐米、木瓜、苍术、白芷、赤芍、黄芩、胡黄连、川芎、栀子、乌梅、冰片、血竭、乳香、没药。',
+    '活血解毒，消肿止痛，去腐生肌。用于轻度水、火烫伤，疮疡肿痛，创面溃烂。',
+    '外用。用生理盐水清理创面后，涂敷本品，或将本品涂于消毒纱布上敷盖创面，再用消毒纱布包扎，每日换药1次。',
+    '尚不明确。',
+    '对本品过敏者禁用。',
+    '1．本品为外用药，不可内服。' || CHAR(13) || CHAR(10) || '2．用药时应保持创面清洁，在清洁环境下可采用暴露疗法。' || CHAR(13) || CHAR(10) || '3．烧烫伤面积较大、程度较重或创面感染者，应去医院就诊。' || CHAR(13) || CHAR(10) || '4．孕妇慎用。',
+    '尚不明确。');
+
 INSERT INTO CategoryLink (DrugCategoryTreeCode, drugID) VALUES
     ('Z02910101', 1),
     ('Z02910101', 2),
@@ -989,4 +1389,33 @@ INSERT INTO CategoryLink (DrugCategoryTreeCode, drugID) VALUES
     ('Z0291110101', 47),
     ('Z0291110101', 48),
     ('Z0291110101', 49),
-    ('Z0291110101', 50);
+    ('Z0291110101', 50),
+    ('Z0291110101', 51),
+    ('Z0291110101', 52),
+    ('Z029206', 52),
+    ('Z0291110102', 53),
+    ('Z0291110102', 54),
+    ('Z0291110102', 55),
+    ('Z02911102', 56),
+    ('Z02920301', 56),
+    ('Z02911102', 57),
+    ('Z02920102', 57),
+    ('Z02911201', 58),
+    ('Z02920401', 58),
+    ('Z02911202', 59),
+    ('Z02911202', 60),
+    ('Z029113', 61),
+    ('Z029113', 62),
+    ('Z029114', 63),
+    ('Z02911501', 64),
+    ('Z02911501', 65),
+    ('Z02911502', 66),
+    ('Z02911502', 67),
+    ('Z02911502', 68),
+    ('Z02911502', 69),
+    ('Z02911503', 70),
+    ('Z02911503', 71),
+    ('Z02920101', 72),
+    ('Z02920101', 73),
+    ('Z02920102', 74),
+    ('Z02920103', 75);
