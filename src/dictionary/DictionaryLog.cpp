@@ -1,0 +1,3 @@
+#include "DictionaryLog.h"
+
+Q_LOGGING_CATEGORY(lcDictionary, "qm.dictionary")

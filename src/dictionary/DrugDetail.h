@@ -1,0 +1,49 @@
+#pragma once
+
+#include "DrugKind.h"
+
+#include <QString>
+
+#include <functional>
+
+namespace qm {
+
+// A drug's insert as the detail boxes of the dictionary page show it. Each field is
+// named after what its box is labelled with; the box is given beside it.
+struct DrugDetail {
+    QString name;              // sEdit2 名称: the list entry
+    QString type;              // sEdit3 类型
+    QString specification;     // sEdit5 规格
+    QString characters;        // sEdit4 性状
+    QString ingredients;       // sMemo1 主要成分
+    QString usage;             // sMemo2 作用用途
+    QString pharmacokinetics;  // sMemo3 药物动力学
+    QString indications;       // sMemo4 适应症
+    QString dosage;            // sMemo5 用量用法
+    QString adverseReactions;  // sMemo6 不良反应
+    QString contraindications; // sMemo7 用药禁忌
+    QString cautions;          // sMemo8 注意事项
+    QString pregnancy;         // sMemo9 孕期哺乳期
+    QString pediatric;         // sMemo10 儿童用药
+    QString geriatric;         // sMemo11 老人用药
+    QString overdosage;        // sMemo12 药物过量
+
+    bool operator==(const DrugDetail &) const = default;
+};
+
+// Reads a column of the detail row by name; NULL reads as the empty text.
+using ColumnReader = std::function<QString(const QString &column)>;
+
+// Fills the boxes from one detail row (XYDetail, CYDetail or ZYDetail by kind). Boxes
+// the kind has no column for are empty. The specification is cleaned.
+DrugDetail detailFromRow(DrugKind kind, const QString &entry, const ColumnReader &column);
+
+// The specification as its box shows it: no blanks, subscript tags removed (only when
+// an opening tag is present), line breaks CR LF removed.
+QString cleanSpecification(QString text);
+
+// The whole insert as one headed text: 16 sections for western and patent medicines,
+// 12 for herbal medicines; two line breaks between sections, none after the last.
+QString detailText(DrugKind kind, const DrugDetail &detail);
+
+} // namespace qm

@@ -1,0 +1,111 @@
+#include "DrugLookup.h"
+
+#include "ChatHtml.h"
+#include "Database.h"
+
+#include <QList>
+#include <QPair>
+#include <QRandomGenerator>
+
+namespace qm {
+
+namespace {
+
+// One candidate of a pass: identifier and name.
+using Candidate = QPair<QString, QString>;
+
+} // namespace
+
+QString trimControls(const QString &text)
+{
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && text.at(begin).unicode() <= 32)
+        ++begin;
+    while (end > begin && text.at(end - 1).unicode() <= 32)
+        --end;
+    return text.mid(begin, end - begin);
+}
+
+DrugLookup::DrugLookup(Database &db, Picker picker) : m_db(db), m_picker(std::move(picker)) {}
+
+int DrugLookup::pick(int count) const
+{
+    if (m_picker) {
+        const int i = m_picker(count);
+        return i >= 0 && i < count ? i : 0;
+    }
+    return static_cast<int>(QRandomGenerator::global()->bounded(count));
+}
+
+QStringList DrugLookup::answerLines(const QString &text)
+{
+    const QString pattern = QLatin1Char('%') + text + QLatin1Char('%');
+    QStringList memo;
+
+    // Western drugs: a candidate for every row with a name, one picked at random.
+    {
+        Statement names = m_db.prepare(
+            QStringLiteral("SELECT * FROM druginfo Where name_cn like ?1 or ab_phonetic like ?1 limit 0,10"));
+        names.bind(1, pattern);
+        QList<Candidate> candidates;
+        while (names.step()) {
+            const QString name = names.text(QStringLiteral("name_cn"));
+            if (!name.trimmed().isEmpty())
+                candidates.append({names.text(QStringLiteral("drugID")), name});
+        }
+        if (!candidates.isEmpty()) {
+            const Candidate &c = candidates.at(pick(static_cast<int>(candidates.size())));
+            Statement detail = m_db.prepare(QStringLiteral("select * from XYDetail where XDrugID = ?1"));
+            detail.bind(1, c.first);
+            if (detail.step())
+                memo = {QStringLiteral("药品名称：") + c.second,
+                        QStringLiteral("适用于：") + detail.text(QStringLiteral("Indications"))};
+        }
+    }
+
+    // Patent medicines: every row is a candidate, empty names included.
+    {
+        Statement names = m_db.prepare(
+            QStringLiteral("SELECT * FROM CYIndex Where GenericName like ?1 or PinYin like ?1 limit 0,10"));
+        names.bind(1, pattern);
+        QList<Candidate> candidates;
+        while (names.step())
+            candidates.append({names.text(QStringLiteral("ID")), names.text(QStringLiteral("GenericName"))});
+        if (!candidates.isEmpty()) {
+            const Candidate &c = candidates.at(pick(static_cast<int>(candidates.size())));
+            Statement detail = m_db.prepare(QStringLiteral("select * from CYDetail where HerbPreparationID = ?1"));
+            detail.bind(1, c.first);
+            if (detail.step())
+                memo = {QStringLiteral("药品名称：") + c.second,
+                        QStringLiteral("适用于：") + detail.text(QStringLiteral("EffectsAndIndications"))};
+        }
+    }
+
+    // Herbal medicines: the first row, by name only.
+    {
+        Statement herbs = m_db.prepare(QStringLiteral("SELECT * FROM ZYDetail Where GenericName like ?1 limit 0,5"));
+        herbs.bind(1, pattern);
+        if (herbs.step())
+            memo = {QStringLiteral("药品名称：") + herbs.text(QStringLiteral("GenericName")),
+                    QStringLiteral("适用于：") + herbs.text(QStringLiteral("Indications"))};
+    }
+    return memo;
+}
+
+QString DrugLookup::answer(const QString &text, QStringList *memoOut)
+{
+    if (text.isEmpty() || text == lookupPrompt)
+        return QStringLiteral("请先输入要查询的药品名称。");
+    const QStringList memo = answerLines(text);
+    if (memoOut)
+        *memoOut = memo;
+    if (memo.isEmpty())
+        return QStringLiteral("没有找到“") + text + QStringLiteral("”药品资料！");
+    QString lines;
+    for (const QString &line : memo)
+        lines += line + QStringLiteral("\r\n");
+    return htmlEscape(lines);
+}
+
+} // namespace qm

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+namespace qm {
+
+class Database;
+
+// The lookup window's search, apart from the window: three passes over the dictionary
+// (western drugs, patent medicines, herbal medicines), each of which replaces the answer
+// when it finds a detail row, so a herbal match outranks a patent medicine, which
+// outranks a western drug. Failures throw DbError.
+class DrugLookup {
+public:
+    // Chooses an index in [0, count); the window picks uniformly at random.
+    using Picker = std::function<int(int count)>;
+
+    explicit DrugLookup(Database &db, Picker picker = {});
+
+    // The lines of the answer ("药品名称：…", "适用于：…") for an already trimmed text;
+    // empty when no pass found a detail row.
+    QStringList answerLines(const QString &text);
+
+    // What the answer bubble shows for the text of the edit (already trimmed): the
+    // request to type a name, the escaped answer lines each followed by CR LF, or the
+    // not-found message with the text unescaped. The answer lines, if any, go to memo.
+    QString answer(const QString &text, QStringList *memo = nullptr);
+
+private:
+    int pick(int count) const;
+
+    Database &m_db;
+    Picker m_picker;
+};
+
+// The text without leading and trailing characters of code 32 and below.
+QString trimControls(const QString &text);
+
+inline const QString lookupPrompt = QStringLiteral("请输入关键词或拼音编码查找");
+
+} // namespace qm
