@@ -211,7 +211,32 @@ INSERT INTO CYIndex (ID, GenericName, PinYin) VALUES
     (72, '如意金黄散', 'ryjhs'),
     (73, '季德胜蛇药片', 'jdssyp'),
     (74, '马应龙麝香痔疮膏', 'mylsxzcg'),
-    (75, '京万红软膏', 'jwhrg');
+    (75, '京万红软膏', 'jwhrg'),
+    (76, '湿毒清胶囊', 'sdqjn'),
+    (77, '跌打丸', 'ddw'),
+    (78, '活血止痛胶囊', 'hxztjn'),
+    (79, '颈复康颗粒', 'jfkkl'),
+    (80, '壮骨关节丸', 'zggjw'),
+    (81, '伤湿止痛膏', 'ssztg'),
+    (82, '乌鸡白凤丸', 'wjbfw'),
+    (83, '益母草颗粒', 'ymckl'),
+    (84, '艾附暖宫丸', 'afngw'),
+    (85, '妇科千金片', 'fkqjp'),
+    (86, '桂枝茯苓胶囊', 'gzfljn'),
+    (87, '乳癖消片', 'rpxp'),
+    (88, '小儿感冒颗粒', 'xegmkl'),
+    (89, '小儿豉翘清热颗粒', 'xecqqrkl'),
+    (90, '小儿肺热咳喘口服液', 'xefrkckfy'),
+    (91, '健儿消食口服液', 'jexskfy'),
+    (92, '龙牡壮骨颗粒', 'lmzgkl'),
+    (93, '明目地黄丸', 'mmdhw'),
+    (94, '珍珠明目滴眼液', 'zzmmdyy'),
+    (95, '藿胆丸', 'hdw'),
+    (96, '鼻炎康片', 'bykp'),
+    (97, '黄氏响声丸', 'hsxsw'),
+    (98, '复方草珊瑚含片', 'ffcshhp'),
+    (99, '西瓜霜润喉片', 'xgsrhp'),
+    (100, '耳聋左慈丸', 'elzcw');
 
 -- 1 感冒清热颗粒
 INSERT INTO CYDetail (HerbPreparationID, InstructionsType, Specification, Characters, Ingredients,
@@ -1338,6 +1363,381 @@ VALUES (75,
     '1．本品为外用药，不可内服。' || CHAR(13) || CHAR(10) || '2．用药时应保持创面清洁，在清洁环境下可采用暴露疗法。' || CHAR(13) || CHAR(10) || '3．烧烫伤面积较大、程度较重或创面感染者，应去医院就诊。' || CHAR(13) || CHAR(10) || '4．孕妇慎用。',
     '尚不明确。');
 
+-- 76 湿毒清胶囊
+INSERT INTO CYDetail (HerbPreparationID, InstructionsType, Specification, Characters, Ingredients,
+    EffectsAndIndications, DosageAndAdministration, AdverseReactions, Contraindications, Cautions, Overdosage)
+VALUES (76,
+    '中成药说明书',
+    '每粒装0.5g。',
+    '本品为硬胶囊，内容物为棕褐色的颗粒和粉末；味苦。',
+    '地黄、当归、丹参、苦参、蝉蜕、黄芩、白鲜皮、土茯苓、甘草。',
+    '养血润肤，祛风止痒。用于血虚风燥所致的风瘙痒，症见皮肤干燥、脱屑、瘙痒，伴有抓痕、血痂、色素沉着；皮肤瘙痒症见上述证候者。',
+    '口服。一次3～4粒，一日3次。',
+    '偶见恶心、胃部不适；有肝生化指标异常的个案报告。',
+    '孕妇禁用。',
+    '1．忌食辛辣、海鲜等发物。' || CHAR(13) || CHAR(10) || '2．过敏体质者及肝功能不全者慎用。' || CHAR(13) || CHAR(10) || '3．服药期间如出现皮疹加重或其他不适，应及时就医。',
+    '尚不明确。');
+
+-- 77 跌打丸
+INSERT INTO CYDetail (HerbPreparationID, InstructionsType, Specification, Characters, Ingredients,
+    EffectsAndIndications, DosageAndAdministration, AdverseReactions, Contraindications, Cautions, Overdosage)
+VALUES (77,
+    'OTC中成药',
+    '大蜜丸，每丸重3g。',
+    '本品为黑褐色至黑色的大蜜丸；气微香，味苦。',
+    '三七、当归、白芍、赤芍、桃仁、红花、血竭、北刘寄奴、骨碎补（烫）、续断、苏木、牡丹皮、乳香（制）、没药（制）、姜黄、三棱（醋制）、防风、甜瓜子、枳实（炒）、桔梗、甘草、木通、自然铜（煅）、土鳖虫。',
+    '活血散瘀，消肿止痛。用于跌打损伤，筋断骨折，瘀血肿痛，闪腰岔气。',
+    '口服。一次1丸，一日2次。',
+    '尚不明确。',
+    '孕妇禁用。',
+    '1．饭后服用可减轻胃肠道反应；脾胃虚弱者慎用。' || CHAR(13) || CHAR(10) || '2．骨折、脱臼者应先行复位固定后再用药。' || CHAR(13) || CHAR(10) || '3．忌生冷、油腻食物。',
+    '尚不明确。');
+
+-- 78 活血止痛胶囊
+INSERT INTO CYDetail (HerbPreparationID, InstructionsType, Specification, Characters, Ingredients,
+    EffectsAndIndications, DosageAndAdministration, AdverseReactions, Contraindications, Cautions, Overdosage)
+VALUES (78,
+    '中成药说明书',
+    '每粒装0.5g。',
+    '本品为硬胶囊，内容物为灰褐色至棕褐色的粉末；气香，味辛、苦、凉。',
+    '当归、三七、乳香（制）、冰片、土鳖虫、自然铜（煅）。',
+    '活血散瘀，消肿止痛。用于跌打损伤，瘀血肿痛。',
+    '用温黄酒或温开水送服。一次3粒，一日2次。',
+    '偶见胃部不适、恶心等。',
+    '孕妇禁用。',
+    '1．饭后服用可减轻胃肠道反应；脾胃虚弱者慎用。' || CHAR(13) || CHAR(10) || '2．月经期及有出血倾向者慎用。' || CHAR(13) || CHAR(10) || '3．骨折、脱臼者应先行复位固定后再用药。',
+    '尚不明确。');
+
+-- 79 颈复康颗粒
+INSERT INTO CYDetail (HerbPreparationID, InstructionsType, Specification, Characters, Ingredients,
+    EffectsAndIndications, DosageAndAdministration, AdverseReactions, Contraindications, Cautions, Overdosage)
+VALUES (79,
+    'OTC中成药',
+    '每袋装5g。',
+    '本品为棕黄色至棕褐色的颗粒；味微苦。',
+    '羌活、川芎、葛根、秦艽、威灵仙、苍术、丹参、白芍、地龙（酒炙）、红花、乳香（制）、黄芪、党参、地黄、石决明、花蕊石（煅）、关黄柏、王不留行（炒）、桃仁（去皮）、没药（制）、土鳖虫（酒炙）。',
+    '活血通络，散风止痛。用于风湿瘀阻所致的颈椎病，症见头晕、颈项僵硬、肩背酸痛、手臂麻木。',
+    '开水冲服。一次1～2袋，一日2次，饭后服用。',
+    '尚不明确。',
+    '孕妇忌服。',
+    '1．消化道溃疡、肾性高血压患者慎用。' || CHAR(13) || CHAR(10) || '2．如有感冒、发热、鼻咽痛等，应暂停服用。' || CHAR(13) || CHAR(10) || '3．忌生冷、油腻食物。',
+    '尚不明确。');
+
+-- 80 壮骨关节丸
+INSERT INTO CYDetail (HerbPreparationID, InstructionsType, Specification, Characters, Ingredients,
+    EffectsAndIndications, DosageAndAdministration, AdverseReactions, Contraindications, Cautions, Overdosage)
+VALUES (80,
+    '中成药说明书',
+    '水丸，每袋装6g。',
+    '本品为棕褐色至黑褐色的水丸；气微香，味苦、微辛。',
+    '狗脊、淫羊藿、独活、骨碎补、续断、补骨脂、桑寄生、鸡血藤、熟地黄、木香、乳香、没药。',
+    '补益肝肾，养血活血，舒筋活络，理气止痛。用于肝肾不足、血瘀气滞、脉络痹阻所致的骨性关节炎、腰肌劳损，症见关节肿胀、疼痛、麻木、活动受限。',
+    '口服。一次6g，一日2次，早晚饭后服用。',
+    '偶见恶心、呕吐、腹痛、腹泻等胃肠道反应，以及皮疹、瘙痒；有引起肝损伤的报告。',
+    '孕妇禁用；对本品过敏者禁用。',
+    '1．30天为一疗程，长期服用者每疗程之间应间隔10～20天。' || CHAR(13) || CHAR(10) || '2．有肝病史或肝功能异常者慎用；用药期间应定期检查肝功能，出现乏力、食欲减退、尿黄、目黄等应立即停药并就医。' || CHAR(13) || CHAR(10) || '3．饭后服用可减轻胃肠道反应。',
+    '尚不明确。');
+
+-- 81 伤湿止痛膏
+INSERT INTO CYDetail (HerbPreparationID, InstructionsType, Specification, Characters, Ingredients,
+    EffectsAndIndications, DosageAndAdministration, AdverseReactions, Contraindications, Cautions, Overdosage)
+VALUES (81,
+    'OTC中成药',
+    '7cm×10cm。',
+    '本品为淡黄绿色至淡黄色的片状橡胶膏；气芳香。',
+    '伤湿止痛流浸膏（由生草乌、生川乌、乳香、没药、生马钱子、丁香、肉桂、荆芥、防风、老鹳草、香加皮、积雪草、骨碎补、白芷、山柰、干姜制成）、水杨酸甲酯、薄荷脑、冰片、樟脑、芸香浸膏、颠茄流浸膏。',
+    '祛风湿，活血止痛。用于风湿性关节炎，肌肉疼痛，关节肿痛。',
+    '外用。贴于患处。',
+    '偶见局部皮肤瘙痒、发红、皮疹等过敏反应。',
+    '皮肤破溃或感染处禁用；对橡胶膏过敏者禁用。',
+    '1．本品为外用药，不可内服。' || CHAR(13) || CHAR(10) || '2．孕妇慎用；皮肤过敏者慎用。' || CHAR(13) || CHAR(10) || '3．每次贴用时间不宜超过12小时，使用中出现皮肤瘙痒、发红等应立即取下。',
+    '尚不明确。');
+
+-- 82 乌鸡白凤丸
+INSERT INTO CYDetail (HerbPreparationID, InstructionsType, Specification, Characters, Ingredients,
+    EffectsAndIndications, DosageAndAdministration, AdverseReactions, Contraindications, Cautions, Overdosage)
+VALUES (82,
+    'OTC中成药',
+    '大蜜丸，每丸重9g；水蜜丸，每袋装6g。',
+    '本品为黑褐色至黑色的水蜜丸、小蜜丸或大蜜丸；味甜、微苦。',
+    '乌鸡（去毛爪肠）、鹿角胶、鳖甲（制）、牡蛎（煅）、桑螵蛸、人参、黄芪、当归、白芍、香附（醋制）、天冬、甘草、地黄、熟地黄、川芎、银柴胡、丹参、山药、芡实（炒）、鹿角霜。',
+    '补气养血，调经止带。用于气血两虚，身体瘦弱，腰膝酸软，月经不调，崩漏带下。',
+    '温黄酒或温开水送服。水蜜丸一次6g，小蜜丸一次9g，大蜜丸一次1丸，一日2次。',
+    '尚不明确。',
+    '对本品过敏者禁用。',
+    '1．忌辛辣、生冷食物。' || CHAR(13) || CHAR(10) || '2．感冒发热者不宜服用。' || CHAR(13) || CHAR(10) || '3．月经不调或崩漏伴有腹痛、出血量多者，应去医院就诊。' || CHAR(13) || CHAR(10) || '4．孕妇应在医师指导下服用。',
+    '尚不明确。');
+
+-- 83 益母草颗粒
+INSERT INTO CYDetail (HerbPreparationID, InstructionsType, Specification, Characters, Ingredients,
+    EffectsAndIndications, DosageAndAdministration, AdverseReactions, Contraindications, Cautions, Overdosage)
+VALUES (83,
+    'OTC中成药',
+    '每袋装15g。',
+    '本品为棕黄色至棕褐色的颗粒；味甜、微苦。',
+    '益母草。',
+    '活血调经。用于血瘀所致的月经不调、产后恶露不绝，症见经水量少、淋漓不净，产后出血时间过长；产后子宫复旧不全见上述证候者。',
+    '开水冲服。一次1袋，一日2次。',
+    '尚不明确。',
+    '孕妇禁用。',
+    '1．忌生冷食物。' || CHAR(13) || CHAR(10) || '2．气血两虚引起的月经量少、色淡质稀者不宜使用。' || CHAR(13) || CHAR(10) || '3．月经量多者不宜服用；产后出血过多或持续不止者，应去医院就诊。' || CHAR(13) || CHAR(10) || '4．糖尿病患者应在医师指导下服用。',
+    '尚不明确。');
+
+-- 84 艾附暖宫丸
+INSERT INTO CYDetail (HerbPreparationID, InstructionsType, Specification, Characters, Ingredients,
+    EffectsAndIndications, DosageAndAdministration, AdverseReactions, Contraindications, Cautions, Overdosage)
+VALUES (84,
+    'OTC中成药',
+    '大蜜丸，每丸重9g。',
+    '本品为深褐色至黑色的小蜜丸或大蜜丸；气微，味甘而后苦、辛。',
+    '艾叶（炭）、香附（醋制）、吴茱萸（制）、肉桂、当归、川芎、白芍（酒炒）、地黄、黄芪（蜜炙）、续断。',
+    '理气养血，暖宫调经。用于血虚气滞、下焦虚寒所致的月经不调、痛经，症见行经后错、经量少、有血块、小腹疼痛、经行小腹冷痛喜热、腰膝酸痛。',
+    '口服。小蜜丸一次9g，大蜜丸一次1丸，一日2～3次。',
+    '尚不明确。',
+    '孕妇禁用。',
+    '1．忌生冷食物，经期不宜冷水洗浴。' || CHAR(13) || CHAR(10) || '2．热证、实热证及阴虚内热者不宜服用。' || CHAR(13) || CHAR(10) || '3．感冒发热者不宜服用。' || CHAR(13) || CHAR(10) || '4．痛经剧烈或经量异常增多者，应去医院就诊。',
+    '尚不明确。');
+
+-- 85 妇科千金片
+INSERT INTO CYDetail (HerbPreparationID, InstructionsType, Specification, Characters, Ingredients,
+    EffectsAndIndications, DosageAndAdministration, AdverseReactions, Contraindications, Cautions, Overdosage)
+VALUES (85,
+    '中成药说明书',
+    '糖衣片或薄膜衣片，每瓶装100片。',
+    '本品为糖衣片或薄膜衣片，除去包衣后显灰褐色；味苦。',
+    '千斤拔、金樱根、穿心莲、功劳木、单面针、当归、鸡血藤、党参。',
+    '清热除湿，益气化瘀。用于湿热瘀阻所致的带下病、腹痛，症见带下量多、色黄质稠、臭秽，小腹疼痛，腰骶酸痛，神疲乏力；慢性盆腔炎、子宫内膜炎、慢性宫颈炎见上述证候者。',
+    '口服。一次6片，一日2次，温开水送服。',
+    '尚不明确。',
+    '对本品过敏者禁用。',
+    '1．忌辛辣、生冷、油腻食物。' || CHAR(13) || CHAR(10) || '2．孕妇慎用。' || CHAR(13) || CHAR(10) || '3．带下清稀、无臭者不宜选用；伴有赤带者应去医院就诊。' || CHAR(13) || CHAR(10) || '4．服药2周症状无缓解，应去医院就诊。',
+    '尚不明确。');
+
+-- 86 桂枝茯苓胶囊
+INSERT INTO CYDetail (HerbPreparationID, InstructionsType, Specification, Characters, Ingredients,
+    EffectsAndIndications, DosageAndAdministration, AdverseReactions, Contraindications, Cautions, Overdosage)
+VALUES (86,
+    '中成药说明书',
+    '每粒装0.31g。',
+    '本品为硬胶囊，内容物为淡棕色至棕褐色的粉末；气微香，味微苦。',
+    '桂枝、茯苓、牡丹皮、桃仁、白芍。',
+    '活血，化瘀，缓消癥块。用于妇人瘀血阻络所致癥块、经闭、痛经、产后恶露不尽；子宫肌瘤、慢性盆腔炎包块、痛经、子宫内膜异位症、卵巢囊肿见上述证候者；也可用于女性乳腺囊性增生病及前列腺增生属瘀血阻络证者。',
+    '口服。一次3粒，一日3次，饭后服用；经期停服，3个月为一疗程，或遵医嘱。',
+    '偶见服药后胃脘不适、隐痛，停药后可自行消失。',
+    '孕妇禁用。',
+    '1．经期停服。' || CHAR(13) || CHAR(10) || '2．月经量多或有出血倾向者慎用。' || CHAR(13) || CHAR(10) || '3．偶见胃脘不适者宜饭后服用。',
+    '尚不明确。');
+
+-- 87 乳癖消片
+INSERT INTO CYDetail (HerbPreparationID, InstructionsType, Specification, Characters, Ingredients,
+    EffectsAndIndications, DosageAndAdministration, AdverseReactions, Contraindications, Cautions, Overdosage)
+VALUES (87,
+    'OTC中成药',
+    '薄膜衣小片，每片重0.34g；薄膜衣大片，每片重0.67g。',
+    '本品为糖衣片或薄膜衣片，除去包衣后显棕褐色；味苦、咸。',
+    '鹿角、蒲公英、昆布、天花粉、鸡血藤、三七、赤芍、海藻、漏芦、木香、玄参、牡丹皮、夏枯草、连翘、红花。',
+    '软坚散结，活血消痈，清热解毒。用于痰热互结所致的乳癖、乳痈，症见乳房结节、数目不等、大小形态不一、质地柔软，或产后乳房结块、红热疼痛；乳腺增生、乳腺炎早期见上述证候者。',
+    '口服。小片一次5～6片，大片一次3片，一日3次。',
+    '尚不明确。',
+    '孕妇禁用。',
+    '1．忌辛辣、生冷、油腻食物；服药期间应保持心情舒畅。' || CHAR(13) || CHAR(10) || '2．乳房肿块迅速增大、质地变硬或伴乳头溢血者，应去医院就诊以排除恶性病变。' || CHAR(13) || CHAR(10) || '3．乳痈已成脓者应去医院就诊。',
+    '尚不明确。');
+
+-- 88 小儿感冒颗粒
+INSERT INTO CYDetail (HerbPreparationID, InstructionsType, Specification, Characters, Ingredients,
+    EffectsAndIndications, DosageAndAdministration, AdverseReactions, Contraindications, Cautions, Overdosage)
+VALUES (88,
+    'OTC中成药',
+    '每袋装12g。',
+    '本品为浅棕色的颗粒；味甜、微苦。',
+    '广藿香、菊花、连翘、大青叶、板蓝根、地黄、地骨皮、白薇、薄荷、石膏。',
+    '疏风解表，清热解毒。用于小儿风热感冒，症见发热、头胀痛、咳嗽痰黏、咽喉肿痛；流感见上述证候者。',
+    '开水冲服。1岁以内一次6g，1～3岁一次6～12g，4～7岁一次12～18g，8～12岁一次24g，一日2次。',
+    '尚不明确。',
+    '对本品过敏者禁用。',
+    '1．忌辛辣、生冷、油腻食物。' || CHAR(13) || CHAR(10) || '2．风寒感冒者不适用。' || CHAR(13) || CHAR(10) || '3．婴儿应在医师指导下服用；本品含蔗糖，糖尿病患儿禁服。' || CHAR(13) || CHAR(10) || '4．发热体温超过38.5℃或服药3天症状无缓解，应去医院就诊。',
+    '尚不明确。');
+
+-- 89 小儿豉翘清热颗粒
+INSERT INTO CYDetail (HerbPreparationID, InstructionsType, Specification, Characters, Ingredients,
+    EffectsAndIndications, DosageAndAdministration, AdverseReactions, Contraindications, Cautions, Overdosage)
+VALUES (89,
+    '中成药说明书',
+    '每袋装2g。',
+    '本品为棕褐色的颗粒；味甜、微苦。',
+    '连翘、淡豆豉、薄荷、荆芥、栀子（炒）、大黄、青蒿、赤芍、槟榔、厚朴、黄芩、半夏、柴胡、甘草。',
+    '疏风解表，清热导滞。用于小儿风热感冒挟滞证，症见发热咳嗽、鼻塞流涕、咽红肿痛、纳呆口渴、脘腹胀满、便秘或大便酸臭、溲黄。',
+    '开水冲服。6个月～1岁一次1～2g，1～3岁一次2～3g，4～6岁一次3～4g，7～9岁一次4～5g，10岁以上一次6g，一日3次。',
+    '尚不明确。',
+    '对本品过敏者禁用。',
+    '1．风寒感冒者不适用。' || CHAR(13) || CHAR(10) || '2．脾胃虚弱、大便稀溏者慎用。' || CHAR(13) || CHAR(10) || '3．忌辛辣、生冷、油腻食物。' || CHAR(13) || CHAR(10) || '4．高热不退或病情加重者，应及时就医。',
+    '尚不明确。');
+
+-- 90 小儿肺热咳喘口服液
+INSERT INTO CYDetail (HerbPreparationID, InstructionsType, Specification, Characters, Ingredients,
+    EffectsAndIndications, DosageAndAdministration, AdverseReactions, Contraindications, Cautions, Overdosage)
+VALUES (90,
+    '中成药说明书',
+    '每支装10ml。',
+    '本品为棕红色的液体；味甜、微苦。',
+    '麻黄、苦杏仁、石膏、甘草、金银花、连翘、知母、黄芩、板蓝根、麦冬、鱼腥草。',
+    '清热解毒，宣肺化痰。用于热邪犯于肺卫所致的发热、汗出、微恶风寒、咳嗽、痰黄，或兼喘息、口干而渴。',
+    '口服。1～3岁一次10ml，一日3次；4～7岁一次10ml，一日4次；8～12岁一次20ml，一日3次；或遵医嘱。',
+    '尚不明确。',
+    '对本品过敏者禁用。',
+    '1．本品含麻黄，心脏病患儿慎用。' || CHAR(13) || CHAR(10) || '2．风寒感冒咳嗽者不适用；脾虚易腹泻者慎用。' || CHAR(13) || CHAR(10) || '3．忌辛辣、生冷、油腻食物。' || CHAR(13) || CHAR(10) || '4．高热、喘促明显者，应及时就医。',
+    '尚不明确。');
+
+-- 91 健儿消食口服液
+INSERT INTO CYDetail (HerbPreparationID, InstructionsType, Specification, Characters, Ingredients,
+    EffectsAndIndications, DosageAndAdministration, AdverseReactions, Contraindications, Cautions, Overdosage)
+VALUES (91,
+    'OTC中成药',
+    '每支装10ml。',
+    '本品为棕黄色至棕色的液体；味甜、微苦。',
+    '黄芪、白术（麸炒）、陈皮、莱菔子（炒）、山楂（炒）、黄芩、麦冬。',
+    '健脾益胃，理气消食。用于小儿饮食不节损伤脾胃引起的纳呆食少，脘胀腹满，手足心热，自汗乏力，大便不调，以至厌食、恶食。',
+    '口服。3岁以内一次5～10ml，3岁以上一次10～20ml，一日2次；用时摇匀。',
+    '尚不明确。',
+    '对本品过敏者禁用。',
+    '1．忌食生冷、油腻及不易消化食物。' || CHAR(13) || CHAR(10) || '2．婴儿及糖尿病患儿应在医师指导下服用。' || CHAR(13) || CHAR(10) || '3．长期厌食、体弱消瘦者，以及腹胀重、腹泻次数增多者，应去医院就诊。',
+    '尚不明确。');
+
+-- 92 龙牡壮骨颗粒
+INSERT INTO CYDetail (HerbPreparationID, InstructionsType, Specification, Characters, Ingredients,
+    EffectsAndIndications, DosageAndAdministration, AdverseReactions, Contraindications, Cautions, Overdosage)
+VALUES (92,
+    'OTC中成药',
+    '每袋装5g；每袋装3g（无蔗糖）。',
+    '本品为淡黄色至黄棕色的颗粒；气香，味甜。',
+    '党参、黄芪、山麦冬、龟甲（醋制）、白术（炒）、山药、南五味子（醋制）、龙骨、牡蛎（煅）、茯苓、大枣、甘草、鸡内金（炒）、乳酸钙、葡萄糖酸钙、维生素D2。',
+    '强筋壮骨，和胃健脾。用于治疗和预防小儿佝偻病、软骨病；对小儿多汗、夜惊、食欲不振、消化不良、发育迟缓也有治疗作用。',
+    '开水冲服。2岁以下一次5g，2～7岁一次7g，7岁以上一次10g，一日3次。',
+    '尚不明确。',
+    '对本品过敏者禁用。',
+    '1．忌辛辣、生冷、油腻食物。' || CHAR(13) || CHAR(10) || '2．本品含维生素D2及钙盐，不宜与其他维生素D或钙制剂过量合用。' || CHAR(13) || CHAR(10) || '3．患儿发热期间暂停服用；佝偻病合并手足搐搦者应配合其他治疗。' || CHAR(13) || CHAR(10) || '4．服药期间应多晒太阳，多食含钙及易消化的食物。',
+    '长期过量服用可引起维生素D过量或高钙血症，表现为食欲减退、恶心、呕吐、便秘、多尿等，应停药并就医。');
+
+-- 93 明目地黄丸
+INSERT INTO CYDetail (HerbPreparationID, InstructionsType, Specification, Characters, Ingredients,
+    EffectsAndIndications, DosageAndAdministration, AdverseReactions, Contraindications, Cautions, Overdosage)
+VALUES (93,
+    'OTC中成药',
+    '大蜜丸，每丸重9g；浓缩丸，每8丸相当于饮片3g。',
+    '本品为黑褐色的水蜜丸、小蜜丸或大蜜丸；味酸、微甘。',
+    '熟地黄、酒萸肉、牡丹皮、山药、茯苓、泽泻、枸杞子、菊花、当归、白芍、蒺藜、石决明（煅）。',
+    '滋肾，养肝，明目。用于肝肾阴虚，目涩畏光，视物模糊，迎风流泪。',
+    '口服。水蜜丸一次6g，小蜜丸一次9g，大蜜丸一次1丸，一日2次；浓缩丸一次8～10丸，一日3次。',
+    '尚不明确。',
+    '对本品过敏者禁用。',
+    '1．忌烟、酒及辛辣刺激性食物。' || CHAR(13) || CHAR(10) || '2．脾胃虚弱、运化失调者宜饭后服用。' || CHAR(13) || CHAR(10) || '3．肝经风热、肝胆湿热或肝火上扰所致目疾者不宜使用。' || CHAR(13) || CHAR(10) || '4．视力急剧下降或伴眼痛、头痛者，应去医院就诊。',
+    '尚不明确。');
+
+-- 94 珍珠明目滴眼液
+INSERT INTO CYDetail (HerbPreparationID, InstructionsType, Specification, Characters, Ingredients,
+    EffectsAndIndications, DosageAndAdministration, AdverseReactions, Contraindications, Cautions, Overdosage)
+VALUES (94,
+    'OTC中成药',
+    '每支装8ml；每支装10ml；每支装15ml。',
+    '本品为无色的澄明液体；有冰片的特异香气。',
+    '珍珠液、冰片。',
+    '清热泻火，养肝明目。用于视力疲劳症和慢性结膜炎。',
+    '滴入眼睑内。一次1～2滴，一日3～5次。',
+    '偶见用药后眼部刺痛、异物感。',
+    '对本品过敏者禁用。',
+    '1．用药时瓶口勿接触眼睛，用后将瓶盖拧紧，以免污染药液。' || CHAR(13) || CHAR(10) || '2．佩戴隐形眼镜者应取下后再滴用。' || CHAR(13) || CHAR(10) || '3．药液出现浑浊或变色时禁用。' || CHAR(13) || CHAR(10) || '4．用药3天症状无缓解，或出现眼部红肿、分泌物增多者，应去医院就诊。',
+    '尚不明确。');
+
+-- 95 藿胆丸
+INSERT INTO CYDetail (HerbPreparationID, InstructionsType, Specification, Characters, Ingredients,
+    EffectsAndIndications, DosageAndAdministration, AdverseReactions, Contraindications, Cautions, Overdosage)
+VALUES (95,
+    'OTC中成药',
+    '水丸，每瓶装36g。',
+    '本品为黑色的包衣水丸，除去包衣后显棕黄色至棕色；气香，味苦。',
+    '广藿香叶、猪胆粉。',
+    '芳香化浊，清热通窍。用于湿浊内蕴、胆经郁火所致的鼻塞、流清涕或浊涕、前额头痛。',
+    '口服。一次3～6g，一日2次。',
+    '尚不明确。',
+    '对本品过敏者禁用。',
+    '1．忌烟、酒及辛辣、鱼腥食物。' || CHAR(13) || CHAR(10) || '2．不宜在服药期间同时服用滋补性中药。' || CHAR(13) || CHAR(10) || '3．脾虚大便溏者慎用。' || CHAR(13) || CHAR(10) || '4．头痛剧烈、发热或涕中带血者，应去医院就诊。',
+    '尚不明确。');
+
+-- 96 鼻炎康片
+INSERT INTO CYDetail (HerbPreparationID, InstructionsType, Specification, Characters, Ingredients,
+    EffectsAndIndications, DosageAndAdministration, AdverseReactions, Contraindications, Cautions, Overdosage)
+VALUES (96,
+    '中成药说明书',
+    '每片重0.37g（含马来酸氯苯那敏1mg）。',
+    '本品为糖衣片或薄膜衣片，除去包衣后显棕色至棕褐色；气香，味微苦。',
+    '广藿香、苍耳子、鹅不食草、麻黄、野菊花、当归、黄芩、猪胆粉、薄荷油、马来酸氯苯那敏。',
+    '清热解毒，宣肺通窍，消肿止痛。用于风邪蕴肺所致的急、慢性鼻炎，过敏性鼻炎。',
+    '口服。一次4片，一日3次。',
+    '可见困倦、嗜睡、口渴、虚弱感等。',
+    '对本品过敏者禁用。',
+    '1．本品含马来酸氯苯那敏，服药期间不得驾驶机、车、船，不得从事高空作业、机械作业及操作精密仪器。' || CHAR(13) || CHAR(10) || '2．本品含苍耳子、麻黄，不宜过量或长期服用；高血压、心脏病、青光眼、前列腺增生患者及孕妇、哺乳期妇女慎用。' || CHAR(13) || CHAR(10) || '3．肝肾功能不全者慎用。' || CHAR(13) || CHAR(10) || '4．忌烟、酒及辛辣食物。',
+    '苍耳子有毒，过量服用可引起恶心、呕吐、肝损害等；抗组胺成份过量可致嗜睡、头晕，应停药并就医。');
+
+-- 97 黄氏响声丸
+INSERT INTO CYDetail (HerbPreparationID, InstructionsType, Specification, Characters, Ingredients,
+    EffectsAndIndications, DosageAndAdministration, AdverseReactions, Contraindications, Cautions, Overdosage)
+VALUES (97,
+    'OTC中成药',
+    '炭衣丸，每丸重0.1g或0.133g；糖衣丸，每瓶装400丸。',
+    '本品为炭衣丸或糖衣丸，除去包衣后显褐色；味苦、辛、凉。',
+    '薄荷、浙贝母、连翘、蝉蜕、胖大海、大黄（酒制）、川芎、儿茶、桔梗、诃子肉、甘草、薄荷脑。',
+    '疏风清热，化痰散结，利咽开音。用于风热外束、痰热内盛所致的急、慢性喉瘖，症见声音嘶哑、咽喉肿痛、咽干灼热、咽中有痰，或寒热头痛，或便秘尿赤；急慢性喉炎及声带小结、声带息肉初起见上述证候者。',
+    '口服。炭衣丸一次8丸（每丸重0.1g）或6丸（每丸重0.133g），糖衣丸一次20丸，一日3次，饭后服用；儿童减半。',
+    '尚不明确。',
+    '对本品过敏者禁用。',
+    '1．忌辛辣、鱼腥食物。' || CHAR(13) || CHAR(10) || '2．声嘶、咽痛兼见恶寒发热、鼻流清涕等外感风寒者慎用。' || CHAR(13) || CHAR(10) || '3．胃寒便溏者慎用。' || CHAR(13) || CHAR(10) || '4．声音嘶哑超过2周或反复发作者，应去医院就诊。',
+    '尚不明确。');
+
+-- 98 复方草珊瑚含片
+INSERT INTO CYDetail (HerbPreparationID, InstructionsType, Specification, Characters, Ingredients,
+    EffectsAndIndications, DosageAndAdministration, AdverseReactions, Contraindications, Cautions, Overdosage)
+VALUES (98,
+    'OTC中成药',
+    '每片重0.44g；每片重1.0g。',
+    '本品为片剂；气芳香，味甜，具清凉感。',
+    '肿节风浸膏、薄荷脑、薄荷素油。',
+    '疏风清热，消肿止痛，清利咽喉。用于外感风热所致的喉痹，症见咽喉肿痛、声哑失音；急性咽喉炎见上述证候者。',
+    '含服。一次2片（每片重0.44g）或1片（每片重1.0g），每隔2小时1次，一日6次。',
+    '尚不明确。',
+    '对本品过敏者禁用。',
+    '1．忌烟、酒及辛辣、鱼腥食物。' || CHAR(13) || CHAR(10) || '2．不宜在服药期间同时服用温补性中药。' || CHAR(13) || CHAR(10) || '3．糖尿病患者应在医师指导下服用。' || CHAR(13) || CHAR(10) || '4．扁桃体化脓、发热，或用药3天症状无缓解者，应去医院就诊。',
+    '尚不明确。');
+
+-- 99 西瓜霜润喉片
+INSERT INTO CYDetail (HerbPreparationID, InstructionsType, Specification, Characters, Ingredients,
+    EffectsAndIndications, DosageAndAdministration, AdverseReactions, Contraindications, Cautions, Overdosage)
+VALUES (99,
+    'OTC中成药',
+    '每片重0.6g；每片重1.2g。',
+    '本品为片剂；气香，味甜、清凉。',
+    '西瓜霜、冰片、薄荷素油、薄荷脑。',
+    '清音利咽，消肿止痛。用于防治咽喉肿痛，声音嘶哑，喉痹，喉痈，喉蛾，口糜，口舌生疮，牙痈；急、慢性咽喉炎，急性扁桃体炎，口腔溃疡，口腔炎，牙龈肿痛。',
+    '含服。每小时含化小片2～4片，或大片1～2片。',
+    '尚不明确。',
+    '对本品过敏者禁用。',
+    '1．忌烟、酒及辛辣、鱼腥食物。' || CHAR(13) || CHAR(10) || '2．孕妇慎用；糖尿病患者应在医师指导下服用。' || CHAR(13) || CHAR(10) || '3．扁桃体化脓、发热，或用药3天症状无缓解者，应去医院就诊。',
+    '尚不明确。');
+
+-- 100 耳聋左慈丸
+INSERT INTO CYDetail (HerbPreparationID, InstructionsType, Specification, Characters, Ingredients,
+    EffectsAndIndications, DosageAndAdministration, AdverseReactions, Contraindications, Cautions, Overdosage)
+VALUES (100,
+    'OTC中成药',
+    '大蜜丸，每丸重9g；浓缩丸，每8丸相当于饮片3g。',
+    '本品为黑褐色的水蜜丸，或为黑色的大蜜丸；味甜、微酸。',
+    '磁石（煅）、熟地黄、山药、山茱萸（制）、茯苓、牡丹皮、竹叶柴胡、泽泻。',
+    '滋肾平肝。用于肝肾阴虚，耳鸣耳聋，头晕目眩。',
+    '口服。水蜜丸一次6g，大蜜丸一次1丸，一日2次；浓缩丸一次8丸，一日3次。',
+    '尚不明确。',
+    '对本品过敏者禁用。',
+    '1．忌烟、酒及辛辣食物。' || CHAR(13) || CHAR(10) || '2．肝火上炎、痰瘀阻滞所致耳鸣耳聋者不宜使用。' || CHAR(13) || CHAR(10) || '3．突发性耳聋，或伴耳内流脓、耳痛者，应去医院就诊。' || CHAR(13) || CHAR(10) || '4．脾胃虚寒、大便溏者慎用。',
+    '尚不明确。');
+
 INSERT INTO CategoryLink (DrugCategoryTreeCode, drugID) VALUES
     ('Z02910101', 1),
     ('Z02910101', 2),
@@ -1418,4 +1818,29 @@ INSERT INTO CategoryLink (DrugCategoryTreeCode, drugID) VALUES
     ('Z02920101', 72),
     ('Z02920101', 73),
     ('Z02920102', 74),
-    ('Z02920103', 75);
+    ('Z02920103', 75),
+    ('Z029202', 76),
+    ('Z02920301', 77),
+    ('Z02920301', 78),
+    ('Z02920302', 79),
+    ('Z02920302', 80),
+    ('Z02920303', 81),
+    ('Z02920401', 82),
+    ('Z02920401', 83),
+    ('Z02920401', 84),
+    ('Z02920402', 85),
+    ('Z02920403', 86),
+    ('Z02920403', 87),
+    ('Z02920501', 88),
+    ('Z02920501', 89),
+    ('Z02920502', 90),
+    ('Z02920503', 91),
+    ('Z02920504', 92),
+    ('Z029206', 93),
+    ('Z029206', 94),
+    ('Z02920701', 95),
+    ('Z02920701', 96),
+    ('Z02920702', 97),
+    ('Z02920702', 98),
+    ('Z02920702', 99),
+    ('Z02920703', 100);
