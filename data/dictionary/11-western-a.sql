@@ -379,3 +379,129 @@ INSERT INTO XYDetail (XDrugID, InstructionsType, Specification, Characters, Ingr
 '18岁以下患者禁用。',
 '老年人无需调整剂量，但发生QT间期延长和肌腱损害的风险增加，应注意监测。');
 INSERT INTO CategoryLink (DrugCategoryTreeCode, drugID) VALUES ('H010105', 18);
+
+-- 19 盐酸环丙沙星片
+INSERT INTO XYIndex (ID, GenericName) VALUES (19, '盐酸环丙沙星片');
+INSERT INTO druginfo (drugID, name_cn, ab_phonetic) VALUES (19, '盐酸环丙沙星片', 'yshbsxp');
+INSERT INTO XYDetail (XDrugID, InstructionsType, Specification, Characters, Ingredients, PAT, Pharmacokinetics, Indications, DAA, AdverseReactions, Contraindications, Cautions, Overdosage, PAN, PediatricUse, GeriatricUse) VALUES (19,
+'化学药品说明书',
+'0.25g；0.5g（按C<sub>17</sub>H<sub>18</sub>FN<sub>3</sub>O<sub>3</sub>计）',
+'本品为薄膜衣片，除去包衣后显白色或类白色。',
+'主要成分为盐酸环丙沙星，化学名为1-环丙基-6-氟-1,4-二氢-4-氧代-7-(1-哌嗪基)-3-喹啉羧酸盐酸盐一水合物。',
+'氟喹诺酮类抗菌药，抑制细菌DNA旋转酶和拓扑异构酶Ⅳ而杀菌。对肠杆菌科细菌、铜绿假单胞菌、流感嗜血杆菌、淋病奈瑟菌、弯曲菌等革兰阴性菌作用强，对铜绿假单胞菌的作用在同类药物中较突出；对肺炎链球菌等革兰阳性菌作用较弱。',
+'口服生物利用度约70%，1～2小时达血药峰浓度；消除半衰期约4小时；组织分布广，40%～50%以原形经尿排出。',
+'敏感菌所致的尿路感染、细菌性前列腺炎、淋病，细菌性痢疾、伤寒等肠道感染，骨和关节感染，皮肤软组织感染及部分呼吸道感染（肺炎链球菌感染不宜首选）。',
+'口服。成人一次0.25～0.5g，一日2次；复杂性尿路感染、骨和关节感染一次0.5g，一日2次。一日最大剂量1.5g。肾功能不全者应调整剂量。',
+'常见恶心、腹泻、腹部不适、头晕、头痛及皮疹；可见光敏反应、结晶尿、QT间期延长及血糖紊乱；少见但严重的有肌腱炎和肌腱断裂、周围神经病变、中枢神经系统反应及重症肌无力加重。',
+'对喹诺酮类药物过敏者禁用；孕妇、哺乳期妇女及18岁以下患者禁用；禁与替扎尼定合用。',
+'本品抑制CYP1A2，可升高茶碱、咖啡因、氯氮平等药物的血药浓度；与含铝、镁抗酸药及铁、锌、钙制剂合用时，本品应在其前2小时或后6小时服用。用药期间宜多饮水、避免日晒；有癫痫病史者慎用；出现肌腱疼痛或神经症状时应立即停药。',
+'过量可出现头晕、惊厥及肾损害。应洗胃、补液、酸化尿液并对症治疗，血液透析仅能清除少量。',
+'动物试验可致幼龄动物关节病变，孕妇及哺乳期妇女禁用。',
+'可能影响骨关节发育，18岁以下患者禁用。',
+'老年人肾功能减退，应按肌酐清除率调整剂量；老年人发生肌腱损害的风险增加。');
+INSERT INTO CategoryLink (DrugCategoryTreeCode, drugID) VALUES ('H010105', 19);
+
+-- 20 诺氟沙星胶囊
+INSERT INTO XYIndex (ID, GenericName) VALUES (20, '诺氟沙星胶囊');
+INSERT INTO druginfo (drugID, name_cn, ab_phonetic) VALUES (20, '诺氟沙星胶囊', 'nfsxjn');
+INSERT INTO XYDetail (XDrugID, InstructionsType, Specification, Characters, Ingredients, PAT, Pharmacokinetics, Indications, DAA, AdverseReactions, Contraindications, Cautions, Overdosage, PAN, PediatricUse, GeriatricUse) VALUES (20,
+'化学药品说明书',
+'0.1g',
+'本品为硬胶囊，内容物为白色至淡黄色粉末或颗粒。',
+'主要成分为诺氟沙星，化学名为1-乙基-6-氟-1,4-二氢-4-氧代-7-(1-哌嗪基)-3-喹啉羧酸。',
+'氟喹诺酮类抗菌药，抑制细菌DNA旋转酶。对大肠埃希菌、变形杆菌、志贺菌属、沙门菌属等肠杆菌科细菌有良好作用，对铜绿假单胞菌有一定作用；对革兰阳性菌作用较弱。',
+'口服生物利用度约30%～40%，空腹服用吸收较好，1～2小时达血药峰浓度；消除半衰期约3～4小时；尿中及肠道内药物浓度高。',
+'敏感菌所致的尿路感染、细菌性前列腺炎及肠道感染（如细菌性痢疾、细菌性肠炎）。',
+'空腹口服，并多饮水。单纯性下尿路感染一次0.4g，一日2次，疗程3日；复杂性尿路感染一次0.4g，一日2次，疗程10～21日；肠道感染一次0.3～0.4g，一日2次，疗程5～7日。',
+'常见恶心、腹部不适、腹泻、头晕、头痛；可见皮疹、光敏反应及结晶尿；少见肌腱炎、周围神经病变、中枢神经系统反应及重症肌无力加重。',
+'对喹诺酮类药物过敏者禁用；孕妇、哺乳期妇女及18岁以下患者禁用。',
+'与含铝、镁抗酸药及铁、锌制剂应间隔2小时以上服用；本品可升高茶碱血药浓度；用药期间多饮水、避免日晒；有癫痫病史者慎用；肾功能不全者应减量。',
+'过量时应洗胃、补液并对症支持治疗。',
+'动物试验可致幼龄动物关节软骨损害，孕妇及哺乳期妇女禁用。',
+'可能影响骨关节发育，18岁以下患者禁用。',
+'老年人肾功能减退，应适当减量，并注意肌腱损害等不良反应。');
+INSERT INTO CategoryLink (DrugCategoryTreeCode, drugID) VALUES ('H010105', 20);
+
+-- 21 盐酸多西环素片
+INSERT INTO XYIndex (ID, GenericName) VALUES (21, '盐酸多西环素片');
+INSERT INTO druginfo (drugID, name_cn, ab_phonetic) VALUES (21, '盐酸多西环素片', 'ysdxhsp');
+INSERT INTO XYDetail (XDrugID, InstructionsType, Specification, Characters, Ingredients, PAT, Pharmacokinetics, Indications, DAA, AdverseReactions, Contraindications, Cautions, Overdosage, PAN, PediatricUse, GeriatricUse) VALUES (21,
+'化学药品说明书',
+'50mg；0.1g（按C<sub>22</sub>H<sub>24</sub>N<sub>2</sub>O<sub>8</sub>计）',
+'本品为淡黄色至黄色片。',
+'主要成分为盐酸多西环素（强力霉素），属半合成四环素类抗生素。',
+'与细菌核糖体30S亚基结合，抑制蛋白质合成，为广谱抑菌剂。对立克次体、肺炎支原体、衣原体、螺旋体、布鲁菌、霍乱弧菌等有良好作用，抗菌活性强于四环素，对部分四环素耐药菌仍有效。',
+'口服吸收完全（约90%），受食物影响小；消除半衰期约16～22小时；脂溶性高，组织分布好；主要经胆汁随粪便排出，肾功能不全者无需调整剂量。',
+'立克次体病（斑疹伤寒、恙虫病等）、支原体肺炎、衣原体感染（非淋菌性尿道炎、宫颈炎、鹦鹉热）、回归热、布鲁菌病、霍乱、鼠疫、炭疽；亦用于中、重度痤疮的辅助治疗及恶性疟的短期预防。',
+'口服。成人首日一次0.1g，每12小时1次，以后一次0.1g，一日1～2次。非淋菌性尿道炎、宫颈炎一次0.1g，一日2次，疗程7日。',
+'常见恶心、呕吐、腹泻等胃肠道反应；可引起食管炎和食管溃疡，多见于服药后立即卧床者；可见光敏性皮炎；偶见肝损害、良性颅内压增高；儿童可致牙齿黄染和釉质发育不良。',
+'对四环素类药物过敏者禁用。',
+'应以足量水送服，服药后不宜立即卧床；用药期间避免日晒；与含铝、镁、钙的抗酸药及铁剂应间隔2～3小时服用；不宜与青霉素类等繁殖期杀菌剂合用；长期用药注意二重感染。',
+'过量以对症支持治疗为主，透析不能有效清除本品。',
+'可透过胎盘，妊娠中晚期可致胎儿牙齿着色及骨骼发育抑制，孕妇不宜使用（妊娠D类）。可进入乳汁，哺乳期妇女用药期间应暂停哺乳。',
+'8岁以下儿童不宜使用（可致牙齿永久性黄染及釉质发育不良），确有必要（如立克次体病）时权衡利弊短期使用。',
+'老年人一般无需调整剂量，但应注意食管损伤及肝功能变化。');
+INSERT INTO CategoryLink (DrugCategoryTreeCode, drugID) VALUES ('H010106', 21);
+
+-- 22 盐酸米诺环素胶囊
+INSERT INTO XYIndex (ID, GenericName) VALUES (22, '盐酸米诺环素胶囊');
+INSERT INTO druginfo (drugID, name_cn, ab_phonetic) VALUES (22, '盐酸米诺环素胶囊', 'ysmnhsjn');
+INSERT INTO XYDetail (XDrugID, InstructionsType, Specification, Characters, Ingredients, PAT, Pharmacokinetics, Indications, DAA, AdverseReactions, Contraindications, Cautions, Overdosage, PAN, PediatricUse, GeriatricUse) VALUES (22,
+'化学药品说明书',
+'50mg；100mg（按C<sub>23</sub>H<sub>27</sub>N<sub>3</sub>O<sub>7</sub>计）',
+'本品为硬胶囊，内容物为黄色粉末。',
+'主要成分为盐酸米诺环素，属半合成四环素类抗生素。',
+'抑制细菌蛋白质合成，为广谱抑菌剂，抗菌作用在四环素类中最强。对葡萄球菌（包括部分耐甲氧西林菌株）、链球菌、痤疮丙酸杆菌、肺炎支原体、衣原体、立克次体等有效。',
+'口服吸收完全（约95%），食物影响小，2～3小时达血药峰浓度；消除半衰期约11～22小时；脂溶性高，皮肤及脑脊液中浓度较高；部分在肝代谢。',
+'中、重度寻常痤疮的辅助治疗；敏感菌所致的呼吸道感染、泌尿生殖道感染（如非淋菌性尿道炎）、皮肤软组织感染；立克次体病、支原体及衣原体感染。',
+'口服。成人首剂0.2g，以后每12小时0.1g。寻常痤疮一次50mg，一日2次，疗程一般6～12周。',
+'前庭功能障碍（头晕、眩晕、共济失调）较具特征性，女性多见，停药后可恢复；可见胃肠道反应、光敏反应、皮肤及黏膜色素沉着；长期用药偶见药物性狼疮样综合征、自身免疫性肝炎及良性颅内压增高。',
+'对四环素类药物过敏者禁用。',
+'用药期间不宜驾驶车辆、操作机器或高空作业；以足量水送服，服药后不宜立即卧床；与抗酸药及铁剂应间隔服用；肝、肾功能不全者慎用，长期用药应监测肝功能。',
+'过量可出现头晕、恶心、呕吐，应对症支持治疗，透析不能有效清除本品。',
+'可致胎儿牙齿着色及骨骼发育抑制，孕妇不宜使用（妊娠D类）。可进入乳汁，哺乳期妇女用药期间应暂停哺乳。',
+'8岁以下儿童不宜使用，以免牙齿黄染及影响骨骼发育。',
+'老年人应注意肝、肾功能，必要时减量。');
+INSERT INTO CategoryLink (DrugCategoryTreeCode, drugID) VALUES ('H010106', 22);
+
+-- 23 甲硝唑片
+INSERT INTO XYIndex (ID, GenericName) VALUES (23, '甲硝唑片');
+INSERT INTO druginfo (drugID, name_cn, ab_phonetic) VALUES (23, '甲硝唑片', 'jxzp');
+INSERT INTO XYDetail (XDrugID, InstructionsType, Specification, Characters, Ingredients, PAT, Pharmacokinetics, Indications, DAA, AdverseReactions, Contraindications, Cautions, Overdosage, PAN, PediatricUse, GeriatricUse) VALUES (23,
+'化学药品说明书',
+'0.2g',
+'本品为白色或类白色片。',
+'主要成分为甲硝唑，化学名为2-甲基-5-硝基咪唑-1-乙醇。',
+'硝基咪唑类抗厌氧菌和抗原虫药。其硝基在厌氧环境中被还原为细胞毒性产物，损伤病原体DNA。对脆弱拟杆菌、梭菌、消化链球菌等厌氧菌及阴道毛滴虫、溶组织内阿米巴、贾第鞭毛虫有强大作用；对需氧菌无效。',
+'口服吸收良好，生物利用度约80%以上，1～2小时达血药峰浓度；消除半衰期约8小时；分布广泛，可透过血脑屏障和胎盘；在肝内代谢，主要经肾排出，尿液可呈红棕色。',
+'厌氧菌所致的腹腔、盆腔、口腔、下呼吸道、皮肤软组织及骨关节感染；阴道滴虫病；肠道及肠外阿米巴病；贾第鞭毛虫病；细菌性阴道病；与其他药物联合根除幽门螺杆菌；轻、中度艰难梭菌感染。',
+'口服。厌氧菌感染一次0.4g，每8小时1次，一日不超过4g，疗程7日或以上。滴虫病单剂2g，或一次0.4g，一日2次，疗程7日。细菌性阴道病一次0.4g，一日2次，疗程7日。阿米巴病一次0.4～0.6g，一日3次，疗程7～10日。',
+'常见恶心、食欲减退、口中金属味、腹部不适及头痛、头晕；大剂量或长疗程可致周围神经病变、共济失调及惊厥；可见皮疹、白细胞减少；饮酒可发生双硫仑样反应。',
+'对硝基咪唑类药物过敏者禁用；有活动性中枢神经系统疾病或血液病者禁用；妊娠3个月内的孕妇及哺乳期妇女禁用。',
+'用药期间及停药后至少3日内禁止饮酒及服用含乙醇制品；肝功能不全者应减量；长疗程用药应监测血象并注意神经系统症状，一旦出现应停药；本品可增强华法林的抗凝作用，并可升高锂盐血药浓度。',
+'过量可出现恶心、呕吐、共济失调，严重者出现惊厥及周围神经病变。应停药、洗胃并对症支持治疗，血液透析可加速清除。',
+'可透过胎盘，动物试验有致突变作用，妊娠早期禁用，妊娠中晚期确有指征时方可权衡使用。乳汁中浓度与血浆相近，哺乳期妇女用药期间及停药后24～48小时内应暂停哺乳。',
+'儿童厌氧菌感染一日20～50mg/kg，分3次服用；阿米巴病一日35～50mg/kg，分3次服用，疗程10日。',
+'老年人肝功能减退，药物代谢减慢，应注意监测并酌情减量。');
+INSERT INTO CategoryLink (DrugCategoryTreeCode, drugID) VALUES ('H010107', 23);
+
+-- 24 替硝唑片
+INSERT INTO XYIndex (ID, GenericName) VALUES (24, '替硝唑片');
+INSERT INTO druginfo (drugID, name_cn, ab_phonetic) VALUES (24, '替硝唑片', 'txzp');
+INSERT INTO XYDetail (XDrugID, InstructionsType, Specification, Characters, Ingredients, PAT, Pharmacokinetics, Indications, DAA, AdverseReactions, Contraindications, Cautions, Overdosage, PAN, PediatricUse, GeriatricUse) VALUES (24,
+'化学药品说明书',
+'0.5g',
+'本品为白色或淡黄色片或薄膜衣片。',
+'主要成分为替硝唑，化学名为1-[2-(乙磺酰基)乙基]-2-甲基-5-硝基咪唑。',
+'作用机制与甲硝唑相同，对脆弱拟杆菌等厌氧菌及阴道毛滴虫、溶组织内阿米巴、贾第鞭毛虫均有强大作用，体外活性略强于甲硝唑。',
+'口服吸收完全，约2小时达血药峰浓度；消除半衰期约12～14小时，长于甲硝唑；可透过血脑屏障；主要经肾排出。',
+'厌氧菌所致的腹腔、盆腔、口腔及皮肤软组织感染；腹部及妇产科手术后厌氧菌感染的预防；阴道滴虫病、贾第鞭毛虫病、阿米巴病；细菌性阴道病；与其他药物联合根除幽门螺杆菌。',
+'口服。厌氧菌感染首日2g，以后一次1g，一日1次，疗程5～6日。手术预防：术前12小时单剂2g。滴虫病、贾第鞭毛虫病：单剂2g。阿米巴病：一次2g，一日1次，连用3～5日。细菌性阴道病：一次2g，一日1次，连用2日。',
+'常见恶心、食欲减退、口中金属味、腹部不适；可见头痛、眩晕、皮疹，偶见白细胞减少、周围神经病变；饮酒可发生双硫仑样反应。',
+'对硝基咪唑类药物过敏者禁用；有活动性中枢神经系统疾病或血液病史者禁用；妊娠3个月内的孕妇及哺乳期妇女禁用。',
+'用药期间及停药后72小时内禁止饮酒；出现神经系统症状时应停药；肝功能不全者慎用；可增强华法林的抗凝作用。',
+'过量无特效解毒药，应洗胃并对症支持治疗，血液透析可清除本品。',
+'动物试验有致突变作用，妊娠早期禁用，妊娠中晚期应权衡利弊。可进入乳汁，哺乳期妇女用药期间及停药后3日内应暂停哺乳。',
+'12岁以下儿童不宜使用。',
+'老年人应注意肝功能，必要时调整剂量。');
+INSERT INTO CategoryLink (DrugCategoryTreeCode, drugID) VALUES ('H010107', 24);
