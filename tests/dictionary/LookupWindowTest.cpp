@@ -1,0 +1,161 @@
+// The lookup window: the conversation it builds, the hand-over of a name on showing,
+// and that markup typed into a question never runs a script.
+#include "ChatHtml.h"
+#include "DictionaryFixture.h"
+#include "HtmlView.h"
+#include "TForm2.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTest>
+#include <QWebEnginePage>
+#include <QWebEngineScript>
+#include <QWebEngineView>
+
+#include <gtest/gtest.h>
+
+using namespace qm;
+using qm::test::DictionaryFixture;
+
+namespace {
+
+const QString crlf = QStringLiteral("\r\n");
+
+struct LookupWindowTest : ::testing::Test {
+    DictionaryFixture f;
+    std::unique_ptr<TForm2> form;
+    void SetUp() override
+    {
+        f.dir.writeConfig({QStringLiteral("nickname=张药师")});
+        form = std::make_unique<TForm2>();
+    }
+    void ask(const QString &text)
+    {
+        form->Edit1->setText(text);
+        QTest::keyClick(form->Edit1, Qt::Key_Return);
+    }
+    QString exchange(const QString &question, const QString &answer) const
+    {
+        return questionBubble(QStringLiteral("张药师"), question) + crlf + answerBubble(answer) + crlf;
+    }
+};
+
+QVariant evaluate(QWebEngineView *view, const QString &script)
+{
+    QVariant result;
+    bool done = false;
+    view->page()->runJavaScript(script, QWebEngineScript::ApplicationWorld, [&](const QVariant &v) {
+        result = v;
+        done = true;
+    });
+    QTest::qWaitFor([&] { return done; }, 10000);
+    return result;
+}
+
+} // namespace
+
+TEST_F(LookupWindowTest, WindowAtStart)
+{
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("查找药品"));
+    EXPECT_EQ(form->nickname, QStringLiteral("张药师"));
+    EXPECT_EQ(form->Edit1->text(), QStringLiteral("请输入关键词或拼音编码查找"));
+    EXPECT_TRUE(form->HtPanel1->html().isEmpty());
+    EXPECT_EQ(form->HtPanel1->documentStyle(), chatStyleSheet());
+    EXPECT_EQ(form->HtPanel1->pictureMime(1), QByteArray("image/svg+xml"));
+    EXPECT_FALSE(form->HtPanel1->picture(2).isEmpty());
+    EXPECT_EQ(form->HtPanel1->engineView(), nullptr); // no engine before the window is shown
+    EXPECT_EQ(form->t1->text(), QStringLiteral("复制"));
+}
+
+TEST_F(LookupWindowTest, ConversationGrowsByTwoBubblesPerLookup)
+{
+    ask(QStringLiteral(" \t硝苯 "));
+    EXPECT_EQ(form->Edit1->text(), QStringLiteral("硝苯")); // trimmed
+    const QString first =
+        exchange(QStringLiteral(" \t硝苯 "), htmlEscape(QStringLiteral("药品名称：硝苯地平\r\n适用于：高血压\r\n")));
+    EXPECT_EQ(form->HtPanel1->html(), first);
+
+    // Pinyin in capitals, then something unknown with markup: the markup stays markup in
+    // the question and in the not-found answer.
+    ask(QStringLiteral("GMQRKL"));
+    form->Edit1RightButton->trigger();
+    ask(QStringLiteral("<i>无此药</i>"));
+    const QString gm = htmlEscape(QStringLiteral("药品名称：感冒清热颗粒\r\n适用于：疏风散寒，解表清热。用于风寒感冒\r\n"));
+    EXPECT_EQ(form->HtPanel1->html(),
+              first + exchange(QStringLiteral("GMQRKL"), gm) + exchange(QStringLiteral("GMQRKL"), gm) +
+                  exchange(QStringLiteral("<i>无此药</i>"), QStringLiteral("没有找到“<i>无此药</i>”药品资料！")));
+}
+
+TEST_F(LookupWindowTest, EmptyTextAndPromptAskForAName)
+{
+    ask(QString());
+    ask(QStringLiteral("请输入关键词或拼音编码查找"));
+    ask(QStringLiteral("  \n"));
+    const QString please = QStringLiteral("请先输入要查询的药品名称。");
+    EXPECT_EQ(form->HtPanel1->html(), exchange(QString(), please) +
+                                          exchange(QStringLiteral("请输入关键词或拼音编码查找"), please) +
+                                          exchange(QStringLiteral("  \n"), please));
+}
+
+TEST_F(LookupWindowTest, ClickClearsOnlyThePrompt)
+{
+    QTest::mouseClick(form->Edit1, Qt::LeftButton);
+    EXPECT_EQ(form->Edit1->text(), QString());
+    form->Edit1->setText(QStringLiteral("板蓝"));
+    QTest::mouseClick(form->Edit1, Qt::LeftButton);
+    EXPECT_EQ(form->Edit1->text(), QStringLiteral("板蓝"));
+}
+
+TEST_F(LookupWindowTest, FailingStatementLeavesTheQuestionWithoutAnswer)
+{
+    f.exec(QStringLiteral("DROP TABLE druginfo"));
+    ask(QStringLiteral("板蓝根"));
+    EXPECT_EQ(form->HtPanel1->html(), questionBubble(QStringLiteral("张药师"), QStringLiteral("板蓝根")) + crlf);
+}
+
+TEST_F(LookupWindowTest, ShowingLooksUpAHandedOverNameOnce)
+{
+    form->yaoname = QStringLiteral("板蓝根");
+    form->show();
+    EXPECT_TRUE(form->yaoname.isEmpty());
+    EXPECT_EQ(form->Edit1->text(), QStringLiteral("板蓝根"));
+    const QString once = form->HtPanel1->html();
+    EXPECT_TRUE(once.contains(htmlEscape(QStringLiteral("药品名称：板蓝根"))));
+
+    // Already visible: a second show is no showing; the name waits.
+    form->yaoname = QStringLiteral("黄连");
+    form->show();
+    EXPECT_EQ(form->HtPanel1->html(), once);
+    form->close(); // only hides
+    EXPECT_FALSE(form->isVisible());
+    form->show();
+    EXPECT_TRUE(form->HtPanel1->html().contains(htmlEscape(QStringLiteral("药品名称：黄连"))));
+
+    // Without a name, showing does not look anything up.
+    form->hide();
+    const QString before = form->HtPanel1->html();
+    form->show();
+    EXPECT_EQ(form->HtPanel1->html(), before);
+}
+
+TEST_F(LookupWindowTest, MarkupInAQuestionRendersButNoScriptRuns)
+{
+    const QString hostile = QStringLiteral("<img src=x onerror=\"document.title='pwned1'\">"
+                                           "<script>document.title='pwned2'</script><b id=marker>粗</b>");
+    ask(hostile); // before the engine exists: part of the first load
+    form->show();
+    QWebEngineView *view = form->HtPanel1->ensureRendered();
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(form->HtPanel1->isRendered());
+    ask(hostile); // after: added to the shown page in place
+    QTest::qWait(300);
+    EXPECT_EQ(evaluate(view, QStringLiteral("document.querySelectorAll('.message').length")).toInt(), 4);
+    // The markup took effect in both questions and both not-found answers.
+    EXPECT_EQ(evaluate(view, QStringLiteral("document.querySelectorAll('b#marker').length")).toInt(), 4);
+    EXPECT_EQ(evaluate(view, QStringLiteral("document.title")).toString(), QString());
+    // The avatars come from the window's own picture list.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return evaluate(view, QStringLiteral("document.querySelector('img.avatar').naturalWidth")).toInt() > 0; },
+        5000));
+}
