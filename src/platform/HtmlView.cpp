@@ -219,6 +219,13 @@ void HtmlView::setBaseFont(const QString &family, int pixelSize)
         load();
 }
 
+void HtmlView::setViewStyle(const QString &css)
+{
+    m_viewStyle = css;
+    if (m_view)
+        load();
+}
+
 void HtmlView::setPicture(int number, const QByteArray &bytes, const QByteArray &mimeType)
 {
     m_pictures.insert(number, Picture{bytes, mimeType});
@@ -227,7 +234,7 @@ void HtmlView::setPicture(int number, const QByteArray &bytes, const QByteArray 
 QByteArray HtmlView::pageBytes() const
 {
     QString page;
-    page.reserve(m_html.size() + m_style.size() + 512);
+    page.reserve(m_html.size() + m_style.size() + m_viewStyle.size() + 512);
     page += QStringLiteral("<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\">"
                            "<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'none'; "
                            "img-src qmview: data:; style-src 'unsafe-inline'; font-src data:\">");
@@ -240,6 +247,8 @@ QByteArray HtmlView::pageBytes() const
             page += QStringLiteral("font-size:%1px;").arg(m_font.pixelSize());
         page += QStringLiteral("}</style>");
     }
+    if (!m_viewStyle.isEmpty())
+        page += QStringLiteral("<style>") + m_viewStyle + QStringLiteral("</style>");
     if (!m_style.isEmpty())
         page += QStringLiteral("<style>\n") + m_style + QStringLiteral("\n</style>");
     page += QStringLiteral("</head><body>\n") + m_html + QStringLiteral("\n</body></html>\n");

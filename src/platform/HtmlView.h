@@ -44,6 +44,10 @@ public:
     void setDocumentStyle(const QString &css);
     QString documentStyle() const { return m_style; }
     void setBaseFont(const QString &family, int pixelSize);
+    // Rules for how this view presents the document (margins, scroll bars); neither part
+    // of the document nor of its style list. Placed in the head before the style list.
+    void setViewStyle(const QString &css);
+    QString viewStyle() const { return m_viewStyle; }
 
     // Picture number -> encoded image bytes (PNG, JPEG, SVG).
     void setPicture(int number, const QByteArray &bytes, const QByteArray &mimeType = "image/png");
@@ -89,6 +93,7 @@ private:
     int m_id;
     QString m_html;
     QString m_style;
+    QString m_viewStyle;
     QFont m_font;
     QMap<int, Picture> m_pictures;
     QWebEngineView *m_view = nullptr;

@@ -49,6 +49,15 @@ constexpr int sheetWidth = 500;
 constexpr int sheetHeight = 570;
 
 const QString sheetFont = QStringLiteral("Tahoma");
+// The sheet fills the view edge to edge (it brings its own 15-pixel margin); the thin
+// vertical bar of a long body does not push a horizontal one in.
+const QString sheetViewStyle = QStringLiteral(
+    "body{margin:0}html{overflow-x:hidden}"
+    "::-webkit-scrollbar{width:8px;height:8px}::-webkit-scrollbar-thumb{background:#c4c4c4;border-radius:4px}"
+    "::-webkit-scrollbar-track{background:transparent}"
+    // On paper the 500-pixel sheet is centred and set a little smaller, so it fits the
+    // width of an A5 page inside the printer's margins.
+    "@media print{html{overflow:visible}body{margin:0 auto;zoom:0.95}}");
 constexpr int sheetFontPixels = 17;
 
 qm::Database &userDatabase()
@@ -208,6 +217,7 @@ void PrescriptionPage::buildRight()
 
     HtPanel1 = qm::named(new qm::HtmlView(sPanel6), "HtPanel1", QStringLiteral("处方笺"));
     HtPanel1->setBaseFont(sheetFont, sheetFontPixels);
+    HtPanel1->setViewStyle(sheetViewStyle);
     HtPanel1->setHtml(DesignTimePrescriptionSheet());
     HtPanel1->resize(sheetWidth, sheetHeight);
     HtPanel1->setToolTip(QStringLiteral("处方笺"));
@@ -431,7 +441,7 @@ void PrescriptionPage::sButton3Click()
         pane->show();
         pane->raise();
         // Laying out the pages waits for the engine; the pane is already in place.
-        pane->prepare(HtPanel1->html(), HtPanel1->documentStyle(), sheetFont, sheetFontPixels);
+        pane->prepare(HtPanel1->html(), HtPanel1->documentStyle(), HtPanel1->viewStyle(), sheetFont, sheetFontPixels);
     }, lcPrescriptions());
 }
 

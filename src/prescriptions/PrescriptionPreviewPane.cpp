@@ -43,7 +43,7 @@ PrescriptionPreviewPane::PrescriptionPreviewPane(QWidget *parent) : QWidget(pare
 
     m_printer = new QPrinter(QPrinter::HighResolution);
     m_printer->setResolution(printResolution);
-    m_printer->setPageLayout(QPageLayout(QPageSize(QPageSize::A5), QPageLayout::Portrait, QMarginsF(8, 10, 8, 10),
+    m_printer->setPageLayout(QPageLayout(QPageSize(QPageSize::A5), QPageLayout::Portrait, QMarginsF(6, 10, 6, 10),
                                          QPageLayout::Millimeter));
     m_printer->setDocName(QStringLiteral("处方笺"));
 
@@ -96,10 +96,11 @@ PrescriptionPreviewPane::~PrescriptionPreviewPane()
     delete m_printer;
 }
 
-void PrescriptionPreviewPane::prepare(const QString &html, const QString &style, const QString &fontFamily,
-                                      int fontPixelSize)
+void PrescriptionPreviewPane::prepare(const QString &html, const QString &style, const QString &viewStyle,
+                                      const QString &fontFamily, int fontPixelSize)
 {
     m_source->setBaseFont(fontFamily, fontPixelSize);
+    m_source->setViewStyle(viewStyle);
     m_source->setDocumentStyle(style);
     m_source->setHtml(html);
     m_preview->updatePreview();

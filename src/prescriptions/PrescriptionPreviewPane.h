@@ -25,8 +25,10 @@ public:
     explicit PrescriptionPreviewPane(QWidget *parent = nullptr);
     ~PrescriptionPreviewPane() override;
 
-    // Lays out the pages of this document (html with its base font and separate style).
-    void prepare(const QString &html, const QString &style, const QString &fontFamily, int fontPixelSize);
+    // Lays out the pages of this document (html with its style list, the view's own
+    // presentation rules and its base font).
+    void prepare(const QString &html, const QString &style, const QString &viewStyle, const QString &fontFamily,
+                 int fontPixelSize);
 
     QPrintPreviewWidget *previewWidget() const { return m_preview; }
     QToolButton *printButton() const { return m_printButton; }

@@ -1,0 +1,532 @@
+#include "HtmlView.h"
+#include "PrescriptionListModel.h"
+#include "PrescriptionPage.h"
+#include "PrescriptionPreviewPane.h"
+#include "PrescriptionSheet.h"
+#include "PrescriptionStore.h"
+#include "ScriptedPrompts.h"
+#include "TDataModule1.h"
+#include "TempAppDir.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QEventLoop>
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPageLayout>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <QUrl>
+#include <QWebEnginePage>
+#include <QWebEngineScript>
+#include <QWebEngineView>
+
+#include <gtest/gtest.h>
+
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString &s, std::ostream *os) { *os << s.toStdString(); }
+QT_END_NAMESPACE
+
+#include <memory>
+
+namespace {
+
+// Stands in for the desktop: records the files the program asks it to open.
+class DesktopRecorder : public QObject {
+    Q_OBJECT
+public:
+    DesktopRecorder() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "open"); }
+    ~DesktopRecorder() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
+    QStringList opened;
+public slots:
+    void open(const QUrl &url) { opened.append(url.toLocalFile()); }
+};
+
+QVariant evaluate(qm::HtmlView *view, const QString &expression)
+{
+    QVariant result;
+    QEventLoop loop;
+    QTimer::singleShot(10000, &loop, &QEventLoop::quit);
+    view->engineView()->page()->runJavaScript(expression, QWebEngineScript::ApplicationWorld, [&](const QVariant &v) {
+        result = v;
+        loop.quit();
+    });
+    loop.exec();
+    return result;
+}
+
+void waitForRender(qm::HtmlView *view)
+{
+    if (view->isRendered())
+        return;
+    QEventLoop loop;
+    QTimer::singleShot(15000, &loop, &QEventLoop::quit);
+    QObject::connect(view, &qm::HtmlView::rendered, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+QString artifact(const QString &name)
+{
+    return QDir(QStringLiteral(QM_TEST_ARTIFACTS)).filePath(name);
+}
+
+class PrescriptionPageTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        dir.writeConfig({QStringLiteral("skin=仁心诊所"), QStringLiteral("nickname=李医师")});
+        dir.createUserDatabase();
+        module = std::make_unique<TDataModule1>();
+        module->open();
+        DataModule1 = module.get();
+        page = std::make_unique<PrescriptionPage>();
+        page->resize(1064, 600);
+    }
+    void TearDown() override
+    {
+        page.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        DataModule1 = nullptr;
+    }
+
+    qint64 addRow(const QString &name, const QString &diagnosis, const QString &body = QStringLiteral("甘草 6g"),
+                  const QString &signature = QStringLiteral("王医师"))
+    {
+        PrescriptionRow row;
+        row.cfname = name;
+        row.pinyin = QString();
+        row.zhenduan = diagnosis;
+        row.chufang = body;
+        row.yizhu = signature;
+        return store().insert(row);
+    }
+    PrescriptionStore store() { return PrescriptionStore(module->FDConnection1); }
+    QStringList listedNames() const
+    {
+        QStringList names;
+        for (int r = 0; r < page->CFlistModel->rowCount(); ++r)
+            names.append(page->CFlistModel->item(r).name);
+        return names;
+    }
+    int rowOf(const QString &name) const { return static_cast<int>(listedNames().indexOf(name)); }
+    void select(const QString &name)
+    {
+        page->CFlist->selectRow(rowOf(name));
+        page->CFlistClick();
+    }
+    void fill(const QString &name, const QString &diagnosis, const QString &body)
+    {
+        page->sEdit6->setText(name);
+        page->sEdit7->setText(diagnosis);
+        page->yaoMemo->setPlainText(body);
+    }
+
+    qm::TempAppDir dir;
+    qm::ScopedScriptedPrompts prompts;
+    std::unique_ptr<TDataModule1> module;
+    std::unique_ptr<PrescriptionPage> page;
+};
+
+} // namespace
+
+TEST_F(PrescriptionPageTest, StartsWithPromptDefaultsAndTheDesignTimeSheet)
+{
+    EXPECT_EQ(page->ButtonedEdit1->text(), QStringLiteral("请输入关键词或拼音编码查找"));
+    EXPECT_EQ(page->sEdit14->text(), QStringLiteral("男"));
+    EXPECT_EQ(page->sEdit15->text(), QStringLiteral("33"));
+    EXPECT_EQ(page->sButton2->text(), QStringLiteral("保存"));
+    EXPECT_EQ(page->cfid, 0);
+    EXPECT_EQ(page->HtPanel1->html(), DesignTimePrescriptionSheet());
+    EXPECT_EQ(page->HtPanel1->size(), QSize(500, 570));
+    EXPECT_EQ(page->CFlistModel->headerData(0, Qt::Horizontal), QStringLiteral("名称"));
+    EXPECT_EQ(page->CFlistModel->headerData(1, Qt::Horizontal), QStringLiteral("诊断"));
+    EXPECT_EQ(page->yaoMemo->accessibleName(), QStringLiteral("处方："));
+    EXPECT_EQ(page->sEdit6->accessibleName(), QStringLiteral("姓名："));
+}
+
+TEST_F(PrescriptionPageTest, SaveInsertsUntilARowWithCfidExistsThenUpdates)
+{
+    // Empty required fields: the message, nothing written. Blanks count as content.
+    page->sButton2Click();
+    EXPECT_EQ(prompts->messageTexts(), QStringList{QStringLiteral("请先填写完整再保存！")});
+    EXPECT_TRUE(store().list().isEmpty());
+
+    // cfid 0: every press inserts.
+    fill(QStringLiteral("银翘散"), QStringLiteral(" "), QStringLiteral("金银花 15g\n连翘 15g"));
+    page->sButton2Click();
+    page->sButton2Click();
+    EXPECT_EQ(store().list().size(), 2);
+    EXPECT_EQ(listedNames(), (QStringList{QStringLiteral("银翘散"), QStringLiteral("银翘散")}));
+    EXPECT_EQ(prompts->messages().last().text, QStringLiteral("新建内容已保存！"));
+    EXPECT_EQ(prompts->messages().last().caption, QStringLiteral("Quilmedo"));
+    EXPECT_EQ(page->HtPanel1->html(), DesignTimePrescriptionSheet()); // an insert does not render
+
+    // "新建" predicts the next id; the first save inserts it, the second updates it.
+    page->sButton1Click();
+    EXPECT_EQ(page->cfid, 3);
+    EXPECT_TRUE(page->sEdit6->text().isEmpty());
+    EXPECT_EQ(page->sEdit14->text(), QStringLiteral("男"));
+    fill(QStringLiteral("小柴胡汤"), QStringLiteral("少阳证"), QStringLiteral("柴胡 24g\n黄芩 9g"));
+    prompts->clear();
+    page->sButton2Click();
+    EXPECT_EQ(prompts->messageTexts(), QStringList{QStringLiteral("新建内容已保存！")});
+    page->sEdit7->setText(QStringLiteral("往来寒热"));
+    page->sButton2Click();
+    EXPECT_EQ(prompts->messageTexts().size(), 1); // an update says nothing
+
+    PrescriptionRow row;
+    ASSERT_TRUE(store().find(3, &row));
+    EXPECT_EQ(row.cfname, QStringLiteral("小柴胡汤"));
+    EXPECT_EQ(row.pinyin, QStringLiteral("xcht"));
+    EXPECT_EQ(row.zhenduan, QStringLiteral("往来寒热"));
+    EXPECT_EQ(row.chufang, QStringLiteral("柴胡 24g\r\n黄芩 9g"));
+    EXPECT_EQ(row.yizhu, QStringLiteral("李医师"));
+    EXPECT_EQ(store().list().size(), 3);
+    EXPECT_EQ(page->HtPanel1->html(),
+              RenderPrescriptionSheet(QStringLiteral("仁心诊所"), QStringLiteral("小柴胡汤"), QStringLiteral("男"),
+                                      QStringLiteral("33"), QStringLiteral("往来寒热"),
+                                      QStringLiteral("柴胡 24g\r\n黄芩 9g"), QStringLiteral("李医师")));
+}
+
+TEST_F(PrescriptionPageTest, NewOnAnEmptyTablePredictsOne)
+{
+    page->sButton1Click();
+    EXPECT_EQ(page->cfid, 1);
+}
+
+TEST_F(PrescriptionPageTest, SearchByNameInitialsOrDiagnosisWithWildcards)
+{
+    const QString yqs = QStringLiteral("银翘散");
+    page->sEdit6->setText(yqs);
+    page->sEdit7->setText(QStringLiteral("风热表证"));
+    page->yaoMemo->setPlainText(QStringLiteral("金银花"));
+    page->sButton2Click(); // stores the initials yqs
+    addRow(QStringLiteral("O'Brien's mix"), QStringLiteral("100% 止咳"));
+    addRow(QStringLiteral("a_b"), QStringLiteral("x"));
+    addRow(QStringLiteral("axb"), QStringLiteral("y"));
+    module->FDConnection1.exec(QStringLiteral("INSERT INTO mycf (cfname) VALUES (NULL)"));
+
+    const std::pair<QString, QStringList> rows[] = {
+        {QStringLiteral("yqs"), {yqs}},
+        {QStringLiteral("YQS"), {yqs}},
+        {QStringLiteral("风热"), {yqs}},
+        {QStringLiteral("O'Brien"), {QStringLiteral("O'Brien's mix")}},
+        {QStringLiteral("'"), {QStringLiteral("O'Brien's mix")}},
+        {QStringLiteral("a_b"), {QStringLiteral("a_b"), QStringLiteral("axb")}}, // _ is any one character
+        {QStringLiteral("0%止"), {QStringLiteral("O'Brien's mix")}},             // % is any run
+        {QStringLiteral("<script>"), {}},
+        {QString(), {yqs, QStringLiteral("O'Brien's mix"), QStringLiteral("a_b"), QStringLiteral("axb")}},
+        {QStringLiteral("请输入关键词或拼音编码查找"), {}},
+    };
+    for (const auto &[text, names] : rows) {
+        page->ButtonedEdit1->setText(text);
+        page->ButtonedEdit1Search->trigger();
+        EXPECT_EQ(listedNames(), names) << text.toStdString();
+    }
+    // The list shows every row again on the header button.
+    page->ListPrescriptions();
+    EXPECT_EQ(page->CFlistModel->rowCount(), 5);
+}
+
+TEST_F(PrescriptionPageTest, ClickInTheSearchBoxClearsOnlyThePrompt)
+{
+    page->show();
+    QTest::mouseClick(page->ButtonedEdit1, Qt::LeftButton);
+    EXPECT_TRUE(page->ButtonedEdit1->text().isEmpty());
+    page->ButtonedEdit1->setText(QStringLiteral("yqs"));
+    QTest::mouseClick(page->ButtonedEdit1, Qt::LeftButton);
+    EXPECT_EQ(page->ButtonedEdit1->text(), QStringLiteral("yqs"));
+    addRow(QStringLiteral("银翘散"), QStringLiteral("x"));
+    store().update({1, QStringLiteral("银翘散"), QStringLiteral("yqs"), QStringLiteral("x"), QString(), QString()});
+    QTest::keyClick(page->ButtonedEdit1, Qt::Key_Return);
+    EXPECT_EQ(listedNames(), QStringList{QStringLiteral("银翘散")});
+}
+
+TEST_F(PrescriptionPageTest, SelectingFillsTheFormAndRendersWithTheStoredSignature)
+{
+    addRow(QStringLiteral("四君子汤"), QStringLiteral("脾胃气虚"), QStringLiteral("人参 9g\r\n白术 9g"), QStringLiteral("王医师"));
+    addRow(QStringLiteral("四物汤"), QStringLiteral("血虚"), QStringLiteral("当归 9g"), QString());
+    page->ListPrescriptions();
+    page->sEdit14->setText(QStringLiteral("女"));
+    page->sEdit15->setText(QStringLiteral("41"));
+
+    // A click with nothing selected does nothing.
+    page->CFlistClick();
+    EXPECT_EQ(page->cfid, 0);
+
+    page->show();
+    const QRect cell = page->CFlist->visualRect(page->CFlistModel->index(rowOf(QStringLiteral("四君子汤")), 0));
+    QTest::mouseClick(page->CFlist->viewport(), Qt::LeftButton, {}, cell.center());
+    EXPECT_EQ(page->cfid, 1);
+    EXPECT_EQ(page->sEdit6->text(), QStringLiteral("四君子汤"));
+    EXPECT_EQ(page->sEdit7->text(), QStringLiteral("脾胃气虚"));
+    EXPECT_EQ(page->yaoMemo->toPlainText(), QStringLiteral("人参 9g\n白术 9g"));
+    EXPECT_EQ(page->sButton2->text(), QStringLiteral("更新"));
+    EXPECT_EQ(page->HtPanel1->html(),
+              RenderPrescriptionSheet(QStringLiteral("仁心诊所"), QStringLiteral("四君子汤"), QStringLiteral("女"),
+                                      QStringLiteral("41"), QStringLiteral("脾胃气虚"), QStringLiteral("人参 9g\r\n白术 9g"),
+                                      QStringLiteral("王医师")));
+    // An absent signature reads as empty text.
+    select(QStringLiteral("四物汤"));
+    EXPECT_TRUE(page->HtPanel1->html().contains(QStringLiteral("医师:</span>")));
+    // "新建" turns the caption back.
+    page->sButton1Click();
+    EXPECT_EQ(page->sButton2->text(), QStringLiteral("保存"));
+}
+
+TEST_F(PrescriptionPageTest, DeleteAsksThenRemovesExactlyThatRow)
+{
+    addRow(QStringLiteral("甲方"), QStringLiteral("a"));
+    addRow(QStringLiteral("乙方"), QStringLiteral("b"));
+    addRow(QStringLiteral("丙方"), QStringLiteral("c"));
+    page->ListPrescriptions();
+
+    page->N19Click(); // nothing selected: no question
+    EXPECT_TRUE(prompts->records().isEmpty());
+
+    page->CFlist->selectRow(rowOf(QStringLiteral("乙方")));
+    prompts->answerMessage(qm::MsgButton::No);
+    page->N19Click();
+    ASSERT_EQ(prompts->messages().size(), 1);
+    const auto question = prompts->messages().first();
+    EXPECT_EQ(question.text, QStringLiteral("您是否确定要删除[乙方]？"));
+    EXPECT_EQ(question.caption, QStringLiteral("警告"));
+    EXPECT_EQ(question.icon, qm::MsgIcon::Question);
+    EXPECT_EQ(question.buttons, qm::MsgButtons(qm::MsgButton::Yes | qm::MsgButton::No));
+    EXPECT_EQ(store().list().size(), 3);
+
+    prompts->answerMessage(qm::MsgButton::Yes);
+    page->N19Click();
+    EXPECT_EQ(listedNames(), (QStringList{QStringLiteral("甲方"), QStringLiteral("丙方")}));
+    QStringList stored;
+    for (const PrescriptionRow &r : store().list())
+        stored.append(r.cfname);
+    EXPECT_EQ(stored, listedNames());
+}
+
+TEST_F(PrescriptionPageTest, DeletingTheRowBeingEditedThenSavingInsertsIt)
+{
+    addRow(QStringLiteral("甲方"), QStringLiteral("a"));
+    addRow(QStringLiteral("乙方"), QStringLiteral("b"));
+    page->ListPrescriptions();
+    select(QStringLiteral("甲方"));
+    ASSERT_EQ(page->cfid, 1);
+    prompts->answerMessage(qm::MsgButton::Yes);
+    page->N19Click();
+    // The form keeps what was typed; saving puts it back as a new row.
+    EXPECT_EQ(page->sEdit6->text(), QStringLiteral("甲方"));
+    page->sEdit7->setText(QStringLiteral("改过的诊断"));
+    page->sButton2Click();
+    EXPECT_EQ(prompts->messageTexts().last(), QStringLiteral("新建内容已保存！"));
+    const QList<PrescriptionRow> rows = store().list();
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows.last().cfname, QStringLiteral("甲方"));
+    EXPECT_EQ(rows.last().zhenduan, QStringLiteral("改过的诊断"));
+    EXPECT_EQ(page->cfid, 1); // kept
+}
+
+TEST_F(PrescriptionPageTest, HardInputInEveryBoxRoundTrips)
+{
+    QString longBody;
+    for (int i = 0; i < 5000; ++i)
+        longBody += QStringLiteral("第%1味 '\"%_<i>药</i>\n").arg(i);
+    longBody.chop(1);
+    const QString nasty[] = {
+        QStringLiteral("O'Neil \"x\" 100% a_b"),
+        QStringLiteral("<b>粗体</b><script>document.title='ran'</script>"),
+        QStringLiteral("'); DROP TABLE mycf; --"),
+    };
+    for (const QString &text : nasty) {
+        page->sButton1Click();
+        page->sEdit6->setText(text);
+        page->sEdit7->setText(text);
+        page->yaoMemo->setPlainText(text + QStringLiteral("\n") + longBody);
+        page->sButton2Click(); // insert
+        page->sButton2Click(); // update, renders
+        PrescriptionRow row;
+        ASSERT_TRUE(store().find(page->cfid, &row)) << text.toStdString();
+        EXPECT_EQ(row.cfname, text);
+        EXPECT_EQ(row.zhenduan, text);
+        EXPECT_EQ(row.chufang.count(QStringLiteral("\r\n")), 5000);
+        EXPECT_TRUE(page->HtPanel1->html().contains(text));
+    }
+    page->ListPrescriptions();
+    EXPECT_EQ(page->CFlistModel->rowCount(), 3);
+    select(nasty[1]);
+    EXPECT_EQ(page->sEdit6->text(), nasty[1]);
+    EXPECT_EQ(page->yaoMemo->toPlainText(), nasty[1] + QStringLiteral("\n") + longBody);
+}
+
+TEST_F(PrescriptionPageTest, SButtonHandsTheSelectedNameToTheLookup)
+{
+    QSignalSpy spy(page.get(), &PrescriptionPage::lookupRequested);
+    page->yaoMemo->setPlainText(QStringLiteral("阿莫西林胶囊 0.5g\n布洛芬"));
+    page->sBitBtn10Click();
+    EXPECT_EQ(prompts->messageTexts(), QStringList{QStringLiteral("请选择要查询的药品名称！")});
+    EXPECT_EQ(spy.count(), 0);
+
+    QTextCursor cursor = page->yaoMemo->textCursor();
+    cursor.setPosition(0);
+    cursor.setPosition(6, QTextCursor::KeepAnchor);
+    page->yaoMemo->setTextCursor(cursor);
+    page->sBitBtn10->click();
+    ASSERT_EQ(spy.count(), 1);
+    EXPECT_EQ(spy.first().first().toString(), QStringLiteral("阿莫西林胶囊"));
+}
+
+TEST_F(PrescriptionPageTest, ExportWritesTempHtmlTwiceAndOpensIt)
+{
+    DesktopRecorder desktop;
+    const QString path = dir.file(QStringLiteral("temp.html"));
+
+    // Before anything was chosen: the design-time sheet.
+    page->N21Click();
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QByteArray bytes = file.readAll();
+    file.close();
+    EXPECT_EQ(bytes.left(4), QByteArray("\xFF\xFE\xFF\xFE", 4));
+    QString text = QString(reinterpret_cast<const QChar *>(bytes.constData() + 4), (bytes.size() - 4) / 2);
+    EXPECT_EQ(text, QStringLiteral("<html><style></style>") + DesignTimePrescriptionSheet() + QStringLiteral("</html>"));
+    EXPECT_EQ(desktop.opened, QStringList{path});
+
+    addRow(QStringLiteral("四物汤"), QStringLiteral("血虚"));
+    page->ListPrescriptions();
+    select(QStringLiteral("四物汤"));
+    page->N21Click();
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    bytes = file.readAll();
+    file.close();
+    text = QString(reinterpret_cast<const QChar *>(bytes.constData() + 4), (bytes.size() - 4) / 2);
+    EXPECT_EQ(text, QStringLiteral("<html><style></style>") + page->HtPanel1->html() + QStringLiteral("</html>"));
+    EXPECT_EQ(desktop.opened.size(), 2);
+    EXPECT_TRUE(prompts->records().isEmpty());
+}
+
+TEST_F(PrescriptionPageTest, ExportThatCannotBeWrittenSaysSo)
+{
+    DesktopRecorder desktop;
+    // temp.html is a folder here, so no file can take its name (as root, permissions
+    // alone would not stop the write).
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("temp.html")));
+    page->N21Click();
+    ASSERT_EQ(prompts->messages().size(), 1);
+    EXPECT_TRUE(prompts->messages().first().text.startsWith(QStringLiteral("无法导出处方，写入文件失败：")));
+    EXPECT_EQ(prompts->messages().first().icon, qm::MsgIcon::Warning);
+    EXPECT_TRUE(desktop.opened.isEmpty());
+}
+
+TEST_F(PrescriptionPageTest, SheetRendersMarkupButRunsNoScript)
+{
+    page->show();
+    addRow(QStringLiteral("<b id=\"bold\">银翘散</b><script>document.title='ran'</script>"),
+           QStringLiteral("<img src=x onerror=\"document.title='ran'\">"), QStringLiteral("金银花 15g\r\n连翘 15g\r\n薄荷 6g"));
+    page->ListPrescriptions();
+    page->CFlist->selectRow(0);
+    page->CFlistClick();
+    waitForRender(page->HtPanel1);
+    ASSERT_TRUE(page->HtPanel1->isRendered());
+    EXPECT_EQ(evaluate(page->HtPanel1, QStringLiteral("document.getElementById('bold').tagName")).toString(),
+              QStringLiteral("B"));
+    EXPECT_NE(evaluate(page->HtPanel1, QStringLiteral("document.title")).toString(), QStringLiteral("ran"));
+    EXPECT_EQ(evaluate(page->HtPanel1, QStringLiteral("document.querySelectorAll('.cfcon br').length")).toInt(), 2);
+}
+
+TEST_F(PrescriptionPageTest, PrintOpensThePaneShowsTheSheetAgainThenCloses)
+{
+    addRow(QStringLiteral("银翘散"), QStringLiteral("风热感冒"),
+           QStringLiteral("金银花 15g\r\n连翘 15g\r\n薄荷 6g（后下）\r\n荆芥穗 6g\r\n淡豆豉 9g\r\n牛蒡子 9g\r\n桔梗 6g"));
+    page->ListPrescriptions();
+    page->show();
+    select(QStringLiteral("银翘散"));
+    waitForRender(page->HtPanel1);
+    QTest::qWait(300);
+    page->grab().save(artifact(QStringLiteral("prescription-page.png")));
+
+    // 1: the pane takes the sheet's place.
+    page->sButton3->click();
+    QPointer<PrescriptionPreviewPane> pane = page->HtPrintPreview1;
+    ASSERT_TRUE(pane);
+    EXPECT_TRUE(page->HtPanel1->isHidden());
+    EXPECT_EQ(pane->parentWidget(), page->sPanel6);
+    EXPECT_EQ(pane->geometry(), page->sPanel6->rect());
+    EXPECT_GE(pane->pageCount(), 1);
+    EXPECT_EQ(pane->printer()->pageLayout().pageSize().id(), QPageSize::A5);
+    EXPECT_EQ(pane->previewWidget()->zoomFactor(), 1.0);
+    EXPECT_EQ(pane->printButton()->size(), QSize(32, 32));
+    EXPECT_EQ(pane->closeButton()->size(), QSize(32, 32));
+    const QString prepared = pane->preparedHtml();
+    EXPECT_EQ(prepared, page->HtPanel1->html());
+    QTest::qWait(200);
+    pane->grab().save(artifact(QStringLiteral("prescription-preview.png")));
+
+    // Saving while the pane is open changes the sheet only.
+    page->sEdit7->setText(QStringLiteral("改过"));
+    page->sButton2Click();
+    EXPECT_TRUE(page->HtPanel1->html().contains(QStringLiteral("改过")));
+    EXPECT_EQ(pane->preparedHtml(), prepared);
+
+    // 2: the sheet shows again while the pane stays.
+    page->sButton3->click();
+    EXPECT_FALSE(page->HtPanel1->isHidden());
+    EXPECT_EQ(page->HtPrintPreview1, pane);
+    // 3: the pane closes; it is deleted once the click is over.
+    page->sButton3->click();
+    EXPECT_FALSE(page->HtPrintPreview1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(pane);
+
+    // The close button does the same from the preview state.
+    page->sButton3->click();
+    pane = page->HtPrintPreview1;
+    ASSERT_TRUE(pane);
+    pane->closeButton()->click();
+    EXPECT_FALSE(page->HtPanel1->isHidden());
+    EXPECT_FALSE(page->HtPrintPreview1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(pane);
+}
+
+TEST_F(PrescriptionPageTest, PanePrintsThroughThePrintSettingsToAnA5Pdf)
+{
+    page->show();
+    page->sButton3->click();
+    PrescriptionPreviewPane *pane = page->HtPrintPreview1;
+    ASSERT_TRUE(pane);
+    const QString pdf = artifact(QStringLiteral("prescription-sheet.pdf"));
+    QFile::remove(pdf);
+    int asked = 0;
+    pane->askPrintSettings = [&](QPrinter *printer, QWidget *) {
+        ++asked;
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(pdf);
+        return true;
+    };
+    pane->printButton()->click();
+    EXPECT_EQ(asked, 1);
+    QFile file(pdf);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    EXPECT_TRUE(bytes.startsWith("%PDF"));
+    EXPECT_TRUE(bytes.contains("/MediaBox [0 0 420.000000 595.000000]")); // A5 in whole points
+    // Cancelling the settings prints nothing.
+    pane->askPrintSettings = [](QPrinter *, QWidget *) { return false; };
+    const QDateTime written = QFileInfo(pdf).lastModified();
+    QTest::qWait(50);
+    pane->printButton()->click();
+    EXPECT_EQ(QFileInfo(pdf).lastModified(), written);
+}
+
+#include "PrescriptionPageTest.moc"
