@@ -6,6 +6,8 @@ namespace {
 
 // Columns named, not read by position, so the code does not depend on the table's order.
 const QString columns = QStringLiteral("id, cfname, pinyin, zhenduan, chufang, yizhu");
+// What the list shows: the bodies stay in the database until a row is opened.
+const QString listColumns = QStringLiteral("id, cfname, pinyin, zhenduan");
 
 PrescriptionRow readRow(const qm::Statement &st)
 {
@@ -14,8 +16,10 @@ PrescriptionRow readRow(const qm::Statement &st)
     row.cfname = st.text(1);
     row.pinyin = st.text(2);
     row.zhenduan = st.text(3);
-    row.chufang = st.text(4);
-    row.yizhu = st.text(5);
+    if (st.columnCount() > 4) {
+        row.chufang = st.text(4);
+        row.yizhu = st.text(5);
+    }
     return row;
 }
 
@@ -31,13 +35,13 @@ QList<PrescriptionRow> readAll(qm::Statement &st)
 
 QList<PrescriptionRow> PrescriptionStore::list()
 {
-    qm::Statement st = m_db.prepare(QStringLiteral("SELECT ") + columns + QStringLiteral(" FROM mycf"));
+    qm::Statement st = m_db.prepare(QStringLiteral("SELECT ") + listColumns + QStringLiteral(" FROM mycf"));
     return readAll(st);
 }
 
 QList<PrescriptionRow> PrescriptionStore::search(const QString &text)
 {
-    qm::Statement st = m_db.prepare(QStringLiteral("SELECT ") + columns +
+    qm::Statement st = m_db.prepare(QStringLiteral("SELECT ") + listColumns +
                                     QStringLiteral(" FROM mycf WHERE cfname LIKE ?1 OR pinyin LIKE ?1 OR zhenduan LIKE ?1"));
     st.bind(1, QStringLiteral("%") + text + QStringLiteral("%"));
     return readAll(st);

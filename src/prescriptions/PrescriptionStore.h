@@ -23,7 +23,8 @@ class PrescriptionStore {
 public:
     explicit PrescriptionStore(qm::Database &db) : m_db(db) {}
 
-    // Every row, in the order the database returns them.
+    // Every row, in the order the database returns them. The list and the search read
+    // what the list shows (id, name, initials, diagnosis), not the bodies.
     QList<PrescriptionRow> list();
     // Rows whose name, initials or diagnosis contain text. The text goes into a LIKE
     // pattern as typed, so % and _ act as wildcards; ASCII letters match in any case.

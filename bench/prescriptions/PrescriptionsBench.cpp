@@ -1,0 +1,194 @@
+// Figures of the prescriptions page: pinyin initials over a large text, the search and
+// the list over 20,000 templates, and the print preview from the press to its first page.
+//
+// Run (offscreen, with QTWEBENGINE_CHROMIUM_FLAGS="--no-sandbox --disable-gpu"):
+//   build/bench/prescriptions_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+#include "AppDir.h"
+#include "Database.h"
+#include "HZtoPY.h"
+#include "HtmlView.h"
+#include "PrescriptionListModel.h"
+#include "PrescriptionPage.h"
+#include "PrescriptionPreviewPane.h"
+#include "PrescriptionStore.h"
+#include "TDataModule1.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QPrintPreviewWidget>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QTableView>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+constexpr int templateCount = 20000;
+
+// Characters of drug and formula names, and of diagnoses.
+const QString nameChars = QStringLiteral(
+    "银翘散小柴胡汤补中益气六味地黄丸四君子物逍遥归脾参苓白术川芎茶调半夏泻心大承龙胆肝温经独活寄生二陈麻桂枝"
+    "葛根麦门冬五苓真武清燥救肺藿香正天王丹酸枣仁血府逐瘀镇熄风止嗽感冒灵颗粒胶囊片口服液注射用阿莫西林头孢");
+const QString diagnosisChars = QStringLiteral("风热表证外感寒湿阻中焦脾胃气虚血瘀阴阳两亏痰咳嗽头痛失眠月经不调高压糖尿病");
+
+QString randomText(const QString &alphabet, int length, QRandomGenerator &rng)
+{
+    QString s;
+    s.reserve(length);
+    for (int i = 0; i < length; ++i)
+        s += alphabet.at(rng.bounded(static_cast<int>(alphabet.size())));
+    return s;
+}
+
+// 1 MB (as UTF-16) of text mixing Chinese with ASCII words, digits and punctuation.
+QString mixedText()
+{
+    QRandomGenerator rng(7);
+    QString s;
+    const int units = 512 * 1024;
+    s.reserve(units + 64);
+    while (s.size() < units) {
+        if (rng.bounded(3) == 0)
+            s += QStringLiteral("Amoxicillin 0.25g×24 ");
+        else
+            s += QChar(static_cast<char16_t>(PYTableFirst + rng.bounded(PYTableLast - PYTableFirst + 1)));
+        if (rng.bounded(10) == 0)
+            s += QStringLiteral("，");
+    }
+    s.truncate(units);
+    return s;
+}
+
+// An application directory with a data.db of 20,000 templates, and the data module on it.
+struct Fixture {
+    QTemporaryDir dir;
+    std::unique_ptr<TDataModule1> module;
+
+    Fixture()
+    {
+        qm::setAppDir(dir.path());
+        {
+            qm::Database db(QDir(dir.path()).filePath(QStringLiteral("data.db")), qm::Database::Mode::ReadWriteCreate);
+            QFile schema(QStringLiteral(":/data/user-schema.sql"));
+            schema.open(QIODevice::ReadOnly);
+            db.exec(QString::fromUtf8(schema.readAll()));
+            db.exec(QStringLiteral("BEGIN"));
+            PrescriptionStore store(db);
+            QRandomGenerator rng(42);
+            for (int i = 0; i < templateCount; ++i) {
+                PrescriptionRow row;
+                row.cfname = randomText(nameChars, 3 + rng.bounded(6), rng);
+                row.pinyin = GetPYInitials(row.cfname);
+                row.zhenduan = randomText(diagnosisChars, 2 + rng.bounded(8), rng);
+                for (int line = 0; line < 8; ++line)
+                    row.chufang += randomText(nameChars, 2 + rng.bounded(3), rng) + QStringLiteral(" %1g\r\n").arg(3 + rng.bounded(27));
+                row.yizhu = QStringLiteral("李医师");
+                store.insert(row);
+            }
+            db.exec(QStringLiteral("COMMIT"));
+        }
+        QFile config(QDir(dir.path()).filePath(QStringLiteral("config.ini")));
+        config.open(QIODevice::WriteOnly);
+        config.write("[qmedo]\r\nskin=\xe4\xbb\x81\xe5\xbf\x83\xe8\xaf\x8a\xe6\x89\x80\r\nnickname=Li\r\n");
+        config.close();
+        module = std::make_unique<TDataModule1>();
+        module->open();
+        DataModule1 = module.get();
+    }
+};
+
+Fixture &fixture()
+{
+    static Fixture f;
+    return f;
+}
+
+void BM_GetPYInitials(benchmark::State &state)
+{
+    const QString text = mixedText();
+    for (auto _ : state) {
+        QString initials = GetPYInitials(text);
+        benchmark::DoNotOptimize(initials.data());
+    }
+    state.SetBytesProcessed(state.iterations() * text.size() * 2);
+    state.SetLabel("1 MB UTF-16 text");
+}
+BENCHMARK(BM_GetPYInitials)->Unit(benchmark::kMicrosecond);
+
+void BM_Search(benchmark::State &state)
+{
+    Fixture &f = fixture();
+    PrescriptionStore store(f.module->FDConnection1);
+    const QString texts[] = {QStringLiteral("yqs"), QStringLiteral("感冒"), QStringLiteral("x%y"), QStringLiteral("气虚")};
+    const QString &text = texts[state.range(0)];
+    qsizetype found = 0;
+    for (auto _ : state) {
+        const QList<PrescriptionRow> rows = store.search(text);
+        found = rows.size();
+        benchmark::DoNotOptimize(found);
+    }
+    state.SetLabel(QStringLiteral("%1 -> %2 rows").arg(text).arg(found).toStdString());
+}
+BENCHMARK(BM_Search)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+
+void BM_FillList(benchmark::State &state)
+{
+    fixture();
+    PrescriptionPage page;
+    page.resize(1064, 600);
+    page.show();
+    QCoreApplication::processEvents();
+    for (auto _ : state) {
+        page.ListPrescriptions();
+        page.CFlist->repaint(); // the view lays out and draws what it shows
+    }
+    state.SetLabel(std::to_string(page.CFlistModel->rowCount()) + " rows");
+}
+BENCHMARK(BM_FillList)->Unit(benchmark::kMillisecond);
+
+void BM_PreviewFirstPage(benchmark::State &state)
+{
+    fixture();
+    PrescriptionPage page;
+    page.resize(1064, 600);
+    page.show();
+    page.ListPrescriptions();
+    page.CFlist->selectRow(0);
+    page.CFlistClick();
+    page.HtPanel1->ensureRendered();
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        page.sButton3->click();
+        PrescriptionPreviewPane *pane = page.HtPrintPreview1;
+        pane->previewWidget()->grab(); // the first page drawn
+        state.SetIterationTime(timer.nsecsElapsed() / 1e9);
+        if (pane->pageCount() < 1)
+            state.SkipWithError("no page");
+        page.sButton3->click(); // sheet and pane
+        page.sButton3->click(); // closed
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+BENCHMARK(BM_PreviewFirstPage)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    qm::HtmlView::prepareEnvironment();
+    qm::HtmlView::registerUrlScheme();
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
