@@ -316,12 +316,13 @@ namespace {
 // Makes sure the dictionary connection is open.
 void ensureOpen(qm::Database &db)
 {
-    if (db.isOpen())
-        return;
-    if (db.path().isEmpty())
-        db.open(qm::appFile(QStringLiteral("qmedo.db")));
-    else
-        db.reopen();
+    if (!db.isOpen()) {
+        if (db.path().isEmpty())
+            db.open(qm::appFile(QStringLiteral("qmedo.db")));
+        else
+            db.reopen();
+    }
+    qm::tuneDictionaryConnection(db);
 }
 } // namespace
 
@@ -496,6 +497,7 @@ void DictionaryPage::N7Click()
                 db.open(qm::appFile(QStringLiteral("qmedo.db")));
             else
                 db.reopen();
+            qm::tuneDictionaryConnection(db);
             TDataModule1::CompactDatabase(db);
             qm::showMessage(QStringLiteral("压缩数据库完毕"), this);
         },

@@ -11,6 +11,11 @@ QString likePattern(const QString &text)
 }
 } // namespace
 
+void tuneDictionaryConnection(Database &db)
+{
+    db.exec(QStringLiteral("PRAGMA cache_size = -16384"));
+}
+
 QList<TreeRow> DictionaryStore::westernTreeRows()
 {
     Statement tree = m_db.prepare(QStringLiteral("select * from CategoryTree order by DrugCategoryTreeCode"));

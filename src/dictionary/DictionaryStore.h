@@ -14,6 +14,11 @@ namespace qm {
 
 class Database;
 
+// Gives the dictionary connection a page cache large enough to hold the name tables
+// (about 16 MiB), so the LIKE scans of a search or lookup read memory, not the file.
+// Cheap to repeat; a reopened connection needs it again.
+void tuneDictionaryConnection(Database &db);
+
 // The statements the dictionary page runs against qmedo.db. Every value is bound; LIKE
 // patterns are bound as '%' + text + '%', so '%' and '_' typed by the user still act as
 // wildcards. Identifiers are bound as text: the tables declare them INTEGER, and SQLite

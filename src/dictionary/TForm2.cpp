@@ -4,6 +4,7 @@
 #include "ChatHtml.h"
 #include "Config.h"
 #include "DictionaryLog.h"
+#include "DictionaryStore.h"
 #include "DrugLookup.h"
 #include "Guard.h"
 #include "HtmlView.h"
@@ -115,6 +116,7 @@ void TForm2::Getdoing()
             if (!DataModule1)
                 throw qm::DbError(QStringLiteral("the data module does not exist"));
             QStringList lines;
+            qm::tuneDictionaryConnection(DataModule1->FDConnection2);
             const QString answer = qm::DrugLookup(DataModule1->FDConnection2).answer(text, &lines);
             Memo1->setPlainText(lines.join(QLatin1Char('\n')));
             ConversationOut(answer, QStringLiteral("Quilmedo"), QString(), QString());
