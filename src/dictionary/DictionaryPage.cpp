@@ -42,6 +42,20 @@ QFont songFont(int pixelSize)
     return font;
 }
 
+// The same as a style rule: the application's style sheet sets every widget's font, and
+// only a rule of the widget's own wins over it.
+QString songRule(int pixelSize)
+{
+    return QStringLiteral("font-family:\"SimSun\",\"Noto Serif CJK SC\";font-size:%1px;").arg(pixelSize);
+}
+
+void useSong(QWidget *w, int pixelSize, const QString &extra = {})
+{
+    w->setFont(songFont(pixelSize));
+    w->setStyleSheet(QStringLiteral("%1{%2%3}")
+                         .arg(QString::fromLatin1(w->metaObject()->className()), songRule(pixelSize), extra));
+}
+
 const QIcon &nodeIcon()
 {
     static const QIcon icon = [] {
@@ -93,7 +107,7 @@ QTreeWidget *makeTree(QWidget *parent, const char *name)
     tree->setColumnCount(1);
     tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tree->setSelectionMode(QAbstractItemView::SingleSelection);
-    tree->setFont(songFont(15));
+    useSong(tree, 15);
     tree->setUniformRowHeights(true);
     tree->setContextMenuPolicy(Qt::CustomContextMenu);
     return tree;
@@ -159,7 +173,8 @@ void DictionaryPage::buildLeftColumn()
     sListBox1 = qm::named(new QListWidget(sTabSheet11), "sListBox1", QStringLiteral("药品列表"));
     sListBox1->setFont(songFont(15));
     sListBox1->setUniformItemSizes(true);
-    sListBox1->setStyleSheet(QStringLiteral("QListWidget{color:black} QListWidget::item{height:20px}"));
+    sListBox1->setStyleSheet(QStringLiteral("QListWidget{color:black;") + songRule(15) +
+                             QStringLiteral("} QListWidget::item{height:20px}"));
     sListBox1->installEventFilter(this);
     for (auto [page, child] : {std::pair<QWidget *, QWidget *>{sTabSheet10, sTreeView1}, {sTabSheet13, sTreeView2},
                                {sTabSheet11, sListBox1}}) {
@@ -207,11 +222,9 @@ void DictionaryPage::buildDetailTabs()
 {
     sPageControl2 = qm::named(new QTabWidget(this), "sPageControl2");
 
-    const QFont labelFont = songFont(12);
     auto label = [&](const QString &text, QWidget *field) {
         auto *l = new QLabel(text);
-        l->setFont(labelFont);
-        l->setStyleSheet(QStringLiteral("color:black"));
+        useSong(l, 12, QStringLiteral("color:black;"));
         qm::labelFor(l, field);
         return l;
     };
@@ -229,7 +242,7 @@ void DictionaryPage::buildDetailTabs()
     // 药品资料
     RichEdit1 = qm::named(new QTextEdit, "RichEdit1", QStringLiteral("药品资料"));
     RichEdit1->setAcceptRichText(false);
-    RichEdit1->setFont(songFont(16));
+    useSong(RichEdit1, 16);
     RichEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     RichEdit1->document()->setDocumentMargin(5);
     auto *info = new QWidget;

@@ -60,6 +60,8 @@ TForm2::TForm2(QWidget *parent)
     QFont editFont(QStringLiteral("Tahoma"));
     editFont.setPixelSize(21);
     Edit1->setFont(editFont);
+    // A rule of its own, since the application's style sheet sets every widget's font.
+    Edit1->setStyleSheet(QStringLiteral("QLineEdit{font-family:\"Tahoma\",\"Noto Sans CJK SC\";font-size:21px;}"));
     Edit1RightButton = Edit1->addAction(QIcon(QStringLiteral(":/icons/search.svg")), QLineEdit::TrailingPosition);
     Edit1RightButton->setObjectName(QStringLiteral("Edit1RightButton"));
     Edit1RightButton->setToolTip(QStringLiteral("查找"));

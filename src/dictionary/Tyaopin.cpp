@@ -20,6 +20,9 @@ Tyaopin::Tyaopin(QWidget *parent)
     QFont font(QStringLiteral("Tahoma"));
     font.setPixelSize(16);
     Memo1->setFont(font);
+    // A rule of its own, since the application's style sheet sets every widget's font.
+    Memo1->setStyleSheet(
+        QStringLiteral("QPlainTextEdit{font-family:\"Tahoma\",\"Noto Sans CJK SC\";font-size:16px;}"));
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
