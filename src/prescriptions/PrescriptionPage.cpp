@@ -427,6 +427,7 @@ void PrescriptionPage::sButton3Click()
     qm::guard("sButton3Click", [&] {
         if (HtPanel1->isHidden()) {
             HtPanel1->show();
+            HtPanel1->raise(); // in front of the pane, which stays behind it
             return;
         }
         if (HtPrintPreview1) {

@@ -478,10 +478,13 @@ TEST_F(PrescriptionPageTest, PrintOpensThePaneShowsTheSheetAgainThenCloses)
     EXPECT_TRUE(page->HtPanel1->html().contains(QStringLiteral("改过")));
     EXPECT_EQ(pane->preparedHtml(), prepared);
 
-    // 2: the sheet shows again while the pane stays.
+    // 2: the sheet shows again, in front of the pane, which stays.
     page->sButton3->click();
     EXPECT_FALSE(page->HtPanel1->isHidden());
     EXPECT_EQ(page->HtPrintPreview1, pane);
+    EXPECT_TRUE(pane->isVisible());
+    QWidget *front = page->sPanel6->childAt(page->HtPanel1->geometry().center());
+    EXPECT_TRUE(front == page->HtPanel1 || page->HtPanel1->isAncestorOf(front));
     // 3: the pane closes; it is deleted once the click is over.
     page->sButton3->click();
     EXPECT_FALSE(page->HtPrintPreview1);
