@@ -200,6 +200,21 @@ TEST_F(PrescriptionPageTest, SaveInsertsUntilARowWithCfidExistsThenUpdates)
                                       QStringLiteral("柴胡 24g\r\n黄芩 9g"), QStringLiteral("李医师")));
 }
 
+TEST_F(PrescriptionPageTest, ASaveThatFailsSaysSoAndKeepsTheForm)
+{
+    fill(QStringLiteral("银翘散"), QStringLiteral("风热"), QStringLiteral("金银花 15g"));
+    module->FDConnection1.close();
+    page->sButton2Click();
+    ASSERT_EQ(prompts->messages().size(), 1);
+    EXPECT_TRUE(prompts->messages().first().text.startsWith(QStringLiteral("处方没有保存：")));
+    EXPECT_EQ(prompts->messages().first().icon, qm::MsgIcon::Warning);
+    EXPECT_EQ(page->sEdit6->text(), QStringLiteral("银翘散"));
+    // The other handlers stop quietly.
+    page->sButton1Click();
+    page->ListPrescriptions();
+    EXPECT_EQ(prompts->messages().size(), 1);
+}
+
 TEST_F(PrescriptionPageTest, NewOnAnEmptyTablePredictsOne)
 {
     page->sButton1Click();
