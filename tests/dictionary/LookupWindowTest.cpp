@@ -49,7 +49,8 @@ QVariant evaluate(QWebEngineView *view, const QString &script)
         result = v;
         done = true;
     });
-    QTest::qWaitFor([&] { return done; }, 10000);
+    if (!QTest::qWaitFor([&] { return done; }, 10000))
+        ADD_FAILURE() << "script did not answer: " << script.toStdString();
     return result;
 }
 
