@@ -1514,3 +1514,172 @@ INSERT INTO XYDetail (XDrugID, InstructionsType, Specification, Characters, Ingr
 '儿童用量请咨询医师或药师，宜选用儿童剂型。',
 '老年人用药应在医师或药师指导下减量使用。');
 INSERT INTO CategoryLink (DrugCategoryTreeCode, drugID) VALUES ('H010501', 72);
+
+-- 73 枸橼酸喷托维林片
+INSERT INTO XYIndex (ID, GenericName) VALUES (73, '枸橼酸喷托维林片');
+INSERT INTO druginfo (drugID, name_cn, ab_phonetic) VALUES (73, '枸橼酸喷托维林片', 'jysptwlp');
+INSERT INTO XYDetail (XDrugID, InstructionsType, Specification, Characters, Ingredients, PAT, Pharmacokinetics, Indications, DAA, AdverseReactions, Contraindications, Cautions, Overdosage, PAN, PediatricUse, GeriatricUse) VALUES (73,
+'非处方药说明书',
+'25mg',
+'本品为白色片。',
+'主要成分为枸橼酸喷托维林（咳必清），化学名为1-苯基环戊烷甲酸2-[2-(二乙氨基)乙氧基]乙酯枸橼酸盐。',
+'非成瘾性中枢镇咳药，选择性抑制延髓咳嗽中枢；兼有轻度阿托品样作用和局部麻醉作用，可松弛痉挛的支气管平滑肌并抑制呼吸道感受器。镇咳强度约为可待因的1/3。',
+'口服易吸收，约20～30分钟起效，一次给药作用可维持4～6小时。',
+'上呼吸道感染引起的无痰干咳和百日咳等。',
+'口服。成人一次25mg，一日3～4次。',
+'偶见轻度头晕、头痛、嗜睡、口干、恶心、腹胀及便秘，为阿托品样作用所致。',
+'对本品过敏者禁用。',
+'痰多者宜与祛痰药合用，不宜单独使用；青光眼及心力衰竭伴肺淤血者慎用；用药期间不宜驾驶车辆或操作机器；用药7日症状未缓解应就医。',
+'过量可出现阿托品样中毒表现，如口干、心动过速、视物模糊、尿潴留及兴奋。应停药并对症支持治疗。',
+'孕妇及哺乳期妇女应在医师指导下慎用。',
+'5岁以上儿童一次12.5mg，一日2～3次；5岁以下儿童不宜使用本片剂。',
+'老年人应在医师或药师指导下使用，伴青光眼或前列腺增生者慎用。');
+INSERT INTO CategoryLink (DrugCategoryTreeCode, drugID) VALUES ('H010501', 73);
+
+-- 74 盐酸氨溴索片
+INSERT INTO XYIndex (ID, GenericName) VALUES (74, '盐酸氨溴索片');
+INSERT INTO druginfo (drugID, name_cn, ab_phonetic) VALUES (74, '盐酸氨溴索片', 'ysaxsp');
+INSERT INTO XYDetail (XDrugID, InstructionsType, Specification, Characters, Ingredients, PAT, Pharmacokinetics, Indications, DAA, AdverseReactions, Contraindications, Cautions, Overdosage, PAN, PediatricUse, GeriatricUse) VALUES (74,
+'非处方药说明书',
+'30mg',
+'本品为白色或类白色片。',
+'主要成分为盐酸氨溴索，化学名为反式-4-[(2-氨基-3,5-二溴苄基)氨基]环己醇盐酸盐。',
+'黏液溶解性祛痰药，为溴己新的活性代谢物。可促进呼吸道浆液分泌、裂解黏痰中的黏多糖纤维，降低痰液黏稠度；增强支气管纤毛运动，促进痰液排出；并可促进肺表面活性物质的生成。',
+'口服吸收迅速完全，约0.5～3小时达血药峰浓度；在肺组织中浓度较高；消除半衰期约10小时；在肝内代谢，主要经肾排出。',
+'痰液黏稠不易咳出者。',
+'口服，宜餐后服用。成人及12岁以上儿童一次30～60mg，一日3次；长期服用者可减为一日2次。',
+'可见胃部不适、恶心、腹泻等轻微胃肠道反应；偶见皮疹；罕见严重过敏反应及严重皮肤反应。',
+'对本品过敏者禁用。',
+'避免与可待因等中枢性强效镇咳药同时使用，以免稀化的痰液堵塞气道；出现皮肤或黏膜损害应立即停药；用药7日症状未缓解应就医。',
+'尚无严重中毒报道，过量时可出现胃肠道不适等，应对症处理。',
+'妊娠早期（前3个月）的孕妇慎用。可进入乳汁，哺乳期妇女慎用。',
+'12岁以下儿童用量请咨询医师或药师，宜选用儿童剂型。',
+'老年人无需调整剂量。');
+INSERT INTO CategoryLink (DrugCategoryTreeCode, drugID) VALUES ('H010502', 74);
+
+-- 75 乙酰半胱氨酸泡腾片
+INSERT INTO XYIndex (ID, GenericName) VALUES (75, '乙酰半胱氨酸泡腾片');
+INSERT INTO druginfo (drugID, name_cn, ab_phonetic) VALUES (75, '乙酰半胱氨酸泡腾片', 'yxbgasptp');
+INSERT INTO XYDetail (XDrugID, InstructionsType, Specification, Characters, Ingredients, PAT, Pharmacokinetics, Indications, DAA, AdverseReactions, Contraindications, Cautions, Overdosage, PAN, PediatricUse, GeriatricUse) VALUES (75,
+'化学药品说明书',
+'0.6g',
+'本品为白色或类白色泡腾片，遇水产生大量气泡并溶解。',
+'主要成分为乙酰半胱氨酸，化学名为N-乙酰-L-半胱氨酸。',
+'黏液溶解剂，分子中的巯基可使痰液中黏蛋白多肽链的二硫键断裂，降低痰液黏稠度，使痰液易于咳出；并具有抗氧化作用，可作为谷胱甘肽的前体补充体内巯基。',
+'口服吸收迅速，但首过代谢广泛，生物利用度约10%；约0.5～1小时达血药峰浓度；消除半衰期约6小时；在肝内代谢为半胱氨酸等，主要经肾排出。',
+'浓稠黏液分泌物过多的呼吸道疾病，如急性支气管炎、慢性支气管炎急性发作及支气管扩张症。',
+'口服。成人一次0.6g，一日1～2次。将本品放入半杯温开水（不超过40℃）中，待完全溶解后服用，不可直接吞服或含服。',
+'偶见恶心、呕吐、胃部不适、腹泻；偶见皮疹、瘙痒；罕见支气管痉挛及严重过敏反应。',
+'对本品过敏者禁用。',
+'支气管哮喘患者慎用，用药期间如出现支气管痉挛应立即停药；有消化性溃疡史者慎用；避免与中枢性强效镇咳药合用；与口服抗生素合用时宜间隔4小时交替服用；本品含钠，需限制钠摄入者应注意。',
+'过量可出现胃肠道反应，应对症处理。',
+'孕妇用药资料有限，应权衡利弊后慎用。哺乳期妇女慎用。',
+'本规格剂量较大，儿童宜选用颗粒剂等小规格剂型，在医师指导下使用。',
+'老年人无需调整剂量。');
+INSERT INTO CategoryLink (DrugCategoryTreeCode, drugID) VALUES ('H010502', 75);
+
+-- 76 盐酸溴己新片
+INSERT INTO XYIndex (ID, GenericName) VALUES (76, '盐酸溴己新片');
+INSERT INTO druginfo (drugID, name_cn, ab_phonetic) VALUES (76, '盐酸溴己新片', 'ysxjxp');
+INSERT INTO XYDetail (XDrugID, InstructionsType, Specification, Characters, Ingredients, PAT, Pharmacokinetics, Indications, DAA, AdverseReactions, Contraindications, Cautions, Overdosage, PAN, PediatricUse, GeriatricUse) VALUES (76,
+'非处方药说明书',
+'8mg',
+'本品为白色片。',
+'主要成分为盐酸溴己新，化学名为N-甲基-N-环己基-2-氨基-3,5-二溴苯甲胺盐酸盐。',
+'黏液溶解性祛痰药，直接作用于支气管腺体，促使黏液分泌细胞的溶酶体释出，使痰液中的黏多糖纤维分解、断裂，降低痰液黏稠度；并有促进纤毛运动和恶心性祛痰作用，使痰液易于咳出。',
+'口服吸收迅速，约1小时达血药峰浓度；在肝内代谢，活性代谢物之一为氨溴索；主要经肾排出。',
+'慢性支气管炎、哮喘等引起的黏痰不易咳出者。',
+'口服。成人一次8～16mg，一日3次。',
+'偶见恶心、胃部不适，少数患者可出现血清氨基转移酶一过性升高；偶见皮疹。',
+'对本品过敏者禁用。',
+'胃炎或消化性溃疡患者慎用；肝功能不全者慎用；用药7日症状未缓解应就医。',
+'过量可出现胃肠道反应，应对症处理。',
+'孕妇及哺乳期妇女应在医师指导下慎用。',
+'儿童用量请咨询医师或药师。',
+'老年人无需调整剂量。');
+INSERT INTO CategoryLink (DrugCategoryTreeCode, drugID) VALUES ('H010502', 76);
+
+-- 77 氨茶碱片
+INSERT INTO XYIndex (ID, GenericName) VALUES (77, '氨茶碱片');
+INSERT INTO druginfo (drugID, name_cn, ab_phonetic) VALUES (77, '氨茶碱片', 'acjp');
+INSERT INTO XYDetail (XDrugID, InstructionsType, Specification, Characters, Ingredients, PAT, Pharmacokinetics, Indications, DAA, AdverseReactions, Contraindications, Cautions, Overdosage, PAN, PediatricUse, GeriatricUse) VALUES (77,
+'化学药品说明书',
+'0.05g' || CHAR(13) || CHAR(10) || '0.1g' || CHAR(13) || CHAR(10) || '0.2g',
+'本品为白色至微黄色片，微有氨臭。',
+'主要成分为氨茶碱，为茶碱与乙二胺形成的复盐，乙二胺可增加茶碱的水溶性。',
+'茶碱类平喘药。通过抑制磷酸二酯酶、拮抗腺苷受体及促进内源性儿茶酚胺释放等机制松弛支气管平滑肌；并能增强膈肌收缩力，兴奋呼吸中枢，还有一定的强心和利尿作用。',
+'口服吸收完全，约1～3小时达血药峰浓度；有效血药浓度范围窄（约10～20μg/ml）；消除半衰期个体差异大，成人非吸烟者约8～9小时，吸烟者缩短，肝病、心力衰竭及老年人延长；主要经肝CYP1A2代谢，经肾排出。',
+'支气管哮喘、喘息型支气管炎、慢性阻塞性肺疾病等，以缓解喘息症状。',
+'口服。成人一次0.1～0.2g，一日3次。极量：一次0.5g，一日1g。宜根据血药浓度调整剂量。',
+'常见恶心、呕吐、胃部不适、食欲减退及失眠、头痛、易激动；血药浓度超过20μg/ml时可出现心动过速、心律失常；超过40μg/ml时可出现发热、脱水、惊厥，严重者呼吸、心跳停止。',
+'对本品或乙二胺过敏者禁用；活动性消化性溃疡患者禁用；未经控制的惊厥性疾病患者禁用。',
+'本品治疗窗窄，应监测血药浓度；大环内酯类、喹诺酮类（如环丙沙星）、西咪替丁、氟伏沙明等可升高其血药浓度，吸烟、苯妥英、利福平可降低其浓度；肝病、心力衰竭、发热患者及老年人应减量；高血压、甲状腺功能亢进、心律失常患者慎用；不宜同时使用其他茶碱类药物。',
+'过量可出现恶心、呕吐、烦躁不安、心动过速、心律失常及惊厥。应洗胃并多次给予活性炭，对症支持治疗，控制惊厥和心律失常，严重者可行血液灌流或血液透析。',
+'可透过胎盘，可致新生儿心动过速、易激惹，孕妇慎用。可进入乳汁，哺乳期妇女慎用。',
+'儿童一日4～6mg/kg，分2～3次服用；新生儿及婴儿清除缓慢，应监测血药浓度。',
+'老年人茶碱清除减慢，应减量并监测血药浓度。');
+INSERT INTO CategoryLink (DrugCategoryTreeCode, drugID) VALUES ('H010503', 77);
+
+-- 78 硫酸沙丁胺醇吸入气雾剂
+INSERT INTO XYIndex (ID, GenericName) VALUES (78, '硫酸沙丁胺醇吸入气雾剂');
+INSERT INTO druginfo (drugID, name_cn, ab_phonetic) VALUES (78, '硫酸沙丁胺醇吸入气雾剂', 'lssdacxrqwj');
+INSERT INTO XYDetail (XDrugID, InstructionsType, Specification, Characters, Ingredients, PAT, Pharmacokinetics, Indications, DAA, AdverseReactions, Contraindications, Cautions, Overdosage, PAN, PediatricUse, GeriatricUse) VALUES (78,
+'化学药品说明书',
+'每揿含沙丁胺醇0.1mg；每瓶200揿',
+'本品为铝制耐压容器内的混悬液，揿压阀门时喷出白色雾状物。',
+'主要成分为硫酸沙丁胺醇，抛射剂为四氟乙烷（HFA-134a）。',
+'短效选择性β<sub>2</sub>肾上腺素受体激动剂，松弛支气管平滑肌，缓解支气管痉挛；吸入后约5分钟起效，作用维持4～6小时；对心脏β<sub>1</sub>受体作用较弱。',
+'吸入后约10%～20%的药量到达下呼吸道，其余被吞咽后经胃肠道吸收；吸入后数分钟起效；消除半衰期约4～6小时；在肝内代谢为无活性的硫酸结合物，经肾排出。',
+'缓解支气管哮喘或慢性阻塞性肺疾病患者的急性支气管痉挛；预防运动诱发的支气管痉挛。',
+'经口吸入。成人缓解急性症状：一次1～2揿（0.1～0.2mg），必要时可重复，24小时内不宜超过8揿。预防运动诱发的支气管痉挛：运动前10～15分钟吸入2揿。',
+'常见手指震颤、头痛、心悸、心动过速；可见肌肉痉挛；大剂量可致低钾血症；罕见反常性支气管痉挛及过敏反应。',
+'对本品任何成分过敏者禁用。',
+'用药量增加或疗效减弱提示哮喘控制恶化，应及时就医评估，本品不宜作为唯一的长期规律用药，持续性哮喘应联合吸入糖皮质激素；甲状腺功能亢进、高血压、冠心病、糖尿病患者慎用；与非选择性β受体阻滞剂合用可相互拮抗；使用前应摇匀并掌握正确吸入方法。',
+'过量可出现心动过速、震颤、低钾血症、高血糖及乳酸酸中毒。应停药并对症处理，纠正低钾血症；哮喘患者使用β受体阻滞剂须十分谨慎。',
+'孕妇用药应权衡利弊（妊娠C类）。可能进入乳汁，哺乳期妇女应权衡利弊。',
+'儿童缓解急性症状一次1揿（0.1mg），必要时可增至2揿；年幼儿童宜配合储雾罐使用。',
+'老年人用法用量同成人，但应注意心血管不良反应。');
+INSERT INTO CategoryLink (DrugCategoryTreeCode, drugID) VALUES ('H010503', 78);
+
+-- 79 布地奈德福莫特罗吸入粉雾剂
+INSERT INTO XYIndex (ID, GenericName) VALUES (79, '布地奈德福莫特罗吸入粉雾剂');
+INSERT INTO druginfo (drugID, name_cn, ab_phonetic) VALUES (79, '布地奈德福莫特罗吸入粉雾剂', 'bdndfmtlxrfwj');
+INSERT INTO XYDetail (XDrugID, InstructionsType, Specification, Characters, Ingredients, PAT, Pharmacokinetics, Indications, DAA, AdverseReactions, Contraindications, Cautions, Overdosage, PAN, PediatricUse, GeriatricUse) VALUES (79,
+'化学药品说明书',
+'每吸含布地奈德80μg、富马酸福莫特罗4.5μg' || CHAR(13) || CHAR(10) || '每吸含布地奈德160μg、富马酸福莫特罗4.5μg' || CHAR(13) || CHAR(10) || '每吸含布地奈德320μg、富马酸福莫特罗9μg' || CHAR(13) || CHAR(10) || '每支60吸或120吸',
+'本品为装于多剂量储库型吸入器内的白色或类白色粉末。',
+'本品为复方制剂，主要成分为布地奈德和富马酸福莫特罗（二水合物），辅料为乳糖。',
+'布地奈德为吸入用糖皮质激素，具有强效局部抗炎作用，可减轻气道炎症、降低气道高反应性；福莫特罗为速效、长效选择性β<sub>2</sub>受体激动剂，吸入后1～3分钟起效，支气管扩张作用持续约12小时。两者合用具有协同作用，可减少哮喘急性发作。',
+'吸入后两种成分均迅速吸收，福莫特罗约10分钟、布地奈德约30分钟达血药峰浓度；被吞咽的布地奈德约90%经肝CYP3A4首过代谢，全身作用小；布地奈德消除半衰期约4小时，福莫特罗约8小时，代谢物主要经肾排出。',
+'需要联合使用吸入糖皮质激素和长效β<sub>2</sub>受体激动剂的哮喘患者的规律治疗，160μg/4.5μg规格亦可用于哮喘的维持加缓解治疗；慢性阻塞性肺疾病伴反复急性加重患者的对症治疗。',
+'经口吸入。哮喘维持治疗：成人用160μg/4.5μg规格一次1～2吸，一日2次，症状控制后逐步减至最低有效剂量。维持加缓解治疗：一日维持量2吸（早晚各1吸或一次2吸），出现症状时按需额外吸入1吸，一次不超过6吸，一日总量一般不超过8吸。慢性阻塞性肺疾病：160μg/4.5μg规格一次2吸，一日2次。',
+'常见口咽部念珠菌感染、声音嘶哑、咽部刺激、头痛、震颤和心悸；可见肌肉痉挛、心动过速、低钾血症；长期大剂量使用可出现肾上腺皮质功能抑制、骨密度降低、白内障、青光眼及儿童生长减缓等全身作用；慢性阻塞性肺疾病患者肺炎发生风险增加。',
+'对布地奈德、福莫特罗或吸入用乳糖过敏者禁用。',
+'除维持加缓解方案外，本品不用于哮喘急性发作的起始治疗；每次吸药后应漱口；不可突然停药，应逐步减量；心血管疾病、甲状腺功能亢进、糖尿病、低钾血症及活动性或静止期肺结核患者慎用；避免与酮康唑等强效CYP3A4抑制剂合用。',
+'福莫特罗过量可出现震颤、头痛、心悸、心动过速、低钾血症、高血糖及QT间期延长；布地奈德急性过量一般不引起明显问题，长期过量可出现全身性糖皮质激素作用。应停药并对症支持治疗，监测血钾。',
+'布地奈德的妊娠期用药资料较多，未见致畸风险增加，福莫特罗资料有限，孕妇应权衡利弊，使用最低有效剂量。布地奈德可少量进入乳汁，哺乳期妇女应权衡利弊。',
+'6～11岁儿童用80μg/4.5μg规格，一次1～2吸，一日2次；12岁以上青少年同成人。应定期监测儿童身高。',
+'老年人无需调整剂量。');
+INSERT INTO CategoryLink (DrugCategoryTreeCode, drugID) VALUES ('H010503', 79);
+
+-- 80 孟鲁司特钠片
+INSERT INTO XYIndex (ID, GenericName) VALUES (80, '孟鲁司特钠片');
+INSERT INTO druginfo (drugID, name_cn, ab_phonetic) VALUES (80, '孟鲁司特钠片', 'mlstnp');
+INSERT INTO XYDetail (XDrugID, InstructionsType, Specification, Characters, Ingredients, PAT, Pharmacokinetics, Indications, DAA, AdverseReactions, Contraindications, Cautions, Overdosage, PAN, PediatricUse, GeriatricUse) VALUES (80,
+'化学药品说明书',
+'10mg（按孟鲁司特计）',
+'本品为薄膜衣片，除去包衣后显白色或类白色。',
+'主要成分为孟鲁司特钠，属选择性白三烯受体拮抗剂。',
+'选择性拮抗半胱氨酰白三烯1型受体（CysLT<sub>1</sub>），抑制白三烯C<sub>4</sub>、D<sub>4</sub>、E<sub>4</sub>引起的气道平滑肌收缩、血管通透性增加、黏液分泌及嗜酸粒细胞浸润，从而减轻气道炎症和支气管收缩；亦可缓解过敏性鼻炎症状。',
+'口服吸收迅速，生物利用度约64%，约3～4小时达血药峰浓度；血浆蛋白结合率99%以上；消除半衰期约2.7～5.5小时；经肝CYP2C8、CYP3A4和CYP2C9代谢，主要经胆汁排泄。',
+'15岁以上患者哮喘的预防和长期治疗，包括阿司匹林敏感的哮喘患者，以及预防运动诱发的支气管收缩；减轻季节性及常年性过敏性鼻炎引起的症状。',
+'口服，一次10mg，一日1次。哮喘患者宜睡前服用；过敏性鼻炎患者可根据自身情况在需要时服用。',
+'常见头痛、腹痛及上呼吸道感染；可见氨基转移酶升高、皮疹等过敏反应；可出现激越、攻击行为、抑郁、睡眠障碍、噩梦及自杀观念和行为等神经精神事件；罕见嗜酸性肉芽肿性多血管炎。',
+'对本品任何成分过敏者禁用。',
+'本品不用于治疗急性哮喘发作，急性发作时应使用速效β<sub>2</sub>受体激动剂；不可用本品骤然替代吸入或口服糖皮质激素；用药期间应注意观察神经精神症状，一旦出现应评估是否停药；阿司匹林敏感的患者用药期间仍应避免服用阿司匹林及其他非甾体抗炎药。',
+'过量可出现腹痛、嗜睡、口渴、头痛、呕吐及精神运动性活动亢进。应对症支持治疗，尚不明确能否经透析清除。',
+'孕妇仅在明确需要时使用（妊娠B类）。可能进入乳汁，哺乳期妇女慎用。',
+'本片剂适用于15岁以上患者；6～14岁儿童宜用5mg咀嚼片，2～5岁儿童宜用4mg咀嚼片或颗粒剂。',
+'老年人无需调整剂量。');
+INSERT INTO CategoryLink (DrugCategoryTreeCode, drugID) VALUES ('H010503', 80);
+INSERT INTO CategoryLink (DrugCategoryTreeCode, drugID) VALUES ('H0108', 80);
