@@ -1,0 +1,198 @@
+// Reading and writing a large note as RTF: 2,000 paragraphs of mixed Chinese and Latin
+// text with varied formatting, 50 tables and 20 JPEG pictures, about 5 MB of RTF.
+//
+//   QT_QPA_PLATFORM=offscreen build/bench/richtext_bench
+//
+// Times are per operation; "peak_MB" is the growth of the process's peak resident set
+// during one operation (the kernel's high-water mark is reset first), "ratio" that
+// growth over the RTF size.
+#include "PlainText.h"
+#include "RtfReader.h"
+#include "RtfWriter.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QRandomGenerator>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextTable>
+#include <QUrl>
+
+#include <benchmark/benchmark.h>
+
+#include <malloc.h>
+
+#include <fstream>
+#include <memory>
+#include <string>
+
+namespace {
+
+long statusKb(const char *key)
+{
+    std::ifstream in("/proc/self/status");
+    std::string line;
+    const std::string k = key;
+    while (std::getline(in, line)) {
+        if (line.compare(0, k.size(), k) == 0)
+            return std::stol(line.substr(k.size() + 1));
+    }
+    return 0;
+}
+
+// Returns freed heap to the system and resets the peak resident set to the current one
+// (Linux 4.0+); answers the resident set in kB.
+long resetPeak()
+{
+    malloc_trim(0);
+    std::ofstream("/proc/self/clear_refs") << "5";
+    return statusKb("VmRSS:");
+}
+
+QByteArray jpegPicture(int seed)
+{
+    QImage img(520, 400, QImage::Format_RGB32);
+    QRandomGenerator rng(static_cast<quint32>(seed));
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            img.setPixel(x, y, qRgb((x * 3 + seed * 40) % 256, (y * 2) % 256, static_cast<int>(rng.bounded(256))));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    img.save(&buffer, "JPEG", 85);
+    return bytes;
+}
+
+std::unique_ptr<QTextDocument> makeDocument()
+{
+    auto doc = std::make_unique<QTextDocument>();
+    doc->setDefaultFont(QFont(QStringLiteral("Times New Roman"), 12));
+    QTextCursor c(doc.get());
+    const QString chinese = QStringLiteral("阿莫西林胶囊用于敏感菌所致的呼吸道感染，成人一次0.5克，每6至8小时一次，饭后服用。");
+    const QString latin = QStringLiteral("Amoxicillin 500 mg capsules, every 8 hours; check for penicillin allergy first. ");
+    QTextCharFormat bold;
+    bold.setFontWeight(QFont::Bold);
+    QTextCharFormat red;
+    red.setForeground(QColor(200, 0, 0));
+    red.setFontFamilies({QStringLiteral("SimSun")});
+    QTextCharFormat plain;
+    int picture = 0, table = 0;
+    for (int p = 0; p < 2000; ++p) {
+        if (p > 0)
+            c.insertBlock();
+        QTextBlockFormat bf;
+        bf.setAlignment(p % 7 == 0 ? Qt::AlignHCenter : Qt::AlignLeft);
+        bf.setLineHeight(p % 3 == 0 ? 130 : 100, QTextBlockFormat::ProportionalHeight);
+        c.setBlockFormat(bf);
+        c.insertText(chinese.left(20 + p % 20), plain);
+        c.insertText(latin, p % 2 ? bold : plain);
+        c.insertText(chinese.mid(10, 25), red);
+        c.insertText(latin.left(40 + p % 30), plain);
+        if (p % 100 == 50 && picture < 20) {
+            const QString name = QStringLiteral("pic%1.jpg").arg(picture);
+            doc->addResource(QTextDocument::ImageResource, QUrl(name), jpegPicture(picture));
+            QTextImageFormat f;
+            f.setName(name);
+            f.setWidth(210);
+            f.setHeight(160);
+            c.insertImage(f);
+            ++picture;
+        }
+        if (p % 40 == 20 && table < 50) {
+            QTextTableFormat tf;
+            tf.setBorder(1);
+            tf.setCellPadding(4);
+            tf.setCellSpacing(0);
+            QTextTable *t = c.insertTable(6, 4, tf);
+            for (int r = 0; r < 6; ++r)
+                for (int col = 0; col < 4; ++col)
+                    t->cellAt(r, col).firstCursorPosition().insertText(chinese.mid(r + col, 8) + QString::number(r * 4 + col));
+            c = t->lastCursorPosition();
+            c.movePosition(QTextCursor::NextBlock);
+            ++table;
+        }
+    }
+    return doc;
+}
+
+struct Data
+{
+    std::unique_ptr<QTextDocument> doc;
+    QByteArray rtf;
+};
+
+Data &data()
+{
+    static Data d = [] {
+        Data x;
+        x.doc = makeDocument();
+        x.rtf = qm::writeRtf(*x.doc);
+        return x;
+    }();
+    return d;
+}
+
+void report(benchmark::State &state, long baseKb)
+{
+    const double peakMb = (statusKb("VmHWM:") - baseKb) / 1024.0;
+    state.counters["rtf_MB"] = data().rtf.size() / 1048576.0;
+    state.counters["peak_MB"] = peakMb;
+    state.counters["ratio"] = peakMb * 1048576.0 / data().rtf.size();
+}
+
+void BM_WriteRtf(benchmark::State &state)
+{
+    Data &d = data();
+    const long base = resetPeak();
+    for (auto _ : state) {
+        QByteArray rtf = qm::writeRtf(*d.doc);
+        benchmark::DoNotOptimize(rtf.data());
+    }
+    report(state, base);
+}
+
+void BM_ReadRtf(benchmark::State &state)
+{
+    Data &d = data();
+    const long base = resetPeak();
+    for (auto _ : state) {
+        QTextDocument doc;
+        QTextCursor c(&doc);
+        qm::readRtf(d.rtf, c);
+        benchmark::DoNotOptimize(doc.characterCount());
+    }
+    report(state, base);
+}
+
+void BM_WritePlainText(benchmark::State &state)
+{
+    Data &d = data();
+    for (auto _ : state) {
+        QByteArray text = qm::writePlainText(*d.doc);
+        benchmark::DoNotOptimize(text.data());
+    }
+}
+
+BENCHMARK(BM_WriteRtf)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(7);
+BENCHMARK(BM_ReadRtf)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(7);
+BENCHMARK(BM_WritePlainText)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    if (argc > 2 && QByteArray(argv[1]) == "--save") {
+        // Writes the generated document as RTF, to look at it in a word processor.
+        QFile f(QString::fromLocal8Bit(argv[2]));
+        return f.open(QIODevice::WriteOnly) && f.write(data().rtf) == data().rtf.size() ? 0 : 1;
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
