@@ -155,6 +155,12 @@ TEST_F(LookupWindowTest, MarkupInAQuestionRendersButNoScriptRuns)
     // The markup took effect in both questions and both not-found answers.
     EXPECT_EQ(evaluate(view, QStringLiteral("document.querySelectorAll('b#marker').length")).toInt(), 4);
     EXPECT_EQ(evaluate(view, QStringLiteral("document.title")).toString(), QString());
+    // Each new bubble is scrolled into view.
+    for (int i = 0; i < 4; ++i)
+        ask(QStringLiteral("硝苯"));
+    const QString atEnd = QStringLiteral(
+        "window.scrollY > 0 && window.scrollY + window.innerHeight >= document.documentElement.scrollHeight - 2");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return evaluate(view, atEnd).toBool(); }, 5000));
     // The avatars come from the window's own picture list.
     EXPECT_TRUE(QTest::qWaitFor(
         [&] { return evaluate(view, QStringLiteral("document.querySelector('img.avatar').naturalWidth")).toInt() > 0; },
