@@ -87,6 +87,45 @@ bool looksLikeDbcs(const QByteArray &bytes, int codePage)
     return sawPair;
 }
 
+QString decodeLatinOrDbcs(const QByteArray &bytes, int dbcsCodePage)
+{
+    QString out;
+    QByteArray dbcs, latin;
+    auto flushDbcs = [&] {
+        if (!dbcs.isEmpty())
+            out += decodeCodePage(dbcs, dbcsCodePage);
+        dbcs.clear();
+    };
+    auto flushLatin = [&] {
+        if (!latin.isEmpty())
+            out += decodeCodePage(latin, 1252);
+        latin.clear();
+    };
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const auto b = static_cast<unsigned char>(bytes[i]);
+        if (b < 0x80) {
+            if (!latin.isEmpty())
+                latin.append(static_cast<char>(b));
+            else
+                dbcs.append(static_cast<char>(b));
+            continue;
+        }
+        const auto t = i + 1 < bytes.size() ? static_cast<unsigned char>(bytes[i + 1]) : 0;
+        if (b >= 0x81 && b <= 0xFE && t >= 0x80 && t <= 0xFE) {
+            flushLatin();
+            dbcs.append(static_cast<char>(b));
+            dbcs.append(static_cast<char>(t));
+            ++i;
+        } else {
+            flushDbcs();
+            latin.append(static_cast<char>(b));
+        }
+    }
+    flushDbcs();
+    flushLatin();
+    return out;
+}
+
 namespace {
 
 // For every BMP code unit its GBK bytes packed as (lead << 8 | trail), or a single byte

@@ -17,6 +17,10 @@ QString decodeCodePage(const QByteArray &bytes, int codePage);
 // True when every byte >= 0x81 in bytes starts a well-formed double-byte pair of codePage.
 bool looksLikeDbcs(const QByteArray &bytes, int codePage);
 
+// Bytes under a Latin (charset 0) font in a document whose code page is double-byte:
+// pairs of high bytes are read in that code page, lone high bytes as Windows-1252.
+QString decodeLatinOrDbcs(const QByteArray &bytes, int dbcsCodePage);
+
 // GBK (CP936) bytes of one UTF-16 code unit: 0 when it has none, else 1 or 2 bytes
 // written to out. Backed by a table built once through iconv.
 int gbkBytes(char16_t unit, char out[2]);

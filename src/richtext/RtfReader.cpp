@@ -46,10 +46,10 @@ enum class K : quint8 {
     FldRslt, ListTable, List, ListLevel, LevelText, ListOverrideTable, ListOverride, Pn, Upr, Ud,
     SkipDest,
     // document
-    Ansi, Mac, Pc, Pca, AnsiCpg, Deff, FCharset, Cpg, F,
+    Ansi, Mac, Pc, Pca, AnsiCpg, Red, Green, Blue, Deff, FCharset, Cpg, F,
     // characters
     Plain, B, I, Ul, UlNone, UlD, UlDash, UlDashD, UlDashDD, UlWave, Strike, Fs, Cf, Cb, Highlight,
-    ChCbPat, Super, Sub, NoSuperSub, Caps, Scaps, V, U, Uc,
+    ChCbPat, Super, Sub, NoSuperSub, Caps, Scaps, V, U, Uc, RtlCh, LtrCh, DbCh, LoHiCh, Ab, Ai, Afs, Af, Aul,
     // paragraphs
     Pard, Ql, Qc, Qr, Qj, Li, Ri, Fi, Sb, Sa, Sl, SlMult, CbPat, InTbl, Ls, Ilvl, PageBB, BrdrB,
     BrdrOther,
@@ -99,7 +99,8 @@ const std::unordered_map<std::string_view, KeywordInfo> &keywords()
                                    "ffdeftext", "formfield", "fchars", "lchars"})
             add(w, K::SkipDest);
         add("ansi", K::Ansi); add("mac", K::Mac); add("pc", K::Pc); add("pca", K::Pca);
-        add("ansicpg", K::AnsiCpg); add("deff", K::Deff); add("fcharset", K::FCharset); add("cpg", K::Cpg);
+        add("ansicpg", K::AnsiCpg);
+        add("red", K::Red); add("green", K::Green); add("blue", K::Blue); add("deff", K::Deff); add("fcharset", K::FCharset); add("cpg", K::Cpg);
         add("f", K::F);
         add("plain", K::Plain); add("b", K::B); add("i", K::I);
         add("ul", K::Ul, QTextCharFormat::SingleUnderline);
@@ -119,6 +120,9 @@ const std::unordered_map<std::string_view, KeywordInfo> &keywords()
         add("chcbpat", K::ChCbPat); add("super", K::Super); add("sub", K::Sub);
         add("nosupersub", K::NoSuperSub); add("caps", K::Caps); add("scaps", K::Scaps); add("v", K::V);
         add("u", K::U); add("uc", K::Uc);
+        add("rtlch", K::RtlCh); add("ltrch", K::LtrCh); add("dbch", K::DbCh); add("loch", K::LoHiCh);
+        add("hich", K::LoHiCh); add("ab", K::Ab); add("ai", K::Ai); add("afs", K::Afs); add("af", K::Af);
+        add("aul", K::Aul);
         add("pard", K::Pard); add("ql", K::Ql); add("qc", K::Qc); add("qr", K::Qr); add("qj", K::Qj);
         add("qd", K::Qj); add("li", K::Li); add("ri", K::Ri); add("fi", K::Fi); add("sb", K::Sb);
         add("sa", K::Sa); add("sl", K::Sl); add("slmult", K::SlMult); add("cbpat", K::CbPat);
@@ -201,6 +205,7 @@ struct CharProps
     int href = -1;
     quint8 ul = 0;
     qint8 vert = 0;
+    quint8 script = 0;  // 0 Latin, 1 right-to-left, 2 East Asian: which text \ab, \afs ... describe
     bool bold = false, italic = false, strike = false, hidden = false, caps = false, scaps = false;
     bool operator==(const CharProps &) const = default;
 };
@@ -563,7 +568,8 @@ struct RtfReader::Impl
             }
         }
         flush();
-        finish();
+        if (!done)
+            finish();
     }
 
     void openGroup()
@@ -618,9 +624,13 @@ struct RtfReader::Impl
         }
         if (top.dest == Dest::FontTable && depth == fontEntryDepth)
             endFontEntry();
-        stack.pop_back();
-        if (stack.empty())
+        if (depth == 0) {
+            // The document's own group ends: its paragraph properties still apply to
+            // an unterminated last paragraph.
+            finish();
             done = true;
+        }
+        stack.pop_back();
     }
 
     // Skips to the end of the current group (or of a group not pushed, when called on
@@ -861,22 +871,22 @@ struct RtfReader::Impl
         }
     }
 
-    int fontCodePage(int font, const QByteArray &bytes) const
+    QString decode(int font, const QByteArray &bytes) const
     {
         const auto it = fonts.find(font < 0 ? deff : font);
         if (it == fonts.end())
-            return ansiCp;
+            return rtf::decodeCodePage(bytes, ansiCp);
         const FontEntry &f = it->second;
         if (f.cpg > 0)
-            return f.cpg;
+            return rtf::decodeCodePage(bytes, f.cpg);
         const int cp = rtf::codePageOfCharset(f.charset);
         if (cp == 0)
-            return ansiCp;
+            return rtf::decodeCodePage(bytes, ansiCp);
         // Files from Chinese systems often declare Latin fonts (charset 0) for text that
         // is really in the document's double-byte code page.
-        if (f.charset == 0 && rtf::looksLikeDbcs(bytes, ansiCp))
-            return ansiCp;
-        return cp;
+        if (f.charset == 0 && rtf::isDbcsCodePage(ansiCp))
+            return rtf::decodeLatinOrDbcs(bytes, ansiCp);
+        return rtf::decodeCodePage(bytes, cp);
     }
 
     void flush()
@@ -890,7 +900,7 @@ struct RtfReader::Impl
             return;
         }
         const int font = d == Dest::FontTable ? fontEntry : g().chr.font;
-        QString text = rtf::decodeCodePage(pending, fontCodePage(font, pending));
+        QString text = decode(font, pending);
         pending.clear();
         appendText(text);
     }
@@ -1104,6 +1114,9 @@ struct RtfReader::Impl
                 ansiCp = param;
             break;
         case K::Deff: deff = param; break;
+        case K::Red: if (dest == Dest::ColorTable) red = param; break;
+        case K::Green: if (dest == Dest::ColorTable) green = param; break;
+        case K::Blue: if (dest == Dest::ColorTable) blue = param; break;
         case K::FCharset:
             if (dest == Dest::FontTable && fontEntry != INT_MIN)
                 fonts[fontEntry].charset = param;
@@ -1149,6 +1162,16 @@ struct RtfReader::Impl
         case K::V: chr.hidden = on; break;
         case K::U: break;  // handled in control()
         case K::Uc: grp.uc = qBound(0, param, 10); break;
+        // Associated properties describe the text of one script; LibreOffice and Word
+        // give Chinese text its font, size and weight through them after \dbch.
+        case K::RtlCh: chr.script = 1; break;
+        case K::LtrCh: case K::LoHiCh: chr.script = 0; break;
+        case K::DbCh: chr.script = 2; break;
+        case K::Ab: if (chr.script == 2) chr.bold = on; break;
+        case K::Ai: if (chr.script == 2) chr.italic = on; break;
+        case K::Aul: if (chr.script == 2) chr.ul = on ? QTextCharFormat::SingleUnderline : 0; break;
+        case K::Afs: if (chr.script == 2 && hasParam) chr.size = qBound(1, param, 3276); break;
+        case K::Af: if (chr.script == 2 && dest != Dest::FontTable) chr.font = param; break;
 
         // paragraphs
         case K::Pard: {
@@ -1857,10 +1880,11 @@ struct RtfReader::Impl
             bool needBlock = false;
             for (const Item &item : r.items) {
                 if (const Para *para = std::get_if<Para>(&item)) {
+                    const bool ownBlock = needBlock;
                     if (needBlock)
                         c.insertBlock();
                     runs(c, *para);
-                    if (para->ended || !(para->props == ParaProps()))
+                    if (para->ended || ownBlock || !(para->props == ParaProps()))
                         applyBlock(c, *para, lists);
                     needBlock = para->ended;
                 } else {

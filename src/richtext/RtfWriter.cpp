@@ -504,7 +504,11 @@ struct RtfWriter::Impl
     {
         const QFont def = doc.defaultFont();
         const int fontNo = font(familyOf(f, defaultFamily));
+        // \dbch\af gives Chinese text the same font in readers that keep a separate
+        // East Asian font (LibreOffice, Word).
         word("\\f", fontNo);
+        word("\\dbch\\af", fontNo);
+        out.append("\\loch");
         word("\\fs", halfPoints(f));
         const int weight = f.hasProperty(QTextFormat::FontWeight) ? f.fontWeight() : def.weight();
         if (weight >= QFont::DemiBold)
@@ -555,9 +559,11 @@ struct RtfWriter::Impl
     void openLink(const QString &href)
     {
         out.append("{\\field{\\*\\fldinst{HYPERLINK \"");
+        // Quotes and backslashes would need field escapes that not every reader
+        // undoes; in a link they can be percent-encoded instead.
         QString escaped = href;
         escaped.replace(QLatin1Char('"'), QLatin1String("%22"));
-        escaped.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
+        escaped.replace(QLatin1Char('\\'), QLatin1String("%5C"));
         uc = 1;
         text(escaped, false);
         out.append("\"}}{\\fldrslt{");

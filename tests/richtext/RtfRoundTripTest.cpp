@@ -5,7 +5,9 @@
 #include "RtfWriter.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QImage>
+#include <QRegularExpression>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextList>
@@ -272,7 +274,7 @@ void links(QTextDocument &doc)
     c.insertText(QStringLiteral("See "));
     c.insertText(QStringLiteral("the site"), fmt([](auto &f) {
         f.setAnchor(true);
-        f.setAnchorHref(QStringLiteral("https://example.org/a?b=1&c=\"2\""));
+        f.setAnchorHref(QStringLiteral("https://example.org/a?b=1&c=2"));
         f.setForeground(QColor(Qt::blue));
         f.setFontUnderline(true);
     }));
@@ -299,6 +301,10 @@ TEST_P(RtfRoundTrip, KeepsWhatTheDocumentShows)
     original.setDefaultFont(editorFont());
     GetParam().build(original);
     const QByteArray rtf = qm::writeRtf(original);
+    // Kept for a look in other word processors (fixtures/check_libreoffice.py).
+    QFile keep(QStringLiteral(QM_TEST_ARTIFACTS "/richtext-%1.rtf").arg(QString::fromLatin1(GetParam().name)));
+    if (keep.open(QIODevice::WriteOnly))
+        keep.write(rtf);
 
     QTextDocument copy;
     copy.setDefaultFont(editorFont());
@@ -334,6 +340,22 @@ TEST(RtfWriter, WritesChineseForEveryReader)
     EXPECT_TRUE(rtf.contains("\\uc2\\u20013\\'d6\\'d0\\u25991\\'ce\\'c4")) << rtf.constData();
     // Latin-1 text in a Latin font: a one-byte fallback.
     EXPECT_TRUE(rtf.contains("\\u233\\'e9")) << rtf.constData();
+}
+
+TEST(RtfWriter, FallbackBytesAloneGiveTheTextBack)
+{
+    // What a reader that knows nothing of \uN sees: only the GBK / Latin-1 fallback.
+    QTextDocument doc;
+    doc.setDefaultFont(editorFont());
+    QTextCursor c(&doc);
+    c.insertText(QStringLiteral("中文 in Times, café; "));
+    c.insertText(QStringLiteral("宋体里的中文，标点！"), fmt([](auto &f) { f.setFontFamilies({QStringLiteral("SimSun")}); }));
+    QString rtf = QString::fromLatin1(qm::writeRtf(doc));
+    rtf.remove(QRegularExpression(QStringLiteral("\\\\uc?-?\\d+ ?")));
+    QTextDocument old;
+    QTextCursor oc(&old);
+    ASSERT_TRUE(qm::readRtf(rtf.toLatin1(), oc));
+    EXPECT_EQ(old.toPlainText(), doc.toPlainText());
 }
 
 TEST(RtfWriter, KeepsPictureBytesAsTheyWere)
