@@ -42,6 +42,10 @@ TForm2::TForm2(QWidget *parent)
     HtPanel1 = qm::named(new qm::HtmlView(this), "HtPanel1", QStringLiteral("对话"));
     HtPanel1->setBaseFont(QStringLiteral("Tahoma"), 17);
     HtPanel1->setDocumentStyle(qm::chatStyleSheet());
+    // The conversation's style sheet asks for 30 px between letters, which a browser
+    // engine honours literally and which makes every bubble unreadable. The sheet stays
+    // as it is; the view only draws letters at their normal spacing.
+    HtPanel1->setViewStyle(QStringLiteral("p { letter-spacing: normal !important; }"));
     // ImageList2: picture 1 the user's avatar, picture 2 the program's.
     HtPanel1->setPicture(1, resourceBytes(QStringLiteral(":/icons/avatar-user.svg")), "image/svg+xml");
     HtPanel1->setPicture(2, resourceBytes(QStringLiteral(":/icons/avatar-app.svg")), "image/svg+xml");
