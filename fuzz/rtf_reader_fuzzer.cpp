@@ -6,6 +6,7 @@
 #include "RtfWriter.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QTextCursor>
@@ -45,5 +46,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     qm::readRtf(again, c2);
     (void)qm::writePlainText(copy);
     doc.undo();
+    // Qt's font cache trims itself on a timer; let it run now and then.
+    static int runs = 0;
+    if (++runs % 200 == 0)
+        QCoreApplication::processEvents();
     return 0;
 }

@@ -112,6 +112,26 @@ TEST(RtfReader, GroupsRestoreCharacterFormatting)
               "{宋体,18,b,i,u1,fg#ff0000}d{Arial,12}e{Arial,12,sup}f{Arial,12,u6}g\n");
 }
 
+TEST(RtfReader, WordStyleScriptProperties)
+{
+    // As Word writes Chinese documents: right-to-left properties (\\rtlch \\ab \\afs) that
+    // must not leak into the text, East Asian fonts given through \\dbch\\af.
+    QTextDocument doc;
+    QTextCursor c(&doc);
+    ASSERT_TRUE(qm::readRtf(
+        "{\\rtf1\\adeflang1025\\ansi\\ansicpg936\\uc2\\adeff0\\deff0\\deflang1033\\deflangfe2052"
+        "{\\fonttbl{\\f0\\fbidi \\froman\\fcharset0\\fprq2{\\*\\panose 02020603050405020304}Times New Roman;}"
+        "{\\f13\\fbidi \\fnil\\fcharset134\\fprq2{\\*\\panose 02010600030101010101}\\'cb\\'ce\\'cc\\'e5{\\*\\falt SimSun};}}"
+        "{\\colortbl;\\red0\\green0\\blue0;\\red255\\green0\\blue0;}{\\*\\rsidtbl \\rsid123}"
+        "\\pard\\plain \\ltrpar\\qc \\li0\\ri0\\nowidctlpar\\wrapdefault\\faauto\\rin0\\lin0\\itap0 \\rtlch\\fcs1 "
+        "\\af0\\afs24\\alang1025 \\ltrch\\fcs0 \\fs21\\lang1033\\langfe2052\\kerning2\\loch\\af0\\hich\\af0"
+        "\\dbch\\af13\\cgrid {\\rtlch\\fcs1 \\ab\\af0\\afs28 \\ltrch\\fcs0 \\b\\cf2\\insrsid123 "
+        "\\hich\\af0\\dbch\\af13\\loch\\f0 Word }{\\rtlch\\fcs1 \\af0 \\ltrch\\fcs0 \\insrsid123 "
+        "\\hich\\af0\\dbch\\af13\\'d6\\'d0\\'ce\\'c4}{\\rtlch\\fcs1 \\af0 \\ltrch\\fcs0 \\insrsid123 \\par }}",
+        c));
+    EXPECT_EQ(DocSignature::of(doc).toStdString(), "P(center){Times New Roman,10.5,b,fg#ff0000}Word {宋体,10.5}中文\n");
+}
+
 TEST(RtfReader, ParagraphFormatting)
 {
     QTextDocument doc;
