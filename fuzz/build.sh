@@ -3,8 +3,12 @@
 #   fuzz/build.sh [build-dir]          -> <build-dir>/rtf_reader_fuzzer (default /tmp/qm-fuzz)
 # Run it for ten minutes on the seed corpus (a copy, so new inputs do not land in the repo):
 #   mkdir -p /tmp/qm-fuzz/corpus && cp fuzz/corpus/* /tmp/qm-fuzz/corpus/
-#   QT_QPA_PLATFORM=offscreen /tmp/qm-fuzz/rtf_reader_fuzzer -max_total_time=600 -timeout=10 \
-#       -rss_limit_mb=2048 -max_len=65536 -dict=fuzz/rtf.dict /tmp/qm-fuzz/corpus
+#   LSAN_OPTIONS=suppressions=fuzz/lsan.supp QT_QPA_PLATFORM=offscreen \
+#     /tmp/qm-fuzz/rtf_reader_fuzzer -max_total_time=600 -timeout=10 -rss_limit_mb=2048 \
+#       -max_len=65536 -dict=fuzz/rtf.dict /tmp/qm-fuzz/corpus
+# lsan.supp hides fontconfig's process-wide caches, which it never frees. A finding is
+# written as crash-*/leak-*/timeout-*/oom-* in the current directory; replay it with
+#   /tmp/qm-fuzz/rtf_reader_fuzzer crash-<hash>
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(dirname "$here")
