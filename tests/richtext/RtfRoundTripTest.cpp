@@ -358,6 +358,32 @@ TEST(RtfWriter, FallbackBytesAloneGiveTheTextBack)
     EXPECT_EQ(old.toPlainText(), doc.toPlainText());
 }
 
+TEST(RtfWriter, NestedTablesAndFramesKeepTheirText)
+{
+    // RTF nested tables are not written; an inner table becomes paragraphs of its cell.
+    QTextDocument doc;
+    QTextCursor c(&doc);
+    QTextTable *outer = c.insertTable(1, 2);
+    outer->cellAt(0, 0).firstCursorPosition().insertText(QStringLiteral("left"));
+    QTextCursor in = outer->cellAt(0, 1).firstCursorPosition();
+    in.insertText(QStringLiteral("right"));
+    QTextTable *inner = in.insertTable(2, 1);
+    inner->cellAt(0, 0).firstCursorPosition().insertText(QStringLiteral("inner 1"));
+    inner->cellAt(1, 0).firstCursorPosition().insertText(QStringLiteral("inner 2"));
+    QTextCursor end(&doc);
+    end.movePosition(QTextCursor::End);
+    QTextFrameFormat ff;
+    ff.setBorder(1);
+    end.insertFrame(ff)->firstCursorPosition().insertText(QStringLiteral("framed"));
+
+    QTextDocument copy;
+    QTextCursor cc(&copy);
+    ASSERT_TRUE(qm::readRtf(qm::writeRtf(doc), cc));
+    const QString text = copy.toPlainText();
+    for (const char *part : {"left", "right", "inner 1", "inner 2", "framed"})
+        EXPECT_TRUE(text.contains(QLatin1String(part))) << part << " in " << text.toStdString();
+}
+
 TEST(RtfWriter, KeepsPictureBytesAsTheyWere)
 {
     QTextDocument doc;
