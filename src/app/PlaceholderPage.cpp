@@ -19,7 +19,10 @@ PlaceholderPage::PlaceholderPage(const QString &iconPath, const QString &title, 
     icon->setAlignment(Qt::AlignCenter);
     auto *caption = new QLabel(title, this);
     caption->setAlignment(Qt::AlignCenter);
-    caption->setStyleSheet(QStringLiteral("font-size: 18px; color: #6d8784;"));
+    caption->setObjectName(QStringLiteral("placeholderCaption"));
+    QFont font = caption->font();
+    font.setPixelSize(18);
+    caption->setFont(font);
     auto *layout = new QVBoxLayout(this);
     layout->addStretch();
     layout->addWidget(icon);

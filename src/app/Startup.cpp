@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFont>
 #include <QTimer>
 
 #include <cstdio>
@@ -21,6 +22,11 @@ namespace {
 
 void applySkin(QApplication &app)
 {
+    // The skin sets colours and shapes; fonts are set as fonts, so a control that asks
+    // for its own typeface (the dictionary's Song, the lookup window's Tahoma) gets it.
+    QFont font(QStringLiteral("Noto Sans CJK SC"));
+    font.setPixelSize(13);
+    QApplication::setFont(font);
     QFile style(QStringLiteral(":/style.qss"));
     if (style.open(QIODevice::ReadOnly))
         app.setStyleSheet(QString::fromUtf8(style.readAll()));

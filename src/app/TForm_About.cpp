@@ -148,11 +148,16 @@ void TForm_About::buildAboutPage()
 
     sLabel4 = qm::named(new QLabel(QStringLiteral("Quilmedo软件 版本 V4.5"), sTabSheet3), "sLabel4",
                         QStringLiteral("Quilmedo软件 版本 V4.5"));
-    sLabel4->setStyleSheet(QStringLiteral("font-size: 16px; font-weight: bold; color: #17605b;"));
+    QFont titleFont = sLabel4->font();
+    titleFont.setPixelSize(16);
+    titleFont.setBold(true);
+    sLabel4->setFont(titleFont);
     const QString about = QStringLiteral("      Quilmedo软件是一款适用于建立个人药品、处方、笔记，以方便查阅、学习的药学知识管理软件。");
     sLabel6 = qm::named(new QLabel(about, sTabSheet3), "sLabel6", about);
     sLabel6->setWordWrap(true);
-    sLabel6->setStyleSheet(QStringLiteral("font-size: 15px;"));
+    QFont textFont = sLabel6->font();
+    textFont.setPixelSize(15);
+    sLabel6->setFont(textFont);
 
     sButton6 = button("sButton6", QStringLiteral("数据备份"), sTabSheet3);
     sButton7 = button("sButton7", QStringLiteral("恢复数据"), sTabSheet3);

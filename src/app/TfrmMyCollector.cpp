@@ -106,7 +106,6 @@ void TfrmMyCollector::buildHeader()
                                   "药品 · 处方 · 笔记</span></div>"));
     title->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     title->setAttribute(Qt::WA_TransparentForMouseEvents);
-    title->setStyleSheet(QStringLiteral("background: transparent;"));
 
     sBitBtn11 = headerButton("sBitBtn11", QStringLiteral("常用药品"), QStringLiteral(":/icons/catalogue.svg"), 22);
     sBitBtn6 = headerButton("sBitBtn6", QStringLiteral("用药笔记"), QStringLiteral(":/icons/notes.svg"), 117);

@@ -26,6 +26,21 @@ QPixmap builtInPicture(qreal dpr)
     return pixmap;
 }
 
+QFont boldFont(int pixelSize)
+{
+    QFont font = QGuiApplication::font();
+    font.setPixelSize(pixelSize);
+    font.setBold(true);
+    return font;
+}
+
+void paintText(QLabel *label, const QColor &colour)
+{
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
+}
+
 } // namespace
 
 TsplashForm::TsplashForm(QWidget *parent)
@@ -41,12 +56,14 @@ TsplashForm::TsplashForm(QWidget *parent)
     Image1->setPixmap(builtInPicture(devicePixelRatioF()));
 
     Label1 = qm::named(new QLabel(QStringLiteral("Quilmedo知识管理软件"), this), "Label1", QStringLiteral("Quilmedo知识管理软件"));
-    Label1->setStyleSheet(QStringLiteral("color: #ffd800; font-weight: bold; font-size: 24px; background: transparent;"));
+    Label1->setFont(boldFont(24));
+    paintText(Label1, QColor(0xff, 0xd8, 0x00));
     Label1->move(44, 57);
     Label1->adjustSize();
 
     Label2 = qm::named(new QLabel(QStringLiteral("正在加载数据..."), this), "Label2", QStringLiteral("正在加载数据..."));
-    Label2->setStyleSheet(QStringLiteral("color: #ffffff; font-weight: bold; font-size: 16px; background: transparent;"));
+    Label2->setFont(boldFont(16));
+    paintText(Label2, Qt::white);
     Label2->move(103, 127);
     Label2->adjustSize();
 

@@ -1,6 +1,7 @@
 #include "DictionaryPage.h"
 
 #include "Accessibility.h"
+#include "FontRole.h"
 #include "AppDir.h"
 #include "DictionaryLog.h"
 #include "DictionaryStore.h"
@@ -42,18 +43,9 @@ QFont songFont(int pixelSize)
     return font;
 }
 
-// The same as a style rule: the application's style sheet sets every widget's font, and
-// only a rule of the widget's own wins over it.
-QString songRule(int pixelSize)
+void useSong(QWidget *w, int pixelSize)
 {
-    return QStringLiteral("font-family:\"SimSun\",\"Noto Serif CJK SC\";font-size:%1px;").arg(pixelSize);
-}
-
-void useSong(QWidget *w, int pixelSize, const QString &extra = {})
-{
-    w->setFont(songFont(pixelSize));
-    w->setStyleSheet(QStringLiteral("%1{%2%3}")
-                         .arg(QString::fromLatin1(w->metaObject()->className()), songRule(pixelSize), extra));
+    qm::setFontRole(w, songFont(pixelSize), QStringLiteral("song%1").arg(pixelSize));
 }
 
 const QIcon &nodeIcon()
@@ -171,10 +163,8 @@ void DictionaryPage::buildLeftColumn()
     quiet.setColor(QPalette::Inactive, QPalette::HighlightedText, quiet.color(QPalette::Inactive, QPalette::Text));
     sTreeView2->setPalette(quiet);
     sListBox1 = qm::named(new QListWidget(sTabSheet11), "sListBox1", QStringLiteral("药品列表"));
-    sListBox1->setFont(songFont(15));
+    useSong(sListBox1, 15);
     sListBox1->setUniformItemSizes(true);
-    sListBox1->setStyleSheet(QStringLiteral("QListWidget{color:black;") + songRule(15) +
-                             QStringLiteral("} QListWidget::item{height:20px}"));
     sListBox1->installEventFilter(this);
     for (auto [page, child] : {std::pair<QWidget *, QWidget *>{sTabSheet10, sTreeView1}, {sTabSheet13, sTreeView2},
                                {sTabSheet11, sListBox1}}) {
@@ -224,7 +214,7 @@ void DictionaryPage::buildDetailTabs()
 
     auto label = [&](const QString &text, QWidget *field) {
         auto *l = new QLabel(text);
-        useSong(l, 12, QStringLiteral("color:black;"));
+        useSong(l, 12);
         qm::labelFor(l, field);
         return l;
     };

@@ -1,6 +1,7 @@
 #include "TForm2.h"
 
 #include "Accessibility.h"
+#include "FontRole.h"
 #include "ChatHtml.h"
 #include "Config.h"
 #include "DictionaryLog.h"
@@ -63,9 +64,7 @@ TForm2::TForm2(QWidget *parent)
     Edit1->setFixedSize(591, 36);
     QFont editFont(QStringLiteral("Tahoma"));
     editFont.setPixelSize(21);
-    Edit1->setFont(editFont);
-    // A rule of its own, since the application's style sheet sets every widget's font.
-    Edit1->setStyleSheet(QStringLiteral("QLineEdit{font-family:\"Tahoma\",\"Noto Sans CJK SC\";font-size:21px;}"));
+    qm::setFontRole(Edit1, editFont, QStringLiteral("tahoma21"));
     Edit1RightButton = Edit1->addAction(QIcon(QStringLiteral(":/icons/search.svg")), QLineEdit::TrailingPosition);
     Edit1RightButton->setObjectName(QStringLiteral("Edit1RightButton"));
     Edit1RightButton->setToolTip(QStringLiteral("查找"));

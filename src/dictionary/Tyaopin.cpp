@@ -1,6 +1,7 @@
 #include "Tyaopin.h"
 
 #include "Accessibility.h"
+#include "FontRole.h"
 #include "WindowPlacement.h"
 
 #include <QPlainTextEdit>
@@ -19,10 +20,7 @@ Tyaopin::Tyaopin(QWidget *parent)
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     QFont font(QStringLiteral("Tahoma"));
     font.setPixelSize(16);
-    Memo1->setFont(font);
-    // A rule of its own, since the application's style sheet sets every widget's font.
-    Memo1->setStyleSheet(
-        QStringLiteral("QPlainTextEdit{font-family:\"Tahoma\",\"Noto Sans CJK SC\";font-size:16px;}"));
+    qm::setFontRole(Memo1, font, QStringLiteral("tahoma16"));
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
