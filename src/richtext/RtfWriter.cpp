@@ -703,10 +703,10 @@ struct RtfWriter::Impl
 
         const double borderPx = tf.border();
         const char *style = borderPx > 0 ? borderStyleWord(tf.borderStyle()) : nullptr;
-        QByteArray borderSpec;
+        QByteArray borderWords;
         if (style) {
             const QColor bc = brushColor(tf.borderBrush()).isValid() ? tf.borderBrush().color() : QColor(Qt::black);
-            borderSpec = QByteArray(style) + "\\brdrw" + QByteArray::number(qBound(1, twips(borderPx), 255))
+            borderWords = QByteArray(style) + "\\brdrw" + QByteArray::number(qBound(1, twips(borderPx), 255))
                          + "\\brdrcf" + QByteArray::number(color(bc));
         }
         const int pad = twips(tf.cellPadding());
@@ -758,10 +758,10 @@ struct RtfWriter::Impl
                 case QTextCharFormat::AlignBottom: out.append("\\clvertalb"); break;
                 default: out.append("\\clvertalt"); break;
                 }
-                if (!borderSpec.isEmpty()) {
+                if (!borderWords.isEmpty()) {
                     for (const char *side : {"t", "l", "b", "r"}) {
                         out.append("\\clbrdr").append(side);
-                        out.append(borderSpec);
+                        out.append(borderWords);
                     }
                 }
                 if (const QColor bg = brushColor(cf.background()); bg.isValid())
