@@ -51,8 +51,11 @@ void Statement::check(int rc, const char *what) const
 
 Statement &Statement::bind(int index, const QString &value)
 {
-    // QString::utf16() is never null, so an empty text binds as '' and not as NULL.
-    check(sqlite3_bind_text16(m_stmt, index, value.utf16(), static_cast<int>(value.size() * 2), SQLITE_TRANSIENT),
+    // Bound as UTF-8, the databases' encoding: a UTF-16 value would be converted again
+    // every time a row is compared with it. An empty text binds as '' and not as NULL.
+    const QByteArray utf8 = value.toUtf8();
+    check(sqlite3_bind_text64(m_stmt, index, utf8.isNull() ? "" : utf8.constData(),
+                              static_cast<sqlite3_uint64>(utf8.size()), SQLITE_TRANSIENT, SQLITE_UTF8),
           "bind");
     return *this;
 }
