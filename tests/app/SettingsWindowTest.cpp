@@ -32,12 +32,6 @@ struct Settings {
         module.open();
         form = std::make_unique<TForm_About>(module);
     }
-    QByteArray configBytes()
-    {
-        QFile f(qm::configPath());
-        f.open(QIODevice::ReadOnly);
-        return f.readAll();
-    }
 };
 
 } // namespace
@@ -83,7 +77,7 @@ TEST(SettingsWindow, EitherSaveButtonWritesAllFiveKeysInOrder)
         EXPECT_EQ(qm::readConfig(qm::ConfigKey::startui), QStringLiteral("处方模版"));
         EXPECT_EQ(qm::readConfig(qm::ConfigKey::startimg), QString());
         EXPECT_EQ(qm::readConfig(QStringLiteral("extra")), QStringLiteral("keep"));
-        const QByteArray bytes = s.configBytes();
+        const QByteArray bytes = s.dir.readFile(QStringLiteral("config.ini"));
         const QByteArray order[] = {"skin=", "uid=", "nickname=", "startui=", "startimg="};
         for (int i = 1; i < 5; ++i)
             EXPECT_LT(bytes.indexOf(order[i - 1]), bytes.indexOf(order[i]));

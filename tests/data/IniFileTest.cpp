@@ -8,15 +8,6 @@
 
 using qm::IniFile;
 
-namespace {
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    f.open(QIODevice::ReadOnly);
-    return f.readAll();
-}
-} // namespace
-
 TEST(IniFile, MissingFileSectionOrKeyReadsEmpty)
 {
     qm::TempAppDir dir;
@@ -41,7 +32,7 @@ TEST(IniFile, WriteKeepsOtherSectionsKeysAndComments)
     EXPECT_EQ(IniFile::read(path, QStringLiteral("qmedo"), QStringLiteral("extra")), QStringLiteral("keep me"));
     EXPECT_EQ(qm::readConfig(qm::ConfigKey::skin), QStringLiteral("新标题"));
     EXPECT_EQ(qm::readConfig(qm::ConfigKey::nickname), QStringLiteral("张医生"));
-    const QByteArray bytes = readAll(path);
+    const QByteArray bytes = dir.readFile(QStringLiteral("config.ini"));
     EXPECT_TRUE(bytes.startsWith("; kept comment"));
     // the new key went into its own section, not after [last]
     EXPECT_LT(bytes.indexOf("nickname="), bytes.indexOf("[last]"));

@@ -31,13 +31,6 @@ struct OpenModule {
     }
 };
 
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    f.open(QIODevice::ReadOnly);
-    return f.readAll();
-}
-
 } // namespace
 
 TEST(Maintenance, OpensBothDatabasesAndInitialisesAnEmptyUserFile)
@@ -88,7 +81,7 @@ TEST(Maintenance, RestoreRefusesWhatIsNotAUserBackupAndKeepsDataDb)
 {
     OpenModule m;
     m.addPrescription(QStringLiteral("银翘散"));
-    const QByteArray before = readAll(m.dir.file(QStringLiteral("data.db")));
+    const QByteArray before = m.dir.readFile(QStringLiteral("data.db"));
 
     m.dir.writeFile(QStringLiteral("text.qmedo"), "just text\n");
     m.dir.writeFile(QStringLiteral("empty.qmedo"), QByteArray());
@@ -99,7 +92,7 @@ TEST(Maintenance, RestoreRefusesWhatIsNotAUserBackupAndKeepsDataDb)
     for (const char *name : {"text.qmedo", "empty.qmedo", "other.qmedo", "missing.qmedo"}) {
         const QString error = qm::restoreUserDatabase(m.module, m.dir.file(QString::fromLatin1(name)));
         EXPECT_FALSE(error.isEmpty()) << name;
-        EXPECT_EQ(readAll(m.dir.file(QStringLiteral("data.db"))), before) << name;
+        EXPECT_EQ(m.dir.readFile(QStringLiteral("data.db")), before) << name;
         EXPECT_EQ(m.prescriptions(), 1) << name;
     }
 }

@@ -61,3 +61,15 @@ void TempAppDir::writeFile(const QString &name, const QByteArray &bytes)
 }
 
 } // namespace qm
+
+namespace qm {
+
+QByteArray TempAppDir::readFile(const QString &name) const
+{
+    QFile f(file(name));
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return f.readAll();
+}
+
+} // namespace qm

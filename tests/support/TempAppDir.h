@@ -22,6 +22,8 @@ public:
     // An empty dictionary with the shipped tables.
     void createDictionary();
     void writeFile(const QString &name, const QByteArray &bytes);
+    // The bytes of a file in the directory; empty when it cannot be read.
+    QByteArray readFile(const QString &name) const;
 
 private:
     QTemporaryDir m_dir;
