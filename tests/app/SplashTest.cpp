@@ -30,5 +30,7 @@ TEST(Splash, ShowsConfiguredPictureOnlyWhenItIsOne)
         EXPECT_EQ(splash.Label1->text(), QStringLiteral("Quilmedo知识管理软件"));
         EXPECT_EQ(splash.Label2->text(), QStringLiteral("正在加载数据..."));
         EXPECT_EQ(splash.size(), QSize(318, 208));
+        if (path.isEmpty())
+            splash.grab().save(QStringLiteral(QM_TEST_ARTIFACTS "/splash.png"));
     }
 }
