@@ -4,6 +4,7 @@
 #include "AppDir.h"
 #include "Config.h"
 #include "Guard.h"
+#include "Maintenance.h"
 #include "PlaceholderPage.h"
 #include "Prompts.h"
 #include "TDataModule1.h"
@@ -235,6 +236,10 @@ void TfrmMyCollector::FormCreate()
         }
     }
 
+    // Files that open but lack tables: the program can still run, so say what will not work.
+    reportMissingTables(QStringLiteral("data.db"), m_dataModule.FDConnection1, qm::missingUserTables);
+    reportMissingTables(QStringLiteral("qmedo.db"), m_dataModule.FDConnection2, qm::missingDictionaryTables);
+
     const QString password = UnscrambleUid(qm::readConfig(qm::ConfigKey::uid));
     if (!password.trimmed().isEmpty()) {
         // One try; the answer is masked. Cancel leaves it empty, which never matches.
@@ -245,6 +250,20 @@ void TfrmMyCollector::FormCreate()
     }
 
     m_dataModule.connectUserDatabase();
+}
+
+void TfrmMyCollector::reportMissingTables(const QString &file, qm::Database &connection,
+                                          QStringList (*missingTables)(qm::Database &))
+{
+    if (!connection.isOpen())
+        return;
+    qm::guard("reportMissingTables", [&] {
+        const QStringList missing = missingTables(connection);
+        if (!missing.isEmpty())
+            qm::prompts().message(QStringLiteral("%1中缺少数据表：%2。相关功能将无法使用。")
+                                      .arg(file, missing.join(QStringLiteral("、"))),
+                                  qm::appTitle, qm::MsgIcon::Warning, qm::MsgButton::Ok, this);
+    });
 }
 
 void TfrmMyCollector::showEvent(QShowEvent *event)

@@ -1,11 +1,15 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QStringList>
 
 class QLabel;
 class QTabWidget;
 class QToolButton;
 class TDataModule1;
+namespace qm {
+class Database;
+}
 class DictionaryPage;
 class PrescriptionPage;
 
@@ -60,6 +64,8 @@ private:
     void setPage(Page page);
     void requestTermination() { m_terminate = true; }
     void renderBanner();
+    void reportMissingTables(const QString &file, qm::Database &connection,
+                             QStringList (*missingTables)(qm::Database &));
 
     TDataModule1 &m_dataModule;
     bool m_terminate = false;

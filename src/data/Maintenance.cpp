@@ -48,6 +48,21 @@ bool replaceFile(const QString &from, const QString &to)
     return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
 }
 
+const QStringList dictionaryTables = {QStringLiteral("Category"), QStringLiteral("CategoryTree"),
+                                      QStringLiteral("CYTree"),   QStringLiteral("CategoryLink"),
+                                      QStringLiteral("XYIndex"),  QStringLiteral("druginfo"),
+                                      QStringLiteral("XYDetail"), QStringLiteral("CYIndex"),
+                                      QStringLiteral("CYDetail"), QStringLiteral("ZYDetail")};
+
+QStringList missingTables(Database &db, const QStringList &tables)
+{
+    QStringList missing;
+    for (const QString &table : tables)
+        if (!db.hasTable(table))
+            missing << table;
+    return missing;
+}
+
 QString describe(const DbError &e)
 {
     return e.message();
@@ -70,16 +85,23 @@ bool isUserDatabase(const QString &path, QString *why)
     try {
         checkIsDatabase(path);
         Database db(path, Database::Mode::ReadOnly);
-        QStringList missing;
-        for (const QString &table : userTables)
-            if (!db.hasTable(table))
-                missing << table;
+        const QStringList missing = missingUserTables(db);
         if (!missing.isEmpty())
             return fail(QStringLiteral("缺少数据表 ") + missing.join(QStringLiteral("、")));
     } catch (const DbError &) {
         return fail(QStringLiteral("不是本软件的数据库文件"));
     }
     return true;
+}
+
+QStringList missingUserTables(Database &db)
+{
+    return missingTables(db, userTables);
+}
+
+QStringList missingDictionaryTables(Database &db)
+{
+    return missingTables(db, dictionaryTables);
 }
 
 QString backupUserDatabase(TDataModule1 &module, const QString &targetPath)

@@ -1,13 +1,19 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class TDataModule1;
 
 namespace qm {
 
+class Database;
+
 // The five tables a user database must hold.
 bool isUserDatabase(const QString &path, QString *why = nullptr);
+// Which of the user tables, and of the dictionary's main tables, an open connection lacks.
+QStringList missingUserTables(Database &db);
+QStringList missingDictionaryTables(Database &db);
 
 // Writes a consistent copy of the user database to targetPath through SQLite's online
 // backup API. The copy is made beside the target and renamed into place, so a failed

@@ -169,3 +169,15 @@ TEST(MainWindow, HeaderButtonsSwitchPages)
         EXPECT_TRUE(button->isChecked());
     }
 }
+
+TEST(MainWindow, DatabasesWithoutTheirTablesAreReportedButNotFatal)
+{
+    App app(true, false, true);
+    app.dir.writeFile(QStringLiteral("qmedo.db"), QByteArray()); // zero bytes: an empty database
+    app.create();
+    EXPECT_EQ(app.prompts->messageTexts(),
+              QStringList{QStringLiteral("qmedo.db中缺少数据表：Category、CategoryTree、CYTree、CategoryLink、XYIndex、"
+                                         "druginfo、XYDetail、CYIndex、CYDetail、ZYDetail。相关功能将无法使用。")});
+    EXPECT_EQ(app.prompts->messages()[0].icon, qm::MsgIcon::Warning);
+    EXPECT_FALSE(app.window->terminationRequested());
+}
