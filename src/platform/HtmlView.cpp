@@ -138,6 +138,18 @@ protected:
     }
 };
 
+QtMessageHandler previousHandler = nullptr;
+
+void dropExpectedGlWarning(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtWarningMsg && message.startsWith(QLatin1String("QXcbIntegration: Cannot create platform OpenGL")))
+        return;
+    if (previousHandler)
+        previousHandler(type, context, message);
+    else
+        qt_message_output(type, context, message);
+}
+
 QString htmlEscapeAttr(const QString &s)
 {
     return s.toHtmlEscaped();
@@ -178,6 +190,9 @@ void HtmlView::prepareEnvironment()
     if (qEnvironmentVariableIsEmpty("QT_XCB_GL_INTEGRATION") && qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND")) {
         qputenv("QT_XCB_GL_INTEGRATION", "none");
         qputenv("QT_QUICK_BACKEND", "software");
+        // The engine still asks once for an OpenGL context it will not use; the refusal
+        // is expected here and not worth a line on every start.
+        previousHandler = qInstallMessageHandler(dropExpectedGlWarning);
         QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
         if (!flags.contains("--disable-gpu"))
             qputenv("QTWEBENGINE_CHROMIUM_FLAGS", QByteArray(flags + " --disable-gpu").trimmed());
