@@ -4,6 +4,18 @@
 #include "TfrmMyCollector.h"
 #include "UidScrambler.h"
 
+#ifdef QM_HAVE_PRESCRIPTIONS
+#include "PrescriptionPage.h"
+#endif
+#ifdef QM_HAVE_DICTIONARY
+#include "HtmlView.h"
+#include "TForm2.h"
+#endif
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextCursor>
+
 #include <QAccessible>
 #include <QTabWidget>
 #include <QTest>
@@ -181,3 +193,32 @@ TEST(MainWindow, DatabasesWithoutTheirTablesAreReportedButNotFatal)
     EXPECT_EQ(app.prompts->messages()[0].icon, qm::MsgIcon::Warning);
     EXPECT_FALSE(app.window->terminationRequested());
 }
+
+#if defined(QM_HAVE_PRESCRIPTIONS) && defined(QM_HAVE_DICTIONARY)
+TEST(MainWindow, PrescriptionDrugIsHandedToTheLookupWindow)
+{
+    App app;
+    app.create();
+    {
+        qm::Database &db = app.module->FDConnection2;
+        db.exec(QStringLiteral("INSERT INTO XYIndex VALUES (7, '阿莫西林胶囊');"
+                               "INSERT INTO druginfo VALUES (7, '阿莫西林胶囊', 'amxljn');"
+                               "INSERT INTO XYDetail (XDrugID, Indications) VALUES (7, '敏感菌所致的感染。');"));
+    }
+    PrescriptionPage &page = *app.window->prescriptionPage;
+    page.yaoMemo->setPlainText(QStringLiteral("阿莫西林胶囊 0.5g tid"));
+    QTextCursor cursor = page.yaoMemo->textCursor();
+    cursor.setPosition(0);
+    cursor.setPosition(6, QTextCursor::KeepAnchor);
+    page.yaoMemo->setTextCursor(cursor);
+
+    QTest::mouseClick(page.sBitBtn10, Qt::LeftButton);
+    ASSERT_NE(Form2, nullptr);
+    EXPECT_TRUE(Form2->isVisible());
+    EXPECT_TRUE(Form2->yaoname.isEmpty()); // consumed by the showing
+    EXPECT_EQ(Form2->Edit1->text(), QStringLiteral("阿莫西林胶囊"));
+    EXPECT_TRUE(Form2->HtPanel1->html().contains(QStringLiteral("&#38463;&#33707;"))); // 阿莫, escaped in the answer
+    delete Form2;
+    Form2 = nullptr;
+}
+#endif
