@@ -38,49 +38,42 @@ int DrugLookup::pick(int count) const
     return static_cast<int>(QRandomGenerator::global()->bounded(count));
 }
 
+void DrugLookup::randomPass(const Pass &pass, const QString &pattern, QStringList *memo)
+{
+    Statement names = m_db.prepare(pass.namesSql);
+    names.bind(1, pattern);
+    QList<Candidate> candidates;
+    while (names.step()) {
+        const QString name = names.text(pass.nameColumn);
+        if (!pass.skipEmptyNames || !name.trimmed().isEmpty())
+            candidates.append({names.text(pass.idColumn), name});
+    }
+    if (candidates.isEmpty())
+        return;
+    const Candidate &c = candidates.at(pick(static_cast<int>(candidates.size())));
+    Statement detail = m_db.prepare(pass.detailSql);
+    detail.bind(1, c.first);
+    if (detail.step())
+        *memo = {QStringLiteral("药品名称：") + c.second, QStringLiteral("适用于：") + detail.text(pass.usesColumn)};
+}
+
 QStringList DrugLookup::answerLines(const QString &text)
 {
     const QString pattern = QLatin1Char('%') + text + QLatin1Char('%');
     QStringList memo;
 
     // Western drugs: a candidate for every row with a name, one picked at random.
-    {
-        Statement names = m_db.prepare(
-            QStringLiteral("SELECT * FROM druginfo Where name_cn like ?1 or ab_phonetic like ?1 limit 0,10"));
-        names.bind(1, pattern);
-        QList<Candidate> candidates;
-        while (names.step()) {
-            const QString name = names.text(QStringLiteral("name_cn"));
-            if (!name.trimmed().isEmpty())
-                candidates.append({names.text(QStringLiteral("drugID")), name});
-        }
-        if (!candidates.isEmpty()) {
-            const Candidate &c = candidates.at(pick(static_cast<int>(candidates.size())));
-            Statement detail = m_db.prepare(QStringLiteral("select * from XYDetail where XDrugID = ?1"));
-            detail.bind(1, c.first);
-            if (detail.step())
-                memo = {QStringLiteral("药品名称：") + c.second,
-                        QStringLiteral("适用于：") + detail.text(QStringLiteral("Indications"))};
-        }
-    }
+    randomPass({QStringLiteral("SELECT * FROM druginfo Where name_cn like ?1 or ab_phonetic like ?1 limit 0,10"),
+                QStringLiteral("drugID"), QStringLiteral("name_cn"), true,
+                QStringLiteral("select * from XYDetail where XDrugID = ?1"), QStringLiteral("Indications")},
+               pattern, &memo);
 
     // Patent medicines: every row is a candidate, empty names included.
-    {
-        Statement names = m_db.prepare(
-            QStringLiteral("SELECT * FROM CYIndex Where GenericName like ?1 or PinYin like ?1 limit 0,10"));
-        names.bind(1, pattern);
-        QList<Candidate> candidates;
-        while (names.step())
-            candidates.append({names.text(QStringLiteral("ID")), names.text(QStringLiteral("GenericName"))});
-        if (!candidates.isEmpty()) {
-            const Candidate &c = candidates.at(pick(static_cast<int>(candidates.size())));
-            Statement detail = m_db.prepare(QStringLiteral("select * from CYDetail where HerbPreparationID = ?1"));
-            detail.bind(1, c.first);
-            if (detail.step())
-                memo = {QStringLiteral("药品名称：") + c.second,
-                        QStringLiteral("适用于：") + detail.text(QStringLiteral("EffectsAndIndications"))};
-        }
-    }
+    randomPass({QStringLiteral("SELECT * FROM CYIndex Where GenericName like ?1 or PinYin like ?1 limit 0,10"),
+                QStringLiteral("ID"), QStringLiteral("GenericName"), false,
+                QStringLiteral("select * from CYDetail where HerbPreparationID = ?1"),
+                QStringLiteral("EffectsAndIndications")},
+               pattern, &memo);
 
     // Herbal medicines: the first row, by name only.
     {

@@ -30,6 +30,16 @@ public:
     QString answer(const QString &text, QStringList *memo = nullptr);
 
 private:
+    // One search pass that picks a random candidate and reads its detail row.
+    struct Pass {
+        QString namesSql;   // ?1 is the pattern
+        QString idColumn;
+        QString nameColumn;
+        bool skipEmptyNames;
+        QString detailSql;  // ?1 is the chosen identifier
+        QString usesColumn; // the "适用于：" line
+    };
+    void randomPass(const Pass &pass, const QString &pattern, QStringList *memo);
     int pick(int count) const;
 
     Database &m_db;
