@@ -1,9 +1,9 @@
 // libFuzzer target for the RTF reader: any bytes must give a document without a crash,
 // a hang, a sanitizer report or unbounded memory. Each input is read, laid out, written
 // back, read again and exported as plain text.
-#include "PlainText.h"
-#include "RtfReader.h"
-#include "RtfWriter.h"
+#include "richtext/PlainText.h"
+#include "richtext/RtfReader.h"
+#include "richtext/RtfWriter.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QCoreApplication>

@@ -3,12 +3,12 @@
 //   lookup (the three passes of the lookup window, without rendering),
 //   building the western tree, listing a category of 1,000 drugs, a name search
 //   returning 5,000 names into the list.
-#include "AppDir.h"
-#include "Database.h"
-#include "DictionaryPage.h"
-#include "DictionaryStore.h"
-#include "DrugLookup.h"
-#include "TDataModule1.h"
+#include "core/AppDir.h"
+#include "data/Database.h"
+#include "dictionary/ui/DictionaryPage.h"
+#include "dictionary/DictionaryStore.h"
+#include "dictionary/DrugLookup.h"
+#include "data/AppDatabases.h"
 
 #include <QApplication>
 #include <QListWidget>
@@ -180,7 +180,7 @@ void generate(const QString &path)
 
 struct World {
     QTemporaryDir dir;
-    std::unique_ptr<TDataModule1> module;
+    std::unique_ptr<AppDatabases> module;
     std::unique_ptr<DictionaryPage> page;
     QString bigCategory;
     QString uniqueName;
@@ -192,17 +192,16 @@ struct World {
         qm::setAppDir(keep.isEmpty() ? dir.path() : keep);
         QFile::remove(qm::appFile(QStringLiteral("qmedo.db")));
         generate(qm::appFile(QStringLiteral("qmedo.db")));
-        module = std::make_unique<TDataModule1>();
+        module = std::make_unique<AppDatabases>();
         module->open();
-        DataModule1 = module.get();
-        page = std::make_unique<DictionaryPage>();
+        page = std::make_unique<DictionaryPage>(module->dictionaryDb);
         page->activate(); // also sizes the connection's cache, as the program does
-        qm::Statement st = module->FDConnection2.prepare(
+        qm::Statement st = module->dictionaryDb.prepare(
             QStringLiteral("SELECT c.Category FROM Category c JOIN CategoryLink l ON l.DrugCategoryTreeCode = c.TreeCode "
                            "GROUP BY c.Category ORDER BY count(*) DESC LIMIT 1"));
         st.step();
         bigCategory = st.text(0);
-        qm::Statement name = module->FDConnection2.prepare(QStringLiteral("SELECT name_cn FROM druginfo WHERE drugID = 37777"));
+        qm::Statement name = module->dictionaryDb.prepare(QStringLiteral("SELECT name_cn FROM druginfo WHERE drugID = 37777"));
         name.step();
         uniqueName = name.text(0);
     }
@@ -216,7 +215,7 @@ World &world()
 
 void lookup(benchmark::State &state, const QString &text)
 {
-    qm::DrugLookup lookup(world().module->FDConnection2);
+    qm::DrugLookup lookup(world().module->dictionaryDb);
     int lines = 0;
     for (auto _ : state)
         lines += static_cast<int>(lookup.answerLines(text).size());
@@ -237,27 +236,27 @@ void BM_BuildWesternTree(benchmark::State &state)
     DictionaryPage &page = *world().page;
     for (auto _ : state)
         page.buildWesternTree();
-    state.counters["nodes"] = static_cast<double>(page.sTreeView1->topLevelItemCount());
+    state.counters["nodes"] = static_cast<double>(page.westernTree->topLevelItemCount());
 }
 
 void BM_ListCategory1000(benchmark::State &state)
 {
     DictionaryPage &page = *world().page;
-    const auto found = page.sTreeView1->findItems(world().bigCategory, Qt::MatchExactly | Qt::MatchRecursive);
-    page.sTreeView1->setCurrentItem(found.value(0));
+    const auto found = page.westernTree->findItems(world().bigCategory, Qt::MatchExactly | Qt::MatchRecursive);
+    page.westernTree->setCurrentItem(found.value(0));
     for (auto _ : state)
-        page.sTreeView1Change();
-    state.counters["rows"] = page.sListBox1->count();
+        page.showWesternCategory();
+    state.counters["rows"] = page.drugList->count();
 }
 
 void BM_SearchNames5000(benchmark::State &state)
 {
     DictionaryPage &page = *world().page;
-    page.sRadioButton1->setChecked(true);
-    page.sEdit1->setText(QStringLiteral("缓释"));
+    page.westernRadio->setChecked(true);
+    page.searchEdit->setText(QStringLiteral("缓释"));
     for (auto _ : state)
-        page.sBitBtn7Click();
-    state.counters["rows"] = page.sListBox1->count();
+        page.search();
+    state.counters["rows"] = page.drugList->count();
 }
 
 } // namespace

@@ -3,15 +3,15 @@
 //
 // Run (offscreen, with QTWEBENGINE_CHROMIUM_FLAGS="--no-sandbox --disable-gpu"):
 //   build/bench/prescriptions_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
-#include "AppDir.h"
-#include "Database.h"
-#include "HZtoPY.h"
-#include "HtmlView.h"
-#include "PrescriptionListModel.h"
-#include "PrescriptionPage.h"
-#include "PrescriptionPreviewPane.h"
-#include "PrescriptionStore.h"
-#include "TDataModule1.h"
+#include "core/AppDir.h"
+#include "data/Database.h"
+#include "core/Pinyin.h"
+#include "ui/HtmlView.h"
+#include "prescriptions/ui/PrescriptionListModel.h"
+#include "prescriptions/ui/PrescriptionPage.h"
+#include "prescriptions/ui/PrescriptionPreviewPane.h"
+#include "prescriptions/PrescriptionStore.h"
+#include "data/AppDatabases.h"
 
 #include <QApplication>
 #include <QDir>
@@ -57,7 +57,7 @@ QString mixedText()
         if (rng.bounded(3) == 0)
             s += QStringLiteral("Amoxicillin 0.25g×24 ");
         else
-            s += QChar(static_cast<char16_t>(PYTableFirst + rng.bounded(PYTableLast - PYTableFirst + 1)));
+            s += QChar(static_cast<char16_t>(pinyinTableFirst + rng.bounded(pinyinTableLast - pinyinTableFirst + 1)));
         if (rng.bounded(10) == 0)
             s += QStringLiteral("，");
     }
@@ -68,7 +68,7 @@ QString mixedText()
 // An application directory with a data.db of 20,000 templates, and the data module on it.
 struct Fixture {
     QTemporaryDir dir;
-    std::unique_ptr<TDataModule1> module;
+    std::unique_ptr<AppDatabases> module;
 
     Fixture()
     {
@@ -84,7 +84,7 @@ struct Fixture {
             for (int i = 0; i < templateCount; ++i) {
                 PrescriptionRow row;
                 row.cfname = randomText(nameChars, 3 + rng.bounded(6), rng);
-                row.pinyin = GetPYInitials(row.cfname);
+                row.pinyin = pinyinInitials(row.cfname);
                 row.zhenduan = randomText(diagnosisChars, 2 + rng.bounded(8), rng);
                 for (int line = 0; line < 8; ++line)
                     row.chufang += randomText(nameChars, 2 + rng.bounded(3), rng) + QStringLiteral(" %1g\r\n").arg(3 + rng.bounded(27));
@@ -97,9 +97,8 @@ struct Fixture {
         config.open(QIODevice::WriteOnly);
         config.write("[qmedo]\r\nskin=\xe4\xbb\x81\xe5\xbf\x83\xe8\xaf\x8a\xe6\x89\x80\r\nnickname=Li\r\n");
         config.close();
-        module = std::make_unique<TDataModule1>();
+        module = std::make_unique<AppDatabases>();
         module->open();
-        DataModule1 = module.get();
     }
 };
 
@@ -113,7 +112,7 @@ void BM_GetPYInitials(benchmark::State &state)
 {
     const QString text = mixedText();
     for (auto _ : state) {
-        QString initials = GetPYInitials(text);
+        QString initials = pinyinInitials(text);
         benchmark::DoNotOptimize(initials.data());
     }
     state.SetBytesProcessed(state.iterations() * text.size() * 2);
@@ -124,7 +123,7 @@ BENCHMARK(BM_GetPYInitials)->Unit(benchmark::kMicrosecond);
 void BM_Search(benchmark::State &state)
 {
     Fixture &f = fixture();
-    PrescriptionStore store(f.module->FDConnection1);
+    PrescriptionStore store(f.module->userDb);
     const QString texts[] = {QStringLiteral("yqs"), QStringLiteral("感冒"), QStringLiteral("x%y"), QStringLiteral("气虚")};
     const QString &text = texts[state.range(0)];
     qsizetype found = 0;
@@ -140,39 +139,39 @@ BENCHMARK(BM_Search)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 void BM_FillList(benchmark::State &state)
 {
     fixture();
-    PrescriptionPage page;
+    PrescriptionPage page(*fixture().module);
     page.resize(1064, 600);
     page.show();
     QCoreApplication::processEvents();
     for (auto _ : state) {
-        page.ListPrescriptions();
-        page.CFlist->repaint(); // the view lays out and draws what it shows
+        page.listAll();
+        page.templateList->repaint(); // the view lays out and draws what it shows
     }
-    state.SetLabel(std::to_string(page.CFlistModel->rowCount()) + " rows");
+    state.SetLabel(std::to_string(page.templateListModel->rowCount()) + " rows");
 }
 BENCHMARK(BM_FillList)->Unit(benchmark::kMillisecond);
 
 void BM_PreviewFirstPage(benchmark::State &state)
 {
     fixture();
-    PrescriptionPage page;
+    PrescriptionPage page(*fixture().module);
     page.resize(1064, 600);
     page.show();
-    page.ListPrescriptions();
-    page.CFlist->selectRow(0);
-    page.CFlistClick();
-    page.HtPanel1->ensureRendered();
+    page.listAll();
+    page.templateList->selectRow(0);
+    page.selectTemplate();
+    page.sheetView->ensureRendered();
     for (auto _ : state) {
         QElapsedTimer timer;
         timer.start();
-        page.sButton3->click();
-        PrescriptionPreviewPane *pane = page.HtPrintPreview1;
+        page.printButton->click();
+        PrescriptionPreviewPane *pane = page.previewPane;
         pane->previewWidget()->grab(); // the first page drawn
         state.SetIterationTime(timer.nsecsElapsed() / 1e9);
         if (pane->pageCount() < 1)
             state.SkipWithError("no page");
-        page.sButton3->click(); // sheet and pane
-        page.sButton3->click(); // closed
+        page.printButton->click(); // sheet and pane
+        page.printButton->click(); // closed
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }

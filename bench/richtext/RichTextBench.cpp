@@ -6,9 +6,9 @@
 // Times are per operation; "peak_MB" is the growth of the process's peak resident set
 // during one operation (the kernel's high-water mark is reset first), "ratio" that
 // growth over the RTF size.
-#include "PlainText.h"
-#include "RtfReader.h"
-#include "RtfWriter.h"
+#include "richtext/PlainText.h"
+#include "richtext/RtfReader.h"
+#include "richtext/RtfWriter.h"
 
 #include <QBuffer>
 #include <QFile>

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Generates src/prescriptions/PYTable.inc, the pinyin-initials table used by HZtoPY.
+"""Generates src/core/PinyinTable.inc, the pinyin-initials table used by pinyinInitials().
 
 For every code point U+4E00..U+9FA5 the table holds three characters: up to three
 distinct initial letters of the character's Mandarin readings, most common reading
@@ -137,7 +137,7 @@ def entry(code, fields):
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     source = sys.argv[1] if len(sys.argv) > 1 else '/usr/share/unicode/Unihan_Readings.txt.bz2'
-    target = sys.argv[2] if len(sys.argv) > 2 else os.path.join(here, '..', '..', 'src', 'prescriptions', 'PYTable.inc')
+    target = sys.argv[2] if len(sys.argv) > 2 else os.path.join(here, '..', '..', 'src', 'core', 'PinyinTable.inc')
     data = load(source)
     entries = [entry(code, data.get(code, {})) for code in range(FIRST, LAST + 1)]
     counts = collections.Counter(len(e.strip()) for e in entries)

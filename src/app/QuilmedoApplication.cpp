@@ -1,6 +1,6 @@
-#include "QuilmedoApplication.h"
+#include "app/QuilmedoApplication.h"
 
-#include "Guard.h"
+#include "core/Guard.h"
 
 #include <exception>
 

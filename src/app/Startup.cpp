@@ -1,14 +1,10 @@
-#include "Startup.h"
+#include "app/Startup.h"
 
-#include "Prompts.h"
-#include "TDataModule1.h"
-#include "TForm_About.h"
-#include "TfrmMyCollector.h"
-#include "TsplashForm.h"
+#include "ui/Prompts.h"
+#include "data/AppDatabases.h"
+#include "app/MainWindow.h"
+#include "app/SplashWindow.h"
 
-#ifdef QM_HAVE_DICTIONARY
-#include "TForm2.h"
-#endif
 
 #include <QApplication>
 #include <QFile>
@@ -16,6 +12,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <memory>
 #include <ctime>
 
 namespace {
@@ -54,42 +51,28 @@ void exitAfterFirstPaintIfAsked(QWidget *window)
 int runQuilmedo(QApplication &app)
 {
     applySkin(app);
+    QApplication::setApplicationName(qm::appTitle);
 
-    auto *splash = new TsplashForm;
+    auto splash = std::make_unique<SplashWindow>();
     splash->show();
     splash->repaint();
     QCoreApplication::processEvents();
 
-    QApplication::setApplicationName(qm::appTitle);
-    QApplication::setApplicationDisplayName(qm::appTitle);
+    AppDatabases databases;
+    databases.open();
 
-    DataModule1 = new TDataModule1(&app);
-    DataModule1->open();
+    MainWindow window(databases);
+    // A message or the password prompt must never open behind the splash.
+    QObject::connect(&window, &MainWindow::aboutToPrompt, splash.get(), &QWidget::hide);
+    window.prepare();
+    splash.reset();
 
-    frmMyCollector = new TfrmMyCollector(*DataModule1);
-    frmMyCollector->FormCreate();
-#ifdef QM_HAVE_DICTIONARY
-    Form2 = new TForm2;
-#endif
-    Form_About = new TForm_About(*DataModule1);
+    // A missing file or a wrong password ends the program before anything of the
+    // user's data is shown.
+    if (window.terminationRequested())
+        return 1;
 
-    splash->hide();
-    delete splash;
-
-    frmMyCollector->show();
-    if (frmMyCollector->terminationRequested()) {
-        QTimer::singleShot(0, &app, [] { QCoreApplication::exit(1); });
-    } else {
-        exitAfterFirstPaintIfAsked(frmMyCollector);
-    }
-    const int code = app.exec();
-#ifdef QM_HAVE_DICTIONARY
-    delete Form2;
-    Form2 = nullptr;
-#endif
-    delete Form_About;
-    Form_About = nullptr;
-    delete frmMyCollector;
-    frmMyCollector = nullptr;
-    return code;
+    window.show();
+    exitAfterFirstPaintIfAsked(&window);
+    return app.exec();
 }

@@ -1,6 +1,6 @@
-#include "HtmlView.h"
-#include "QuilmedoApplication.h"
-#include "Startup.h"
+#include "ui/HtmlView.h"
+#include "app/QuilmedoApplication.h"
+#include "app/Startup.h"
 
 int main(int argc, char **argv)
 {

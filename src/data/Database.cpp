@@ -1,6 +1,6 @@
-#include "Database.h"
+#include "data/Database.h"
 
-#include "FastLike.h"
+#include "data/FastLike.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "DbError.h"
-#include "Statement.h"
+#include "data/DbError.h"
+#include "data/Statement.h"
 
 #include <QString>
 

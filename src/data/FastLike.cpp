@@ -1,4 +1,4 @@
-#include "FastLike.h"
+#include "data/FastLike.h"
 
 #include <sqlite3.h>
 

@@ -1,8 +1,8 @@
-#include "Maintenance.h"
+#include "data/Maintenance.h"
 
-#include "AppDir.h"
-#include "Database.h"
-#include "TDataModule1.h"
+#include "core/AppDir.h"
+#include "data/Database.h"
+#include "data/AppDatabases.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -104,15 +104,15 @@ QStringList missingDictionaryTables(Database &db)
     return missingTables(db, dictionaryTables);
 }
 
-QString backupUserDatabase(TDataModule1 &module, const QString &targetPath)
+QString backupUserDatabase(AppDatabases &module, const QString &targetPath)
 {
     const QString temp = targetPath + QStringLiteral(".part");
     try {
-        if (!module.FDConnection1.isOpen())
+        if (!module.userDb.isOpen())
             module.connectUserDatabase();
-        if (!module.FDConnection1.isOpen())
+        if (!module.userDb.isOpen())
             return QStringLiteral("数据库没有打开");
-        backupTo(module.FDConnection1.handle(), temp);
+        backupTo(module.userDb.handle(), temp);
         if (!replaceFile(temp, targetPath)) {
             QFile::remove(temp);
             return QStringLiteral("无法写入 ") + targetPath;
@@ -125,7 +125,7 @@ QString backupUserDatabase(TDataModule1 &module, const QString &targetPath)
     return {};
 }
 
-QString restoreUserDatabase(TDataModule1 &module, const QString &sourcePath)
+QString restoreUserDatabase(AppDatabases &module, const QString &sourcePath)
 {
     QString why;
     if (!isUserDatabase(sourcePath, &why))

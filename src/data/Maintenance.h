@@ -3,7 +3,7 @@
 #include <QString>
 #include <QStringList>
 
-class TDataModule1;
+class AppDatabases;
 
 namespace qm {
 
@@ -19,11 +19,11 @@ QStringList missingDictionaryTables(Database &db);
 // backup API. The copy is made beside the target and renamed into place, so a failed
 // backup never leaves a half-written file. Returns an empty text on success, otherwise
 // why it failed.
-QString backupUserDatabase(TDataModule1 &module, const QString &targetPath);
+QString backupUserDatabase(AppDatabases &module, const QString &targetPath);
 
 // Replaces data.db by the backup at sourcePath. The backup must be an SQLite database
 // with the user tables; it is copied beside data.db and renamed over it, so data.db is
 // either the old file or the whole new one. Returns an empty text on success.
-QString restoreUserDatabase(TDataModule1 &module, const QString &sourcePath);
+QString restoreUserDatabase(AppDatabases &module, const QString &sourcePath);
 
 } // namespace qm

@@ -1,4 +1,4 @@
-#include "ChatHtml.h"
+#include "dictionary/ChatHtml.h"
 
 #include <QStringList>
 

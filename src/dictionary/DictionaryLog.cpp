@@ -1,3 +1,3 @@
-#include "DictionaryLog.h"
+#include "dictionary/DictionaryLog.h"
 
 Q_LOGGING_CATEGORY(lcDictionary, "qm.dictionary")

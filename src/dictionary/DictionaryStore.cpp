@@ -1,6 +1,6 @@
-#include "DictionaryStore.h"
+#include "dictionary/DictionaryStore.h"
 
-#include "Database.h"
+#include "data/Database.h"
 
 namespace qm {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "DrugDetail.h"
-#include "DrugKind.h"
-#include "LevelSlots.h"
+#include "dictionary/DrugDetail.h"
+#include "dictionary/DrugKind.h"
+#include "dictionary/LevelSlots.h"
 
 #include <QList>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "DrugDetail.h"
+#include "dictionary/DrugDetail.h"
 
 #include <initializer_list>
 #include <utility>

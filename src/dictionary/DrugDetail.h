@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DrugKind.h"
+#include "dictionary/DrugKind.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
-#include "DrugLookup.h"
+#include "dictionary/DrugLookup.h"
 
-#include "ChatHtml.h"
-#include "Database.h"
+#include "dictionary/ChatHtml.h"
+#include "data/Database.h"
 
 #include <QList>
 #include <QPair>

@@ -1,4 +1,4 @@
-#include "LevelSlots.h"
+#include "dictionary/LevelSlots.h"
 
 #include <vector>
 

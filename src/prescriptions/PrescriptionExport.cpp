@@ -1,8 +1,8 @@
-#include "PrescriptionExport.h"
+#include "prescriptions/PrescriptionExport.h"
 
 #include <QSaveFile>
 
-QByteArray PrescriptionExportBytes(const QString &style, const QString &documentHtml)
+QByteArray prescriptionExportBytes(const QString &style, const QString &documentHtml)
 {
     QString text;
     text += QChar(0xFEFF);
@@ -23,7 +23,7 @@ QByteArray PrescriptionExportBytes(const QString &style, const QString &document
     return bytes;
 }
 
-bool WriteFileAtomically(const QString &path, const QByteArray &bytes, QString *error)
+bool writeFileAtomically(const QString &path, const QByteArray &bytes, QString *error)
 {
     QSaveFile file(path);
     // A read-only folder with a writable file in it: write the file in place.

@@ -1,4 +1,4 @@
-#include "PrescriptionSheet.h"
+#include "prescriptions/PrescriptionSheet.h"
 
 #include <QStringList>
 
@@ -26,7 +26,7 @@ QStringList commonRules()
 
 } // namespace
 
-QString NormaliseLines(const QString &text)
+QString normaliseLines(const QString &text)
 {
     QString result;
     result.reserve(text.size() + 16);
@@ -49,7 +49,7 @@ QString NormaliseLines(const QString &text)
     return result;
 }
 
-QString RenderPrescriptionSheet(const QString &title, const QString &name, const QString &sex, const QString &age,
+QString renderPrescriptionSheet(const QString &title, const QString &name, const QString &sex, const QString &age,
                                 const QString &diagnosis, const QString &body, const QString &signature)
 {
     QString rp = body;
@@ -76,17 +76,17 @@ QString RenderPrescriptionSheet(const QString &title, const QString &name, const
     content += signature;
     content += QStringLiteral("</span> </div>");
 
-    QString text = NormaliseLines(content);
+    QString text = normaliseLines(content);
     text += QStringLiteral("<style>");
     text += commonRules().join(QString());
     text += QStringLiteral(".uinfo{float:left; width:80px;display:block;}#e1{width:130px;padding-right:0;margin-right:0}");
     text += QStringLiteral("#T1{float:right;margin-bottom:20px;margin-right:10px;font-size:22px;font-weight:300}");
     text += QStringLiteral("#F1{float:right;width:120px;}");
     text += QStringLiteral("</style>");
-    return NormaliseLines(text);
+    return normaliseLines(text);
 }
 
-QString DesignTimePrescriptionSheet()
+QString placeholderPrescriptionSheet()
 {
     QStringList lines = {
         QStringLiteral("<h3>Quilmedo处方笺<span id=\"T1\">普通</span></h3>"),

@@ -8,12 +8,12 @@
 
 // The sheet built from the entry form. Each CR LF of the body becomes "<br />"; the
 // result is a list of lines, each ending with CR LF.
-QString RenderPrescriptionSheet(const QString &title, const QString &name, const QString &sex, const QString &age,
+QString renderPrescriptionSheet(const QString &title, const QString &name, const QString &sex, const QString &age,
                                 const QString &diagnosis, const QString &body, const QString &signature);
 
 // The sheet shown before anything has been rendered.
-QString DesignTimePrescriptionSheet();
+QString placeholderPrescriptionSheet();
 
 // Splits text at its line breaks (CR LF, CR or LF) and joins the lines again, each
 // followed by CR LF. A break at the very end does not make an extra empty line.
-QString NormaliseLines(const QString &text);
+QString normaliseLines(const QString &text);

@@ -1,6 +1,6 @@
-#include "PrescriptionStore.h"
+#include "prescriptions/PrescriptionStore.h"
 
-#include "Database.h"
+#include "data/Database.h"
 
 namespace {
 

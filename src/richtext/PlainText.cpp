@@ -1,6 +1,6 @@
-#include "PlainText.h"
+#include "richtext/PlainText.h"
 
-#include "TextCodec.h"
+#include "core/TextCodec.h"
 
 #include <QStringConverter>
 #include <QTextBlock>

@@ -1,6 +1,6 @@
 #pragma once
 
 // Rich-text interchange: RTF reader and writer, plain-text import and export.
-#include "PlainText.h"
-#include "RtfReader.h"
-#include "RtfWriter.h"
+#include "richtext/PlainText.h"
+#include "richtext/RtfReader.h"
+#include "richtext/RtfWriter.h"

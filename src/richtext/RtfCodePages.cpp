@@ -1,6 +1,6 @@
-#include "RtfCodePages.h"
+#include "richtext/RtfCodePages.h"
 
-#include "TextCodec.h"
+#include "core/TextCodec.h"
 
 #include <QList>
 

@@ -1,6 +1,6 @@
-#include "RtfReader.h"
+#include "richtext/RtfReader.h"
 
-#include "RtfCodePages.h"
+#include "richtext/RtfCodePages.h"
 
 #include <QBuffer>
 #include <QCryptographicHash>

@@ -1,6 +1,6 @@
-#include "RtfWriter.h"
+#include "richtext/RtfWriter.h"
 
-#include "RtfCodePages.h"
+#include "richtext/RtfCodePages.h"
 
 #include <QBuffer>
 #include <QHash>

@@ -1,8 +1,8 @@
-#include "ScriptedPrompts.h"
-#include "TDataModule1.h"
-#include "TForm_About.h"
-#include "TempAppDir.h"
-#include "TfrmMyCollector.h"
+#include "support/ScriptedPrompts.h"
+#include "data/AppDatabases.h"
+#include "app/SettingsWindow.h"
+#include "support/TempAppDir.h"
+#include "app/MainWindow.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -58,14 +58,12 @@ TEST(Accessibility, CaptionedAndLabelledControlsCarryTheirNames)
     dir.writeConfig();
     dir.createUserDatabase();
     dir.createDictionary();
-    TDataModule1 module;
-    DataModule1 = &module;
+    AppDatabases module;
     module.open();
     {
-        TfrmMyCollector window(module);
+        MainWindow window(module);
         expectNamed(&window);
-        TForm_About settings(module);
+        SettingsWindow settings(module);
         expectNamed(&settings);
     }
-    DataModule1 = nullptr;
 }

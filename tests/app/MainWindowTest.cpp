@@ -1,15 +1,15 @@
-#include "ScriptedPrompts.h"
-#include "TDataModule1.h"
-#include "TempAppDir.h"
-#include "TfrmMyCollector.h"
-#include "UidScrambler.h"
+#include "support/ScriptedPrompts.h"
+#include "data/AppDatabases.h"
+#include "support/TempAppDir.h"
+#include "app/MainWindow.h"
+#include "core/PasswordScrambler.h"
 
 #ifdef QM_HAVE_PRESCRIPTIONS
-#include "PrescriptionPage.h"
+#include "prescriptions/ui/PrescriptionPage.h"
 #endif
 #ifdef QM_HAVE_DICTIONARY
-#include "HtmlView.h"
-#include "TForm2.h"
+#include "ui/HtmlView.h"
+#include "dictionary/ui/LookupWindow.h"
 #endif
 
 #include <QLineEdit>
@@ -28,8 +28,8 @@ namespace {
 struct App {
     qm::TempAppDir dir;
     qm::ScopedScriptedPrompts prompts;
-    std::unique_ptr<TDataModule1> module;
-    std::unique_ptr<TfrmMyCollector> window;
+    std::unique_ptr<AppDatabases> module;
+    std::unique_ptr<MainWindow> window;
 
     explicit App(bool config = true, bool dictionary = true, bool user = true, QStringList settings = {})
     {
@@ -42,13 +42,11 @@ struct App {
     }
     void create()
     {
-        module = std::make_unique<TDataModule1>();
-        DataModule1 = module.get();
+        module = std::make_unique<AppDatabases>();
         module->open();
-        window = std::make_unique<TfrmMyCollector>(*module);
-        window->FormCreate();
+        window = std::make_unique<MainWindow>(*module);
+        window->prepare();
     }
-    ~App() { DataModule1 = nullptr; }
 };
 
 } // namespace
@@ -57,19 +55,19 @@ TEST(MainWindow, FrameHasCaptionSizeAndHeaderButtons)
 {
     App app;
     app.create();
-    TfrmMyCollector &w = *app.window;
+    MainWindow &w = *app.window;
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Quilmedo V4.5"));
     EXPECT_EQ(w.size(), QSize(1064, 689));
     const std::tuple<QToolButton *, const char *, int> buttons[] = {
-        {w.sBitBtn11, "常用药品", 22}, {w.sBitBtn6, "用药笔记", 117}, {w.sBitBtn4, "处方模版", 213},
-        {w.sBitBtn1, "药品字典", 309}, {w.sBitBtn2, "查找药品", 405}, {w.sBitBtn5, "软件设置", 501}};
+        {w.catalogueButton, "常用药品", 22}, {w.notesButton, "用药笔记", 117}, {w.prescriptionsButton, "处方模版", 213},
+        {w.dictionaryButton, "药品字典", 309}, {w.lookupButton, "查找药品", 405}, {w.settingsButton, "软件设置", 501}};
     for (const auto &[button, caption, x] : buttons) {
         EXPECT_EQ(button->text(), QString::fromUtf8(caption));
         EXPECT_EQ(button->accessibleName(), QString::fromUtf8(caption));
         EXPECT_EQ(button->geometry(), QRect(x, 15, 80, 55));
     }
-    EXPECT_EQ(w.sPageControl1->count(), 4);
-    EXPECT_EQ(w.sPageControl1->currentIndex(), 1);
+    EXPECT_EQ(w.pages->count(), 4);
+    EXPECT_EQ(w.pages->currentIndex(), 1);
     EXPECT_TRUE(app.prompts->records().isEmpty());
     EXPECT_FALSE(w.terminationRequested());
 }
@@ -130,7 +128,7 @@ TEST(MainWindow, StartupPasswordAsksOnceAndComparesExactly)
         {QStringLiteral("pw"), true, QStringLiteral("pw"), false, true}, // Cancel
     };
     for (const Case &c : cases) {
-        App app(true, true, true, {QStringLiteral("uid=") + ScrambleUid(c.stored)});
+        App app(true, true, true, {QStringLiteral("uid=") + scramblePassword(c.stored)});
         if (c.asks)
             app.prompts->answerInput(c.answer, c.accepted);
         app.create();
@@ -163,8 +161,8 @@ TEST(MainWindow, StartPageFollowsConfiguration)
     for (const auto &[start, page] : cases) {
         App app(true, true, true, {QStringLiteral("startui=") + start});
         app.create();
-        app.window->FormShow();
-        EXPECT_EQ(app.window->sPageControl1->currentIndex(), page) << start.toStdString();
+        app.window->showStartPage();
+        EXPECT_EQ(app.window->pages->currentIndex(), page) << start.toStdString();
     }
 }
 
@@ -172,12 +170,12 @@ TEST(MainWindow, HeaderButtonsSwitchPages)
 {
     App app;
     app.create();
-    TfrmMyCollector &w = *app.window;
+    MainWindow &w = *app.window;
     const std::pair<QToolButton *, int> cases[] = {
-        {w.sBitBtn6, 0}, {w.sBitBtn4, 3}, {w.sBitBtn1, 2}, {w.sBitBtn11, 1}, {w.sBitBtn1, 2}};
+        {w.notesButton, 0}, {w.prescriptionsButton, 3}, {w.dictionaryButton, 2}, {w.catalogueButton, 1}, {w.dictionaryButton, 2}};
     for (const auto &[button, page] : cases) {
         QTest::mouseClick(button, Qt::LeftButton);
-        EXPECT_EQ(w.sPageControl1->currentIndex(), page);
+        EXPECT_EQ(w.pages->currentIndex(), page);
         EXPECT_TRUE(button->isChecked());
     }
 }
@@ -200,25 +198,24 @@ TEST(MainWindow, PrescriptionDrugIsHandedToTheLookupWindow)
     App app;
     app.create();
     {
-        qm::Database &db = app.module->FDConnection2;
+        qm::Database &db = app.module->dictionaryDb;
         db.exec(QStringLiteral("INSERT INTO XYIndex VALUES (7, '阿莫西林胶囊');"
                                "INSERT INTO druginfo VALUES (7, '阿莫西林胶囊', 'amxljn');"
                                "INSERT INTO XYDetail (XDrugID, Indications) VALUES (7, '敏感菌所致的感染。');"));
     }
     PrescriptionPage &page = *app.window->prescriptionPage;
-    page.yaoMemo->setPlainText(QStringLiteral("阿莫西林胶囊 0.5g tid"));
-    QTextCursor cursor = page.yaoMemo->textCursor();
+    page.bodyText->setPlainText(QStringLiteral("阿莫西林胶囊 0.5g tid"));
+    QTextCursor cursor = page.bodyText->textCursor();
     cursor.setPosition(0);
     cursor.setPosition(6, QTextCursor::KeepAnchor);
-    page.yaoMemo->setTextCursor(cursor);
+    page.bodyText->setTextCursor(cursor);
 
-    QTest::mouseClick(page.sBitBtn10, Qt::LeftButton);
-    ASSERT_NE(Form2, nullptr);
-    EXPECT_TRUE(Form2->isVisible());
-    EXPECT_TRUE(Form2->yaoname.isEmpty()); // consumed by the showing
-    EXPECT_EQ(Form2->Edit1->text(), QStringLiteral("阿莫西林胶囊"));
-    EXPECT_TRUE(Form2->HtPanel1->html().contains(QStringLiteral("&#38463;&#33707;"))); // 阿莫, escaped in the answer
-    delete Form2;
-    Form2 = nullptr;
+    QTest::mouseClick(page.lookUpDrugButton, Qt::LeftButton);
+    LookupWindow *lookup = app.window->lookupWindow();
+    ASSERT_NE(lookup, nullptr);
+    EXPECT_TRUE(lookup->isVisible());
+    EXPECT_TRUE(lookup->pendingDrugName.isEmpty()); // consumed by the showing
+    EXPECT_EQ(lookup->questionEdit->text(), QStringLiteral("阿莫西林胶囊"));
+    EXPECT_TRUE(lookup->conversationView->html().contains(QStringLiteral("&#38463;&#33707;"))); // 阿莫, escaped in the answer
 }
 #endif

@@ -1,9 +1,9 @@
-#include "Config.h"
-#include "ScriptedPrompts.h"
-#include "TDataModule1.h"
-#include "TForm_About.h"
-#include "TempAppDir.h"
-#include "UidScrambler.h"
+#include "core/Config.h"
+#include "support/ScriptedPrompts.h"
+#include "data/AppDatabases.h"
+#include "app/SettingsWindow.h"
+#include "support/TempAppDir.h"
+#include "core/PasswordScrambler.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -21,8 +21,8 @@ namespace {
 struct Settings {
     qm::TempAppDir dir;
     qm::ScopedScriptedPrompts prompts;
-    TDataModule1 module;
-    std::unique_ptr<TForm_About> form;
+    AppDatabases module;
+    std::unique_ptr<SettingsWindow> form;
 
     explicit Settings(const QStringList &config)
     {
@@ -30,7 +30,7 @@ struct Settings {
         dir.createUserDatabase();
         dir.createDictionary();
         module.open();
-        form = std::make_unique<TForm_About>(module);
+        form = std::make_unique<SettingsWindow>(module);
     }
 };
 
@@ -38,41 +38,41 @@ struct Settings {
 
 TEST(SettingsWindow, FieldsAreFilledOnceFromConfiguration)
 {
-    Settings s({QStringLiteral("skin=某某医院处方笺"), QStringLiteral("uid=") + ScrambleUid(QStringLiteral("secret")),
+    Settings s({QStringLiteral("skin=某某医院处方笺"), QStringLiteral("uid=") + scramblePassword(QStringLiteral("secret")),
                 QStringLiteral("nickname=李医生"), QStringLiteral("startimg=/tmp/x.jpg")});
-    TForm_About &f = *s.form;
+    SettingsWindow &f = *s.form;
     EXPECT_EQ(f.windowTitle(), QStringLiteral("软件设置"));
-    EXPECT_EQ(f.sPageControl1->currentWidget(), f.sTabSheet2);
-    EXPECT_EQ(f.sEdit4->text(), QStringLiteral("某某医院处方笺"));
-    EXPECT_EQ(f.sEdit3->text(), QStringLiteral("secret"));
-    EXPECT_EQ(f.sEdit3->echoMode(), QLineEdit::Password);
-    EXPECT_EQ(f.StartUIComboBox->currentText(), QString()); // no startui: empty, not the design text
-    EXPECT_EQ(f.Nickname->text(), QStringLiteral("李医生"));
-    EXPECT_EQ(f.sEdit1->text(), QStringLiteral("/tmp/x.jpg"));
-    EXPECT_EQ(f.sComboBox1->currentText(), QStringLiteral("默认"));
-    EXPECT_EQ(f.sEdit3->accessibleName(), QStringLiteral("启动密码："));
-    EXPECT_EQ(f.Nickname->accessibleName(), QStringLiteral("处方签名："));
+    EXPECT_EQ(f.pages->currentWidget(), f.settingsTab);
+    EXPECT_EQ(f.sheetTitleEdit->text(), QStringLiteral("某某医院处方笺"));
+    EXPECT_EQ(f.passwordEdit->text(), QStringLiteral("secret"));
+    EXPECT_EQ(f.passwordEdit->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(f.startPageCombo->currentText(), QString()); // no startui: empty, not the design text
+    EXPECT_EQ(f.signatureEdit->text(), QStringLiteral("李医生"));
+    EXPECT_EQ(f.splashPictureEdit->text(), QStringLiteral("/tmp/x.jpg"));
+    EXPECT_EQ(f.sheetTemplateCombo->currentText(), QStringLiteral("默认"));
+    EXPECT_EQ(f.passwordEdit->accessibleName(), QStringLiteral("启动密码："));
+    EXPECT_EQ(f.signatureEdit->accessibleName(), QStringLiteral("处方签名："));
 
     s.dir.writeConfig({QStringLiteral("skin=changed elsewhere")});
     f.show();
     f.hide();
-    EXPECT_EQ(f.sEdit4->text(), QStringLiteral("某某医院处方笺"));
+    EXPECT_EQ(f.sheetTitleEdit->text(), QStringLiteral("某某医院处方笺"));
 }
 
 TEST(SettingsWindow, EitherSaveButtonWritesAllFiveKeysInOrder)
 {
     for (bool prescriptionPage : {false, true}) {
         Settings s({QStringLiteral("extra=keep")});
-        TForm_About &f = *s.form;
-        f.sEdit4->setText(QStringLiteral("标题"));
-        f.sEdit3->setText(QStringLiteral("pw"));
-        f.Nickname->setText(QStringLiteral("王医生"));
-        f.StartUIComboBox->setCurrentText(QStringLiteral("处方模版"));
-        QTest::mouseClick(prescriptionPage ? f.sButton4 : f.sButton1, Qt::LeftButton);
+        SettingsWindow &f = *s.form;
+        f.sheetTitleEdit->setText(QStringLiteral("标题"));
+        f.passwordEdit->setText(QStringLiteral("pw"));
+        f.signatureEdit->setText(QStringLiteral("王医生"));
+        f.startPageCombo->setCurrentText(QStringLiteral("处方模版"));
+        QTest::mouseClick(prescriptionPage ? f.prescriptionSaveButton : f.saveButton, Qt::LeftButton);
 
         EXPECT_EQ(s.prompts->messageTexts(), QStringList{QStringLiteral("设置已保存，重启后生效！")});
         EXPECT_EQ(qm::readConfig(qm::ConfigKey::skin), QStringLiteral("标题"));
-        EXPECT_EQ(UnscrambleUid(qm::readConfig(qm::ConfigKey::uid)), QStringLiteral("pw"));
+        EXPECT_EQ(unscramblePassword(qm::readConfig(qm::ConfigKey::uid)), QStringLiteral("pw"));
         EXPECT_EQ(qm::readConfig(qm::ConfigKey::nickname), QStringLiteral("王医生"));
         EXPECT_EQ(qm::readConfig(qm::ConfigKey::startui), QStringLiteral("处方模版"));
         EXPECT_EQ(qm::readConfig(qm::ConfigKey::startimg), QString());
@@ -87,29 +87,29 @@ TEST(SettingsWindow, EitherSaveButtonWritesAllFiveKeysInOrder)
 TEST(SettingsWindow, ReturnHidesAndPictureChooserCancelEmptiesField)
 {
     Settings s({QStringLiteral("startimg=/old.jpg")});
-    TForm_About &f = *s.form;
+    SettingsWindow &f = *s.form;
     f.show();
-    QTest::mouseClick(f.sButton5, Qt::LeftButton);
+    QTest::mouseClick(f.prescriptionReturnButton, Qt::LeftButton);
     EXPECT_FALSE(f.isVisible());
 
     s.prompts->answerFile(QStringLiteral("/pictures/new.jpg"));
-    QTest::mouseClick(f.sSpeedButton1, Qt::LeftButton);
-    EXPECT_EQ(f.sEdit1->text(), QStringLiteral("/pictures/new.jpg"));
+    QTest::mouseClick(f.splashPictureButton, Qt::LeftButton);
+    EXPECT_EQ(f.splashPictureEdit->text(), QStringLiteral("/pictures/new.jpg"));
     ASSERT_EQ(s.prompts->records().size(), 1);
     EXPECT_EQ(s.prompts->records()[0].caption, QStringLiteral("选择图片"));
     EXPECT_EQ(s.prompts->records()[0].filter, QStringLiteral("JPEG Image File (*.jpg)|*.jpg"));
 
-    QTest::mouseClick(f.sSpeedButton1, Qt::LeftButton); // cancelled
-    EXPECT_EQ(f.sEdit1->text(), QString());
+    QTest::mouseClick(f.splashPictureButton, Qt::LeftButton); // cancelled
+    EXPECT_EQ(f.splashPictureEdit->text(), QString());
 }
 
 TEST(SettingsWindow, BackupAppendsExtensionAndReportsSuccessOrFailure)
 {
     Settings s({});
-    TForm_About &f = *s.form;
+    SettingsWindow &f = *s.form;
 
     s.prompts->answerFile(s.dir.file(QStringLiteral("mine")));
-    QTest::mouseClick(f.sButton6, Qt::LeftButton);
+    QTest::mouseClick(f.backupButton, Qt::LeftButton);
     EXPECT_TRUE(QFileInfo::exists(s.dir.file(QStringLiteral("mine.qmedo"))));
     ASSERT_EQ(s.prompts->records().size(), 2);
     EXPECT_EQ(s.prompts->records()[0].caption, QStringLiteral("备份文件存放路径"));
@@ -118,17 +118,17 @@ TEST(SettingsWindow, BackupAppendsExtensionAndReportsSuccessOrFailure)
 
     s.prompts->clear();
     s.prompts->answerFile(s.dir.file(QStringLiteral("mine.qmedo")));
-    QTest::mouseClick(f.sButton6, Qt::LeftButton);
+    QTest::mouseClick(f.backupButton, Qt::LeftButton);
     EXPECT_TRUE(QFileInfo::exists(s.dir.file(QStringLiteral("mine.qmedo.qmedo"))));
 
     s.prompts->clear();
-    QTest::mouseClick(f.sButton6, Qt::LeftButton); // cancelled: no message
+    QTest::mouseClick(f.backupButton, Qt::LeftButton); // cancelled: no message
     EXPECT_TRUE(s.prompts->messages().isEmpty());
-    EXPECT_TRUE(s.module.FDConnection1.isOpen());
+    EXPECT_TRUE(s.module.userDb.isOpen());
 
     s.prompts->clear();
     s.prompts->answerFile(QStringLiteral("/proc/not-writable/b"));
-    QTest::mouseClick(f.sButton6, Qt::LeftButton);
+    QTest::mouseClick(f.backupButton, Qt::LeftButton);
     ASSERT_EQ(s.prompts->messages().size(), 1);
     EXPECT_TRUE(s.prompts->messages()[0].text.startsWith(QStringLiteral("备份失败：")));
     EXPECT_EQ(s.prompts->messages()[0].icon, qm::MsgIcon::Warning);
@@ -137,15 +137,15 @@ TEST(SettingsWindow, BackupAppendsExtensionAndReportsSuccessOrFailure)
 TEST(SettingsWindow, RestoreChecksTheFileBeforeReplacingData)
 {
     Settings s({});
-    TForm_About &f = *s.form;
+    SettingsWindow &f = *s.form;
     s.prompts->answerFile(s.dir.file(QStringLiteral("good")));
-    QTest::mouseClick(f.sButton6, Qt::LeftButton);
-    s.module.FDConnection1.exec(QStringLiteral("INSERT INTO mycf (cfname) VALUES ('after backup')"));
+    QTest::mouseClick(f.backupButton, Qt::LeftButton);
+    s.module.userDb.exec(QStringLiteral("INSERT INTO mycf (cfname) VALUES ('after backup')"));
 
     s.prompts->clear();
     s.dir.writeFile(QStringLiteral("bad.qmedo"), "not a database");
     s.prompts->answerFile(s.dir.file(QStringLiteral("bad.qmedo")));
-    QTest::mouseClick(f.sButton7, Qt::LeftButton);
+    QTest::mouseClick(f.restoreButton, Qt::LeftButton);
     ASSERT_EQ(s.prompts->messages().size(), 1);
     EXPECT_TRUE(s.prompts->messages()[0].text.startsWith(QStringLiteral("恢复失败：")));
     EXPECT_EQ(s.prompts->records()[0].caption, QStringLiteral("选择备份文件"));
@@ -153,24 +153,24 @@ TEST(SettingsWindow, RestoreChecksTheFileBeforeReplacingData)
 
     s.prompts->clear();
     s.prompts->answerFile(s.dir.file(QStringLiteral("good.qmedo")));
-    QTest::mouseClick(f.sButton7, Qt::LeftButton);
+    QTest::mouseClick(f.restoreButton, Qt::LeftButton);
     EXPECT_EQ(s.prompts->messageTexts(), QStringList{QStringLiteral("恢复数据完成！")});
-    auto st = s.module.FDConnection1.prepare(QStringLiteral("SELECT count(*) FROM mycf"));
+    auto st = s.module.userDb.prepare(QStringLiteral("SELECT count(*) FROM mycf"));
     st.step();
     EXPECT_EQ(st.integer(0), 0);
 
     s.prompts->clear();
-    QTest::mouseClick(f.sButton7, Qt::LeftButton); // cancelled
+    QTest::mouseClick(f.restoreButton, Qt::LeftButton); // cancelled
     EXPECT_TRUE(s.prompts->messages().isEmpty());
 }
 
 TEST(SettingsWindow, PagesRenderForReview)
 {
     Settings s({QStringLiteral("skin=仁济医院处方笺"), QStringLiteral("nickname=张医生"), QStringLiteral("startui=常用药品")});
-    TForm_About &f = *s.form;
+    SettingsWindow &f = *s.form;
     f.show();
-    for (int i = 0; i < f.sPageControl1->count(); ++i) {
-        f.sPageControl1->setCurrentIndex(i);
+    for (int i = 0; i < f.pages->count(); ++i) {
+        f.pages->setCurrentIndex(i);
         const QImage shot = f.grab().toImage();
         EXPECT_FALSE(shot.isNull());
         shot.save(QStringLiteral(QM_TEST_ARTIFACTS "/settings-%1.png").arg(i));

@@ -1,5 +1,5 @@
-#include "TempAppDir.h"
-#include "TsplashForm.h"
+#include "support/TempAppDir.h"
+#include "app/SplashWindow.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -22,13 +22,13 @@ TEST(Splash, ShowsConfiguredPictureOnlyWhenItIsOne)
                                               {QString(), false}};
     for (const auto &[path, shown] : cases) {
         dir.writeConfig({QStringLiteral("startimg=") + path});
-        TsplashForm splash;
-        const QImage shownImage = splash.Image1->pixmap().toImage();
+        SplashWindow splash;
+        const QImage shownImage = splash.pictureLabel->pixmap().toImage();
         const bool isRed = shownImage.pixelColor(shownImage.width() / 2, shownImage.height() / 2).red() > 200 &&
                            shownImage.pixelColor(shownImage.width() / 2, shownImage.height() / 2).green() < 60;
         EXPECT_EQ(isRed, shown) << path.toStdString();
-        EXPECT_EQ(splash.Label1->text(), QStringLiteral("Quilmedo知识管理软件"));
-        EXPECT_EQ(splash.Label2->text(), QStringLiteral("正在加载数据..."));
+        EXPECT_EQ(splash.titleLabel->text(), QStringLiteral("Quilmedo知识管理软件"));
+        EXPECT_EQ(splash.loadingLabel->text(), QStringLiteral("正在加载数据..."));
         EXPECT_EQ(splash.size(), QSize(318, 208));
         if (path.isEmpty())
             splash.grab().save(QStringLiteral(QM_TEST_ARTIFACTS "/splash.png"));

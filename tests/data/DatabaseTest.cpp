@@ -1,5 +1,5 @@
-#include "Database.h"
-#include "TempAppDir.h"
+#include "data/Database.h"
+#include "support/TempAppDir.h"
 
 #include <QFile>
 

@@ -1,5 +1,5 @@
-#include "Database.h"
-#include "FastLike.h"
+#include "data/Database.h"
+#include "data/FastLike.h"
 
 #include <QRandomGenerator>
 #include <QStringList>

@@ -1,7 +1,7 @@
-#include "Database.h"
-#include "Maintenance.h"
-#include "TDataModule1.h"
-#include "TempAppDir.h"
+#include "data/Database.h"
+#include "data/Maintenance.h"
+#include "data/AppDatabases.h"
+#include "support/TempAppDir.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -12,7 +12,7 @@ namespace {
 
 struct OpenModule {
     qm::TempAppDir dir;
-    TDataModule1 module;
+    AppDatabases module;
     OpenModule()
     {
         dir.createUserDatabase();
@@ -21,13 +21,13 @@ struct OpenModule {
     }
     qint64 prescriptions()
     {
-        auto st = module.FDConnection1.prepare(QStringLiteral("SELECT count(*) FROM mycf"));
+        auto st = module.userDb.prepare(QStringLiteral("SELECT count(*) FROM mycf"));
         st.step();
         return st.integer(0);
     }
     void addPrescription(const QString &name)
     {
-        module.FDConnection1.prepare(QStringLiteral("INSERT INTO mycf (cfname) VALUES (?1)")).bind(1, name).run();
+        module.userDb.prepare(QStringLiteral("INSERT INTO mycf (cfname) VALUES (?1)")).bind(1, name).run();
     }
 };
 
@@ -38,27 +38,27 @@ TEST(Maintenance, OpensBothDatabasesAndInitialisesAnEmptyUserFile)
     qm::TempAppDir dir;
     dir.writeFile(QStringLiteral("data.db"), QByteArray());
     dir.createDictionary();
-    TDataModule1 module;
+    AppDatabases module;
     module.open();
-    ASSERT_TRUE(module.FDConnection1.isOpen());
-    ASSERT_TRUE(module.FDConnection2.isOpen());
-    EXPECT_TRUE(module.FDConnection1.hasTable(QStringLiteral("mycf")));
+    ASSERT_TRUE(module.userDb.isOpen());
+    ASSERT_TRUE(module.dictionaryDb.isOpen());
+    EXPECT_TRUE(module.userDb.hasTable(QStringLiteral("mycf")));
     // key 1 is the notes root and never handed out
-    module.FDConnection1.exec(QStringLiteral("INSERT INTO CoBoards (ParentID, Name) VALUES (1, 'x')"));
-    EXPECT_EQ(module.FDConnection1.lastInsertRowId(), 2);
+    module.userDb.exec(QStringLiteral("INSERT INTO CoBoards (ParentID, Name) VALUES (1, 'x')"));
+    EXPECT_EQ(module.userDb.lastInsertRowId(), 2);
 }
 
 TEST(Maintenance, UnusableFilesAreReportedNotCreated)
 {
     qm::TempAppDir dir;
     dir.writeFile(QStringLiteral("qmedo.db"), "garbage garbage garbage garbage garbage garbage garbage garbage");
-    TDataModule1 module;
+    AppDatabases module;
     module.open();
-    EXPECT_FALSE(module.FDConnection1.isOpen());
-    EXPECT_TRUE(module.openError1.isEmpty()); // missing: left to the presence check
+    EXPECT_FALSE(module.userDb.isOpen());
+    EXPECT_TRUE(module.userDbError.isEmpty()); // missing: left to the presence check
     EXPECT_FALSE(QFileInfo::exists(dir.file(QStringLiteral("data.db"))));
-    EXPECT_FALSE(module.FDConnection2.isOpen());
-    EXPECT_FALSE(module.openError2.isEmpty());
+    EXPECT_FALSE(module.dictionaryDb.isOpen());
+    EXPECT_FALSE(module.dictionaryDbError.isEmpty());
 }
 
 TEST(Maintenance, BackupIsAConsistentCopyAndRestoreBringsItBack)
@@ -73,7 +73,7 @@ TEST(Maintenance, BackupIsAConsistentCopyAndRestoreBringsItBack)
     m.addPrescription(QStringLiteral("桂枝汤"));
     ASSERT_EQ(m.prescriptions(), 2);
     ASSERT_EQ(qm::restoreUserDatabase(m.module, backup), QString());
-    ASSERT_TRUE(m.module.FDConnection1.isOpen());
+    ASSERT_TRUE(m.module.userDb.isOpen());
     EXPECT_EQ(m.prescriptions(), 1);
 }
 
@@ -102,5 +102,5 @@ TEST(Maintenance, BackupIntoUnwritablePlaceReportsFailure)
     OpenModule m;
     const QString error = qm::backupUserDatabase(m.module, QStringLiteral("/proc/no-such-dir/b.qmedo"));
     EXPECT_FALSE(error.isEmpty());
-    EXPECT_TRUE(m.module.FDConnection1.isOpen());
+    EXPECT_TRUE(m.module.userDb.isOpen());
 }

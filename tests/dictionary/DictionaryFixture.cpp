@@ -1,6 +1,6 @@
-#include "DictionaryFixture.h"
+#include "dictionary/DictionaryFixture.h"
 
-#include "Database.h"
+#include "data/Database.h"
 
 namespace qm::test {
 
@@ -61,15 +61,10 @@ DictionaryFixture::DictionaryFixture()
         Database db(dir.file(QStringLiteral("qmedo.db")));
         db.exec(QString::fromUtf8(fixtureSql));
     }
-    m_module = std::make_unique<TDataModule1>();
+    m_module = std::make_unique<AppDatabases>();
     m_module->open();
-    DataModule1 = m_module.get();
 }
 
-DictionaryFixture::~DictionaryFixture()
-{
-    if (DataModule1 == m_module.get())
-        DataModule1 = nullptr;
-}
+DictionaryFixture::~DictionaryFixture() = default;
 
 } // namespace qm::test

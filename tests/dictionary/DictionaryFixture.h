@@ -1,27 +1,28 @@
 #pragma once
 
-#include "TDataModule1.h"
-#include "TempAppDir.h"
+#include "data/AppDatabases.h"
+#include "support/TempAppDir.h"
 
 #include <memory>
 
 namespace qm::test {
 
 // A temporary application directory with a small dictionary (qmedo.db), opened through
-// a data module that is the program's DataModule1 while the fixture lives.
+// the program's databases object.
 class DictionaryFixture {
 public:
     DictionaryFixture();
     ~DictionaryFixture();
 
-    Database &db() { return m_module->FDConnection2; }
+    Database &db() { return m_module->dictionaryDb; }
+    AppDatabases &databases() { return *m_module; }
     // Runs SQL on the dictionary (to add or remove rows for one test).
     void exec(const QString &sql) { db().exec(sql); }
 
     TempAppDir dir;
 
 private:
-    std::unique_ptr<TDataModule1> m_module;
+    std::unique_ptr<AppDatabases> m_module;
 };
 
 } // namespace qm::test

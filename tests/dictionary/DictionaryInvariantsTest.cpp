@@ -1,7 +1,7 @@
 // What the program requires of the shipped dictionary qmedo.db (built from
 // data/dictionary/*.sql). Each test names the rows that break its rule.
-#include "Database.h"
-#include "LevelSlots.h"
+#include "data/Database.h"
+#include "dictionary/LevelSlots.h"
 
 #include <QFileInfo>
 #include <QHash>

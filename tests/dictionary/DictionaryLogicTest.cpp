@@ -1,9 +1,9 @@
 // Pure functions of the dictionary: level slots, the detail boxes and text, the chat
 // fragments and the escaping of answers.
-#include "ChatHtml.h"
-#include "DrugDetail.h"
-#include "DrugLookup.h"
-#include "LevelSlots.h"
+#include "dictionary/ChatHtml.h"
+#include "dictionary/DrugDetail.h"
+#include "dictionary/DrugLookup.h"
+#include "dictionary/LevelSlots.h"
 
 #include <QMap>
 #include <QStringList>

@@ -1,8 +1,8 @@
 // The dictionary page driven as a user would: activation, trees, lists, details, popups.
-#include "DictionaryFixture.h"
-#include "DictionaryPage.h"
-#include "ScriptedPrompts.h"
-#include "Tyaopin.h"
+#include "dictionary/DictionaryFixture.h"
+#include "dictionary/ui/DictionaryPage.h"
+#include "support/ScriptedPrompts.h"
+#include "dictionary/ui/DrugTextPopup.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -60,18 +60,18 @@ void clickLine(QListWidget *list, int row)
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
 }
 
-QList<Tyaopin *> popups()
+QList<DrugTextPopup *> popups()
 {
-    QList<Tyaopin *> out;
+    QList<DrugTextPopup *> out;
     for (QWidget *w : QApplication::topLevelWidgets())
-        if (auto *p = qobject_cast<Tyaopin *>(w); p && p->isVisible())
+        if (auto *p = qobject_cast<DrugTextPopup *>(w); p && p->isVisible())
             out << p;
     return out;
 }
 
 struct PageTest : ::testing::Test {
     DictionaryFixture f;
-    DictionaryPage page;
+    DictionaryPage page{f.db()};
     void SetUp() override
     {
         page.resize(1000, 700);
@@ -81,8 +81,8 @@ struct PageTest : ::testing::Test {
     void search(QRadioButton *kind, const QString &text)
     {
         QTest::mouseClick(kind, Qt::LeftButton);
-        page.sEdit1->setText(text);
-        QTest::mouseClick(page.sBitBtn7, Qt::LeftButton);
+        page.searchEdit->setText(text);
+        QTest::mouseClick(page.searchButton, Qt::LeftButton);
     }
 };
 
@@ -90,199 +90,199 @@ struct PageTest : ::testing::Test {
 
 TEST_F(PageTest, ActivationBuildsBothTreesOnce)
 {
-    EXPECT_EQ(outline(page.sTreeView1),
+    EXPECT_EQ(outline(page.westernTree),
               (QStringList{"抗微生物药", "  青霉素类", "  头孢菌素类", "心血管药", "  钙拮抗剂", "  O'Brien类", "  空类"}));
-    EXPECT_EQ(outline(page.sTreeView2), (QStringList{"内科用药", "  解表剂", "外科用药", "  清热剂"}));
-    EXPECT_TRUE(page.sTreeView1->topLevelItem(0)->isExpanded());
-    EXPECT_TRUE(page.sTreeView1->topLevelItem(0)->child(0)->isExpanded());
-    EXPECT_FALSE(page.sTreeView1->topLevelItem(1)->isExpanded());
-    EXPECT_TRUE(page.sTreeView2->topLevelItem(0)->isExpanded());
-    EXPECT_EQ(page.sPageControl3->currentWidget(), page.sTabSheet10);
+    EXPECT_EQ(outline(page.patentTree), (QStringList{"内科用药", "  解表剂", "外科用药", "  清热剂"}));
+    EXPECT_TRUE(page.westernTree->topLevelItem(0)->isExpanded());
+    EXPECT_TRUE(page.westernTree->topLevelItem(0)->child(0)->isExpanded());
+    EXPECT_FALSE(page.westernTree->topLevelItem(1)->isExpanded());
+    EXPECT_TRUE(page.patentTree->topLevelItem(0)->isExpanded());
+    EXPECT_EQ(page.browseTabs->currentWidget(), page.westernTab);
 
     // A second activation does not read the trees again.
     f.exec(QStringLiteral("DELETE FROM CategoryTree; DELETE FROM CYTree"));
     page.activate();
-    EXPECT_EQ(page.sTreeView1->topLevelItemCount(), 2);
-    EXPECT_EQ(page.sTreeView2->topLevelItemCount(), 2);
+    EXPECT_EQ(page.westernTree->topLevelItemCount(), 2);
+    EXPECT_EQ(page.patentTree->topLevelItemCount(), 2);
 }
 
 TEST(DictionaryPage, EmptyOrFailingTreeIsTriedAgainOnTheNextActivation)
 {
     DictionaryFixture f;
     f.exec(QStringLiteral("ALTER TABLE CategoryTree RENAME TO Hidden"));
-    DictionaryPage page;
+    DictionaryPage page{f.db()};
     page.activate(); // the western tree fails; nothing is reported
-    EXPECT_EQ(page.sTreeView1->topLevelItemCount(), 0);
+    EXPECT_EQ(page.westernTree->topLevelItemCount(), 0);
     f.exec(QStringLiteral("ALTER TABLE Hidden RENAME TO CategoryTree"));
     page.activate();
-    EXPECT_EQ(page.sTreeView1->topLevelItemCount(), 2);
+    EXPECT_EQ(page.westernTree->topLevelItemCount(), 2);
 }
 
 TEST_F(PageTest, ChoosingACategoryListsItsDrugsAndSetsTheKind)
 {
-    QTest::mouseClick(page.sRadioButton2, Qt::LeftButton); // 中药
-    page.sTreeView1->setCurrentItem(find(page.sTreeView1, QStringLiteral("青霉素类")));
-    EXPECT_TRUE(page.sRadioButton1->isChecked());
-    EXPECT_EQ(listed(page.sListBox1), (QStringList{"阿莫西林", "青霉素V钾", "阿莫西林"}));
-    EXPECT_EQ(page.sPageControl3->currentWidget(), page.sTabSheet11);
+    QTest::mouseClick(page.herbalRadio, Qt::LeftButton); // 中药
+    page.westernTree->setCurrentItem(find(page.westernTree, QStringLiteral("青霉素类")));
+    EXPECT_TRUE(page.westernRadio->isChecked());
+    EXPECT_EQ(listed(page.drugList), (QStringList{"阿莫西林", "青霉素V钾", "阿莫西林"}));
+    EXPECT_EQ(page.browseTabs->currentWidget(), page.drugListTab);
 
-    page.sPageControl3->setCurrentWidget(page.sTabSheet13);
-    page.sTreeView2->setCurrentItem(find(page.sTreeView2, QStringLiteral("清热剂")));
-    EXPECT_TRUE(page.sRadioButton3->isChecked());
-    EXPECT_EQ(listed(page.sListBox1), (QStringList{"牛黄解毒片", "板蓝根颗粒"}));
-    EXPECT_EQ(page.sPageControl3->currentWidget(), page.sTabSheet11);
+    page.browseTabs->setCurrentWidget(page.patentTab);
+    page.patentTree->setCurrentItem(find(page.patentTree, QStringLiteral("清热剂")));
+    EXPECT_TRUE(page.patentRadio->isChecked());
+    EXPECT_EQ(listed(page.drugList), (QStringList{"牛黄解毒片", "板蓝根颗粒"}));
+    EXPECT_EQ(page.browseTabs->currentWidget(), page.drugListTab);
 
     // A name with a quote is looked up like any other.
-    page.sTreeView1->setCurrentItem(find(page.sTreeView1, QStringLiteral("O'Brien类")));
-    EXPECT_EQ(listed(page.sListBox1), QStringList{"黄连素片"});
+    page.westernTree->setCurrentItem(find(page.westernTree, QStringLiteral("O'Brien类")));
+    EXPECT_EQ(listed(page.drugList), QStringList{"黄连素片"});
 
     // No members: the list is emptied and the tree page stays in front.
-    page.sPageControl3->setCurrentWidget(page.sTabSheet10);
-    page.sTreeView1->setCurrentItem(find(page.sTreeView1, QStringLiteral("空类")));
-    EXPECT_TRUE(listed(page.sListBox1).isEmpty());
-    EXPECT_EQ(page.sPageControl3->currentWidget(), page.sTabSheet10);
+    page.browseTabs->setCurrentWidget(page.westernTab);
+    page.westernTree->setCurrentItem(find(page.westernTree, QStringLiteral("空类")));
+    EXPECT_TRUE(listed(page.drugList).isEmpty());
+    EXPECT_EQ(page.browseTabs->currentWidget(), page.westernTab);
 }
 
 TEST_F(PageTest, SearchingByKind)
 {
-    search(page.sRadioButton3, QStringLiteral("颗粒"));
-    EXPECT_EQ(listed(page.sListBox1), (QStringList{"感冒清热颗粒", "板蓝根颗粒", "阿莫西林颗粒"}));
-    EXPECT_EQ(page.sPageControl3->currentWidget(), page.sTabSheet11);
+    search(page.patentRadio, QStringLiteral("颗粒"));
+    EXPECT_EQ(listed(page.drugList), (QStringList{"感冒清热颗粒", "板蓝根颗粒", "阿莫西林颗粒"}));
+    EXPECT_EQ(page.browseTabs->currentWidget(), page.drugListTab);
 
-    search(page.sRadioButton2, QStringLiteral("黄"));
-    EXPECT_EQ(listed(page.sListBox1), QStringList{"黄连"});
+    search(page.herbalRadio, QStringLiteral("黄"));
+    EXPECT_EQ(listed(page.drugList), QStringList{"黄连"});
 
     // A change of kind empties the list; the details stay.
-    QTest::mouseClick(page.sRadioButton1, Qt::LeftButton);
-    EXPECT_EQ(page.sListBox1->count(), 0);
+    QTest::mouseClick(page.westernRadio, Qt::LeftButton);
+    EXPECT_EQ(page.drugList->count(), 0);
 
     // No hit: the empty list page is shown.
-    page.sPageControl3->setCurrentWidget(page.sTabSheet10);
-    search(page.sRadioButton1, QStringLiteral("x' OR '1'='1"));
-    EXPECT_EQ(page.sListBox1->count(), 0);
-    EXPECT_EQ(page.sPageControl3->currentWidget(), page.sTabSheet11);
+    page.browseTabs->setCurrentWidget(page.westernTab);
+    search(page.westernRadio, QStringLiteral("x' OR '1'='1"));
+    EXPECT_EQ(page.drugList->count(), 0);
+    EXPECT_EQ(page.browseTabs->currentWidget(), page.drugListTab);
 
     // Wildcards typed by the user; Enter searches too.
-    page.sEdit1->setText(QStringLiteral("阿_西%"));
-    QTest::keyClick(page.sEdit1, Qt::Key_Return);
-    EXPECT_EQ(listed(page.sListBox1), QStringList{"阿莫西林"});
+    page.searchEdit->setText(QStringLiteral("阿_西%"));
+    QTest::keyClick(page.searchEdit, Qt::Key_Return);
+    EXPECT_EQ(listed(page.drugList), QStringList{"阿莫西林"});
 
     // An empty text does nothing.
-    page.sPageControl3->setCurrentWidget(page.sTabSheet10);
-    search(page.sRadioButton1, QString());
-    EXPECT_EQ(listed(page.sListBox1), QStringList{"阿莫西林"});
-    EXPECT_EQ(page.sPageControl3->currentWidget(), page.sTabSheet10);
+    page.browseTabs->setCurrentWidget(page.westernTab);
+    search(page.westernRadio, QString());
+    EXPECT_EQ(listed(page.drugList), QStringList{"阿莫西林"});
+    EXPECT_EQ(page.browseTabs->currentWidget(), page.westernTab);
 }
 
 TEST_F(PageTest, PromptIsClearedByAClickOnly)
 {
-    EXPECT_EQ(page.sEdit1->text(), QStringLiteral("请输入药品名称查找"));
-    QTest::mouseClick(page.sBitBtn7, Qt::LeftButton); // searches for the prompt text itself
-    EXPECT_EQ(page.sListBox1->count(), 0);
-    EXPECT_EQ(page.sPageControl3->currentWidget(), page.sTabSheet11);
-    QTest::mouseClick(page.sEdit1, Qt::LeftButton);
-    EXPECT_EQ(page.sEdit1->text(), QString());
-    page.sEdit1->setText(QStringLiteral("阿"));
-    QTest::mouseClick(page.sEdit1, Qt::LeftButton);
-    EXPECT_EQ(page.sEdit1->text(), QStringLiteral("阿"));
+    EXPECT_EQ(page.searchEdit->text(), QStringLiteral("请输入药品名称查找"));
+    QTest::mouseClick(page.searchButton, Qt::LeftButton); // searches for the prompt text itself
+    EXPECT_EQ(page.drugList->count(), 0);
+    EXPECT_EQ(page.browseTabs->currentWidget(), page.drugListTab);
+    QTest::mouseClick(page.searchEdit, Qt::LeftButton);
+    EXPECT_EQ(page.searchEdit->text(), QString());
+    page.searchEdit->setText(QStringLiteral("阿"));
+    QTest::mouseClick(page.searchEdit, Qt::LeftButton);
+    EXPECT_EQ(page.searchEdit->text(), QStringLiteral("阿"));
 }
 
 TEST_F(PageTest, DetailsOfTheThreeKinds)
 {
-    search(page.sRadioButton1, QStringLiteral("阿莫西林"));
-    clickLine(page.sListBox1, 0);
-    EXPECT_EQ(page.sEdit2->text(), QStringLiteral("阿莫西林"));
-    EXPECT_EQ(page.sEdit5->text(), QStringLiteral("0.25gx24粒"));
-    EXPECT_EQ(page.sMemo4->toPlainText(), QStringLiteral("敏感菌感染 <b>&\""));
-    EXPECT_EQ(page.sMemo11->toPlainText(), QStringLiteral("减量"));
-    const QString text = page.RichEdit1->toPlainText();
+    search(page.westernRadio, QStringLiteral("阿莫西林"));
+    clickLine(page.drugList, 0);
+    EXPECT_EQ(page.nameEdit->text(), QStringLiteral("阿莫西林"));
+    EXPECT_EQ(page.specificationEdit->text(), QStringLiteral("0.25gx24粒"));
+    EXPECT_EQ(page.indicationsText->toPlainText(), QStringLiteral("敏感菌感染 <b>&\""));
+    EXPECT_EQ(page.geriatricText->toPlainText(), QStringLiteral("减量"));
+    const QString text = page.infoText->toPlainText();
     EXPECT_TRUE(text.startsWith(QStringLiteral("【名称】阿莫西林\n\n【类型】化学药品说明书\n\n【规格】0.25gx24粒"))) << text.toStdString();
     EXPECT_TRUE(text.endsWith(QStringLiteral("【用药过量】\n对症处理")));
 
     // A patent medicine after a western drug empties the boxes it has no column for.
-    search(page.sRadioButton3, QStringLiteral("感冒"));
-    clickLine(page.sListBox1, 0);
-    EXPECT_EQ(page.sEdit2->text(), QStringLiteral("感冒清热颗粒"));
-    EXPECT_EQ(page.sMemo4->toPlainText(), QStringLiteral("疏风散寒，解表清热。用于风寒感冒"));
-    for (QPlainTextEdit *m : {page.sMemo3, page.sMemo9, page.sMemo10, page.sMemo11})
+    search(page.patentRadio, QStringLiteral("感冒"));
+    clickLine(page.drugList, 0);
+    EXPECT_EQ(page.nameEdit->text(), QStringLiteral("感冒清热颗粒"));
+    EXPECT_EQ(page.indicationsText->toPlainText(), QStringLiteral("疏风散寒，解表清热。用于风寒感冒"));
+    for (QPlainTextEdit *m : {page.pharmacokineticsText, page.pregnancyText, page.pediatricText, page.geriatricText})
         EXPECT_TRUE(m->toPlainText().isEmpty()) << m->objectName().toStdString();
-    EXPECT_EQ(page.sMemo12->toPlainText(), QStringLiteral("停药"));
+    EXPECT_EQ(page.overdosageText->toPlainText(), QStringLiteral("停药"));
 
     // A herb: empty specification, effects in the 性状 edit.
-    search(page.sRadioButton2, QStringLiteral("板蓝根"));
-    clickLine(page.sListBox1, 0);
-    EXPECT_EQ(page.sEdit5->text(), QString());
-    EXPECT_EQ(page.sEdit4->text(), QStringLiteral("清热解毒"));
-    EXPECT_EQ(page.sMemo2->toPlainText(), QStringLiteral("苦，寒"));
-    EXPECT_TRUE(page.RichEdit1->toPlainText().contains(QStringLiteral("【规格】\n\n【性状】苦，寒")));
+    search(page.herbalRadio, QStringLiteral("板蓝根"));
+    clickLine(page.drugList, 0);
+    EXPECT_EQ(page.specificationEdit->text(), QString());
+    EXPECT_EQ(page.charactersEdit->text(), QStringLiteral("清热解毒"));
+    EXPECT_EQ(page.usageText->toPlainText(), QStringLiteral("苦，寒"));
+    EXPECT_TRUE(page.infoText->toPlainText().contains(QStringLiteral("【规格】\n\n【性状】苦，寒")));
 
     // Edits are discarded when the same line is chosen again; the tab in front stays.
-    page.sPageControl2->setCurrentIndex(2);
-    page.sMemo5->setPlainText(QStringLiteral("改过"));
-    clickLine(page.sListBox1, 0);
-    EXPECT_EQ(page.sMemo5->toPlainText(), QStringLiteral("9～15g"));
-    EXPECT_EQ(page.sPageControl2->currentIndex(), 2);
+    page.detailTabs->setCurrentIndex(2);
+    page.dosageText->setPlainText(QStringLiteral("改过"));
+    clickLine(page.drugList, 0);
+    EXPECT_EQ(page.dosageText->toPlainText(), QStringLiteral("9～15g"));
+    EXPECT_EQ(page.detailTabs->currentIndex(), 2);
 }
 
 TEST_F(PageTest, DrugWithoutDetailKeepsThePreviousOne)
 {
-    search(page.sRadioButton1, QStringLiteral("硝苯"));
-    clickLine(page.sListBox1, 0);
-    EXPECT_EQ(page.sEdit2->text(), QStringLiteral("硝苯地平"));
-    search(page.sRadioButton1, QStringLiteral("仅搜索"));
-    clickLine(page.sListBox1, 0);
-    EXPECT_EQ(page.sEdit2->text(), QStringLiteral("硝苯地平"));
+    search(page.westernRadio, QStringLiteral("硝苯"));
+    clickLine(page.drugList, 0);
+    EXPECT_EQ(page.nameEdit->text(), QStringLiteral("硝苯地平"));
+    search(page.westernRadio, QStringLiteral("仅搜索"));
+    clickLine(page.drugList, 0);
+    EXPECT_EQ(page.nameEdit->text(), QStringLiteral("硝苯地平"));
     // Two same-named drugs both show the first one's detail.
-    page.sTreeView1->setCurrentItem(find(page.sTreeView1, QStringLiteral("青霉素类")));
-    clickLine(page.sListBox1, 2);
-    EXPECT_EQ(page.sMemo4->toPlainText(), QStringLiteral("敏感菌感染 <b>&\""));
+    page.westernTree->setCurrentItem(find(page.westernTree, QStringLiteral("青霉素类")));
+    clickLine(page.drugList, 2);
+    EXPECT_EQ(page.indicationsText->toPlainText(), QStringLiteral("敏感菌感染 <b>&\""));
 }
 
 TEST_F(PageTest, DoubleClickOpensAPopupPerClick)
 {
-    search(page.sRadioButton1, QStringLiteral("阿莫西林"));
-    clickLine(page.sListBox1, 0);
-    page.sPageControl2->setCurrentIndex(2); // 注意事项
-    QTest::mouseDClick(page.sMemo7->viewport(), Qt::LeftButton);
-    QTest::mouseDClick(page.sMemo7->viewport(), Qt::LeftButton);
-    QList<Tyaopin *> open = popups();
+    search(page.westernRadio, QStringLiteral("阿莫西林"));
+    clickLine(page.drugList, 0);
+    page.detailTabs->setCurrentIndex(2); // 注意事项
+    QTest::mouseDClick(page.contraindicationsText->viewport(), Qt::LeftButton);
+    QTest::mouseDClick(page.contraindicationsText->viewport(), Qt::LeftButton);
+    QList<DrugTextPopup *> open = popups();
     ASSERT_EQ(open.size(), 2);
-    for (Tyaopin *p : open) {
+    for (DrugTextPopup *p : open) {
         EXPECT_EQ(p->windowTitle(), QStringLiteral("药品详情"));
-        EXPECT_EQ(p->Memo1->toPlainText(), QStringLiteral("青霉素过敏者禁用"));
-        EXPECT_TRUE(p->Memo1->isReadOnly());
+        EXPECT_EQ(p->textView->toPlainText(), QStringLiteral("青霉素过敏者禁用"));
+        EXPECT_TRUE(p->textView->isReadOnly());
         p->close(); // deletes itself
     }
     // An empty memo opens nothing.
-    page.sMemo7->clear();
-    QTest::mouseDClick(page.sMemo7->viewport(), Qt::LeftButton);
+    page.contraindicationsText->clear();
+    QTest::mouseDClick(page.contraindicationsText->viewport(), Qt::LeftButton);
     EXPECT_TRUE(popups().isEmpty());
 }
 
 TEST_F(PageTest, CompactionReopensAndReports)
 {
     ScopedScriptedPrompts prompts;
-    page.N7->trigger();
+    page.compactAction->trigger();
     ASSERT_EQ(prompts->messages().size(), 1);
     EXPECT_EQ(prompts->messages().first().text, QStringLiteral("压缩数据库完毕"));
     EXPECT_EQ(prompts->messages().first().caption, QStringLiteral("Quilmedo"));
     EXPECT_TRUE(f.db().isOpen());
-    search(page.sRadioButton1, QStringLiteral("硝苯"));
-    EXPECT_EQ(listed(page.sListBox1), QStringList{"硝苯地平"});
+    search(page.westernRadio, QStringLiteral("硝苯"));
+    EXPECT_EQ(listed(page.drugList), QStringList{"硝苯地平"});
 }
 
 TEST_F(PageTest, ControlsCarryTheirNamesAndCaptions)
 {
-    EXPECT_EQ(page.sGroupBox1->title(), QStringLiteral("查找药品"));
-    EXPECT_EQ(page.sBitBtn7->text(), QStringLiteral("查找"));
-    EXPECT_EQ(page.sPageControl3->tabText(0), QStringLiteral("西药"));
-    EXPECT_EQ(page.sPageControl3->tabText(1), QStringLiteral("中成药"));
-    EXPECT_EQ(page.sPageControl3->tabText(2), QStringLiteral("药品列表"));
+    EXPECT_EQ(page.searchGroup->title(), QStringLiteral("查找药品"));
+    EXPECT_EQ(page.searchButton->text(), QStringLiteral("查找"));
+    EXPECT_EQ(page.browseTabs->tabText(0), QStringLiteral("西药"));
+    EXPECT_EQ(page.browseTabs->tabText(1), QStringLiteral("中成药"));
+    EXPECT_EQ(page.browseTabs->tabText(2), QStringLiteral("药品列表"));
     QStringList tabs;
-    for (int i = 0; i < page.sPageControl2->count(); ++i)
-        tabs << page.sPageControl2->tabText(i);
+    for (int i = 0; i < page.detailTabs->count(); ++i)
+        tabs << page.detailTabs->tabText(i);
     EXPECT_EQ(tabs, (QStringList{"药品资料", "成份用途", "用法用量", "注意事项", "特殊人群"}));
-    EXPECT_EQ(page.findChild<QPlainTextEdit *>(QStringLiteral("sMemo12"))->accessibleName(), QStringLiteral("药物过量："));
-    EXPECT_EQ(page.findChild<QLineEdit *>(QStringLiteral("sEdit5"))->accessibleName(), QStringLiteral("规格："));
-    EXPECT_EQ(page.N7->text(), QStringLiteral("压缩数据"));
+    EXPECT_EQ(page.findChild<QPlainTextEdit *>(QStringLiteral("overdosageText"))->accessibleName(), QStringLiteral("药物过量："));
+    EXPECT_EQ(page.findChild<QLineEdit *>(QStringLiteral("specificationEdit"))->accessibleName(), QStringLiteral("规格："));
+    EXPECT_EQ(page.compactAction->text(), QStringLiteral("压缩数据"));
 }

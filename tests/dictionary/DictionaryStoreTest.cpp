@@ -1,8 +1,8 @@
 // The dictionary statements and the lookup passes on a small fixture database.
-#include "DictionaryFixture.h"
-#include "DictionaryStore.h"
-#include "DrugLookup.h"
-#include "ChatHtml.h"
+#include "dictionary/DictionaryFixture.h"
+#include "dictionary/DictionaryStore.h"
+#include "dictionary/DrugLookup.h"
+#include "dictionary/ChatHtml.h"
 
 #include <gtest/gtest.h>
 

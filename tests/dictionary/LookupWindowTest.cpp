@@ -1,9 +1,9 @@
 // The lookup window: the conversation it builds, the hand-over of a name on showing,
 // and that markup typed into a question never runs a script.
-#include "ChatHtml.h"
-#include "DictionaryFixture.h"
-#include "HtmlView.h"
-#include "TForm2.h"
+#include "dictionary/ChatHtml.h"
+#include "dictionary/DictionaryFixture.h"
+#include "ui/HtmlView.h"
+#include "dictionary/ui/LookupWindow.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -24,16 +24,16 @@ const QString crlf = QStringLiteral("\r\n");
 
 struct LookupWindowTest : ::testing::Test {
     DictionaryFixture f;
-    std::unique_ptr<TForm2> form;
+    std::unique_ptr<LookupWindow> form;
     void SetUp() override
     {
         f.dir.writeConfig({QStringLiteral("nickname=张药师")});
-        form = std::make_unique<TForm2>();
+        form = std::make_unique<LookupWindow>(f.db());
     }
     void ask(const QString &text)
     {
-        form->Edit1->setText(text);
-        QTest::keyClick(form->Edit1, Qt::Key_Return);
+        form->questionEdit->setText(text);
+        QTest::keyClick(form->questionEdit, Qt::Key_Return);
     }
     QString exchange(const QString &question, const QString &answer) const
     {
@@ -60,30 +60,30 @@ TEST_F(LookupWindowTest, WindowAtStart)
 {
     EXPECT_EQ(form->windowTitle(), QStringLiteral("查找药品"));
     EXPECT_EQ(form->nickname, QStringLiteral("张药师"));
-    EXPECT_EQ(form->Edit1->text(), QStringLiteral("请输入关键词或拼音编码查找"));
-    EXPECT_TRUE(form->HtPanel1->html().isEmpty());
-    EXPECT_EQ(form->HtPanel1->documentStyle(), chatStyleSheet());
-    EXPECT_EQ(form->HtPanel1->pictureMime(1), QByteArray("image/svg+xml"));
-    EXPECT_FALSE(form->HtPanel1->picture(2).isEmpty());
-    EXPECT_EQ(form->HtPanel1->engineView(), nullptr); // no engine before the window is shown
-    EXPECT_EQ(form->t1->text(), QStringLiteral("复制"));
+    EXPECT_EQ(form->questionEdit->text(), QStringLiteral("请输入关键词或拼音编码查找"));
+    EXPECT_TRUE(form->conversationView->html().isEmpty());
+    EXPECT_EQ(form->conversationView->documentStyle(), chatStyleSheet());
+    EXPECT_EQ(form->conversationView->pictureMime(1), QByteArray("image/svg+xml"));
+    EXPECT_FALSE(form->conversationView->picture(2).isEmpty());
+    EXPECT_EQ(form->conversationView->engineView(), nullptr); // no engine before the window is shown
+    EXPECT_EQ(form->copyAction->text(), QStringLiteral("复制"));
 }
 
 TEST_F(LookupWindowTest, ConversationGrowsByTwoBubblesPerLookup)
 {
     ask(QStringLiteral(" \t硝苯 "));
-    EXPECT_EQ(form->Edit1->text(), QStringLiteral("硝苯")); // trimmed
+    EXPECT_EQ(form->questionEdit->text(), QStringLiteral("硝苯")); // trimmed
     const QString first =
         exchange(QStringLiteral(" \t硝苯 "), htmlEscape(QStringLiteral("药品名称：硝苯地平\r\n适用于：高血压\r\n")));
-    EXPECT_EQ(form->HtPanel1->html(), first);
+    EXPECT_EQ(form->conversationView->html(), first);
 
     // Pinyin in capitals, then something unknown with markup: the markup stays markup in
     // the question and in the not-found answer.
     ask(QStringLiteral("GMQRKL"));
-    form->Edit1RightButton->trigger();
+    form->askAction->trigger();
     ask(QStringLiteral("<i>无此药</i>"));
     const QString gm = htmlEscape(QStringLiteral("药品名称：感冒清热颗粒\r\n适用于：疏风散寒，解表清热。用于风寒感冒\r\n"));
-    EXPECT_EQ(form->HtPanel1->html(),
+    EXPECT_EQ(form->conversationView->html(),
               first + exchange(QStringLiteral("GMQRKL"), gm) + exchange(QStringLiteral("GMQRKL"), gm) +
                   exchange(QStringLiteral("<i>无此药</i>"), QStringLiteral("没有找到“<i>无此药</i>”药品资料！")));
 }
@@ -94,50 +94,50 @@ TEST_F(LookupWindowTest, EmptyTextAndPromptAskForAName)
     ask(QStringLiteral("请输入关键词或拼音编码查找"));
     ask(QStringLiteral("  \n"));
     const QString please = QStringLiteral("请先输入要查询的药品名称。");
-    EXPECT_EQ(form->HtPanel1->html(), exchange(QString(), please) +
+    EXPECT_EQ(form->conversationView->html(), exchange(QString(), please) +
                                           exchange(QStringLiteral("请输入关键词或拼音编码查找"), please) +
                                           exchange(QStringLiteral("  \n"), please));
 }
 
 TEST_F(LookupWindowTest, ClickClearsOnlyThePrompt)
 {
-    QTest::mouseClick(form->Edit1, Qt::LeftButton);
-    EXPECT_EQ(form->Edit1->text(), QString());
-    form->Edit1->setText(QStringLiteral("板蓝"));
-    QTest::mouseClick(form->Edit1, Qt::LeftButton);
-    EXPECT_EQ(form->Edit1->text(), QStringLiteral("板蓝"));
+    QTest::mouseClick(form->questionEdit, Qt::LeftButton);
+    EXPECT_EQ(form->questionEdit->text(), QString());
+    form->questionEdit->setText(QStringLiteral("板蓝"));
+    QTest::mouseClick(form->questionEdit, Qt::LeftButton);
+    EXPECT_EQ(form->questionEdit->text(), QStringLiteral("板蓝"));
 }
 
 TEST_F(LookupWindowTest, FailingStatementLeavesTheQuestionWithoutAnswer)
 {
     f.exec(QStringLiteral("DROP TABLE druginfo"));
     ask(QStringLiteral("板蓝根"));
-    EXPECT_EQ(form->HtPanel1->html(), questionBubble(QStringLiteral("张药师"), QStringLiteral("板蓝根")) + crlf);
+    EXPECT_EQ(form->conversationView->html(), questionBubble(QStringLiteral("张药师"), QStringLiteral("板蓝根")) + crlf);
 }
 
 TEST_F(LookupWindowTest, ShowingLooksUpAHandedOverNameOnce)
 {
-    form->yaoname = QStringLiteral("板蓝根");
+    form->pendingDrugName = QStringLiteral("板蓝根");
     form->show();
-    EXPECT_TRUE(form->yaoname.isEmpty());
-    EXPECT_EQ(form->Edit1->text(), QStringLiteral("板蓝根"));
-    const QString once = form->HtPanel1->html();
+    EXPECT_TRUE(form->pendingDrugName.isEmpty());
+    EXPECT_EQ(form->questionEdit->text(), QStringLiteral("板蓝根"));
+    const QString once = form->conversationView->html();
     EXPECT_TRUE(once.contains(htmlEscape(QStringLiteral("药品名称：板蓝根"))));
 
     // Already visible: a second show is no showing; the name waits.
-    form->yaoname = QStringLiteral("黄连");
+    form->pendingDrugName = QStringLiteral("黄连");
     form->show();
-    EXPECT_EQ(form->HtPanel1->html(), once);
+    EXPECT_EQ(form->conversationView->html(), once);
     form->close(); // only hides
     EXPECT_FALSE(form->isVisible());
     form->show();
-    EXPECT_TRUE(form->HtPanel1->html().contains(htmlEscape(QStringLiteral("药品名称：黄连"))));
+    EXPECT_TRUE(form->conversationView->html().contains(htmlEscape(QStringLiteral("药品名称：黄连"))));
 
     // Without a name, showing does not look anything up.
     form->hide();
-    const QString before = form->HtPanel1->html();
+    const QString before = form->conversationView->html();
     form->show();
-    EXPECT_EQ(form->HtPanel1->html(), before);
+    EXPECT_EQ(form->conversationView->html(), before);
 }
 
 TEST_F(LookupWindowTest, MarkupInAQuestionRendersButNoScriptRuns)
@@ -146,9 +146,9 @@ TEST_F(LookupWindowTest, MarkupInAQuestionRendersButNoScriptRuns)
                                            "<script>document.title='pwned2'</script><b id=marker>粗</b>");
     ask(hostile); // before the engine exists: part of the first load
     form->show();
-    QWebEngineView *view = form->HtPanel1->ensureRendered();
+    QWebEngineView *view = form->conversationView->ensureRendered();
     ASSERT_NE(view, nullptr);
-    ASSERT_TRUE(form->HtPanel1->isRendered());
+    ASSERT_TRUE(form->conversationView->isRendered());
     ask(hostile); // after: added to the shown page in place
     QTest::qWait(300);
     EXPECT_EQ(evaluate(view, QStringLiteral("document.querySelectorAll('.message').length")).toInt(), 4);

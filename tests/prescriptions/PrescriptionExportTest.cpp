@@ -1,4 +1,4 @@
-#include "PrescriptionExport.h"
+#include "prescriptions/PrescriptionExport.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,7 +12,7 @@ QT_END_NAMESPACE
 
 TEST(PrescriptionExport, TwoByteOrderMarksThenUtf16LittleEndian)
 {
-    const QByteArray bytes = PrescriptionExportBytes(QStringLiteral("  \r\n p{} \r\n"), QStringLiteral("<b>处方</b>\r\n"));
+    const QByteArray bytes = prescriptionExportBytes(QStringLiteral("  \r\n p{} \r\n"), QStringLiteral("<b>处方</b>\r\n"));
     ASSERT_GE(bytes.size(), 4);
     EXPECT_EQ(bytes.left(4), QByteArray("\xFF\xFE\xFF\xFE", 4));
     ASSERT_EQ(bytes.size() % 2, 0);
@@ -26,8 +26,8 @@ TEST(PrescriptionExport, WritesWholeFilesAndReportsWhatCannotBeWritten)
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("temp.html"));
     QString error;
-    ASSERT_TRUE(WriteFileAtomically(path, QByteArray("first, longer content"), &error)) << error.toStdString();
-    ASSERT_TRUE(WriteFileAtomically(path, QByteArray("second"), &error)) << error.toStdString();
+    ASSERT_TRUE(writeFileAtomically(path, QByteArray("first, longer content"), &error)) << error.toStdString();
+    ASSERT_TRUE(writeFileAtomically(path, QByteArray("second"), &error)) << error.toStdString();
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), QByteArray("second"));
@@ -35,6 +35,6 @@ TEST(PrescriptionExport, WritesWholeFilesAndReportsWhatCannotBeWritten)
 
     // A folder that is not there (or cannot be written): false and a reason.
     error.clear();
-    EXPECT_FALSE(WriteFileAtomically(dir.filePath(QStringLiteral("gone/temp.html")), QByteArray("x"), &error));
+    EXPECT_FALSE(writeFileAtomically(dir.filePath(QStringLiteral("gone/temp.html")), QByteArray("x"), &error));
     EXPECT_FALSE(error.isEmpty());
 }

@@ -1,12 +1,12 @@
-#include "HtmlView.h"
-#include "PrescriptionListModel.h"
-#include "PrescriptionPage.h"
-#include "PrescriptionPreviewPane.h"
-#include "PrescriptionSheet.h"
-#include "PrescriptionStore.h"
-#include "ScriptedPrompts.h"
-#include "TDataModule1.h"
-#include "TempAppDir.h"
+#include "ui/HtmlView.h"
+#include "prescriptions/ui/PrescriptionListModel.h"
+#include "prescriptions/ui/PrescriptionPage.h"
+#include "prescriptions/ui/PrescriptionPreviewPane.h"
+#include "prescriptions/PrescriptionSheet.h"
+#include "prescriptions/PrescriptionStore.h"
+#include "support/ScriptedPrompts.h"
+#include "data/AppDatabases.h"
+#include "support/TempAppDir.h"
 
 #include <QAction>
 #include <QApplication>
@@ -88,17 +88,15 @@ protected:
     {
         dir.writeConfig({QStringLiteral("skin=仁心诊所"), QStringLiteral("nickname=李医师")});
         dir.createUserDatabase();
-        module = std::make_unique<TDataModule1>();
+        module = std::make_unique<AppDatabases>();
         module->open();
-        DataModule1 = module.get();
-        page = std::make_unique<PrescriptionPage>();
+        page = std::make_unique<PrescriptionPage>(*module);
         page->resize(1064, 600);
     }
     void TearDown() override
     {
         page.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        DataModule1 = nullptr;
     }
 
     qint64 addRow(const QString &name, const QString &diagnosis, const QString &body = QStringLiteral("甘草 6g"),
@@ -112,30 +110,30 @@ protected:
         row.yizhu = signature;
         return store().insert(row);
     }
-    PrescriptionStore store() { return PrescriptionStore(module->FDConnection1); }
+    PrescriptionStore store() { return PrescriptionStore(module->userDb); }
     QStringList listedNames() const
     {
         QStringList names;
-        for (int r = 0; r < page->CFlistModel->rowCount(); ++r)
-            names.append(page->CFlistModel->item(r).name);
+        for (int r = 0; r < page->templateListModel->rowCount(); ++r)
+            names.append(page->templateListModel->item(r).name);
         return names;
     }
     int rowOf(const QString &name) const { return static_cast<int>(listedNames().indexOf(name)); }
     void select(const QString &name)
     {
-        page->CFlist->selectRow(rowOf(name));
-        page->CFlistClick();
+        page->templateList->selectRow(rowOf(name));
+        page->selectTemplate();
     }
     void fill(const QString &name, const QString &diagnosis, const QString &body)
     {
-        page->sEdit6->setText(name);
-        page->sEdit7->setText(diagnosis);
-        page->yaoMemo->setPlainText(body);
+        page->nameEdit->setText(name);
+        page->diagnosisEdit->setText(diagnosis);
+        page->bodyText->setPlainText(body);
     }
 
     qm::TempAppDir dir;
     qm::ScopedScriptedPrompts prompts;
-    std::unique_ptr<TDataModule1> module;
+    std::unique_ptr<AppDatabases> module;
     std::unique_ptr<PrescriptionPage> page;
 };
 
@@ -143,47 +141,47 @@ protected:
 
 TEST_F(PrescriptionPageTest, StartsWithPromptDefaultsAndTheDesignTimeSheet)
 {
-    EXPECT_EQ(page->ButtonedEdit1->text(), QStringLiteral("请输入关键词或拼音编码查找"));
-    EXPECT_EQ(page->sEdit14->text(), QStringLiteral("男"));
-    EXPECT_EQ(page->sEdit15->text(), QStringLiteral("33"));
-    EXPECT_EQ(page->sButton2->text(), QStringLiteral("保存"));
-    EXPECT_EQ(page->cfid, 0);
-    EXPECT_EQ(page->HtPanel1->html(), DesignTimePrescriptionSheet());
-    EXPECT_EQ(page->HtPanel1->size(), QSize(500, 570));
-    EXPECT_EQ(page->CFlistModel->headerData(0, Qt::Horizontal), QStringLiteral("名称"));
-    EXPECT_EQ(page->CFlistModel->headerData(1, Qt::Horizontal), QStringLiteral("诊断"));
-    EXPECT_EQ(page->yaoMemo->accessibleName(), QStringLiteral("处方："));
-    EXPECT_EQ(page->sEdit6->accessibleName(), QStringLiteral("姓名："));
+    EXPECT_EQ(page->searchEdit->text(), QStringLiteral("请输入关键词或拼音编码查找"));
+    EXPECT_EQ(page->sexEdit->text(), QStringLiteral("男"));
+    EXPECT_EQ(page->ageEdit->text(), QStringLiteral("33"));
+    EXPECT_EQ(page->saveButton->text(), QStringLiteral("保存"));
+    EXPECT_EQ(page->editedId, 0);
+    EXPECT_EQ(page->sheetView->html(), placeholderPrescriptionSheet());
+    EXPECT_EQ(page->sheetView->size(), QSize(500, 570));
+    EXPECT_EQ(page->templateListModel->headerData(0, Qt::Horizontal), QStringLiteral("名称"));
+    EXPECT_EQ(page->templateListModel->headerData(1, Qt::Horizontal), QStringLiteral("诊断"));
+    EXPECT_EQ(page->bodyText->accessibleName(), QStringLiteral("处方："));
+    EXPECT_EQ(page->nameEdit->accessibleName(), QStringLiteral("姓名："));
 }
 
 TEST_F(PrescriptionPageTest, SaveInsertsUntilARowWithCfidExistsThenUpdates)
 {
     // Empty required fields: the message, nothing written. Blanks count as content.
-    page->sButton2Click();
+    page->save();
     EXPECT_EQ(prompts->messageTexts(), QStringList{QStringLiteral("请先填写完整再保存！")});
     EXPECT_TRUE(store().list().isEmpty());
 
-    // cfid 0: every press inserts.
+    // editedId 0: every press inserts.
     fill(QStringLiteral("银翘散"), QStringLiteral(" "), QStringLiteral("金银花 15g\n连翘 15g"));
-    page->sButton2Click();
-    page->sButton2Click();
+    page->save();
+    page->save();
     EXPECT_EQ(store().list().size(), 2);
     EXPECT_EQ(listedNames(), (QStringList{QStringLiteral("银翘散"), QStringLiteral("银翘散")}));
     EXPECT_EQ(prompts->messages().last().text, QStringLiteral("新建内容已保存！"));
     EXPECT_EQ(prompts->messages().last().caption, QStringLiteral("Quilmedo"));
-    EXPECT_EQ(page->HtPanel1->html(), DesignTimePrescriptionSheet()); // an insert does not render
+    EXPECT_EQ(page->sheetView->html(), placeholderPrescriptionSheet()); // an insert does not render
 
     // "新建" predicts the next id; the first save inserts it, the second updates it.
-    page->sButton1Click();
-    EXPECT_EQ(page->cfid, 3);
-    EXPECT_TRUE(page->sEdit6->text().isEmpty());
-    EXPECT_EQ(page->sEdit14->text(), QStringLiteral("男"));
+    page->newTemplate();
+    EXPECT_EQ(page->editedId, 3);
+    EXPECT_TRUE(page->nameEdit->text().isEmpty());
+    EXPECT_EQ(page->sexEdit->text(), QStringLiteral("男"));
     fill(QStringLiteral("小柴胡汤"), QStringLiteral("少阳证"), QStringLiteral("柴胡 24g\n黄芩 9g"));
     prompts->clear();
-    page->sButton2Click();
+    page->save();
     EXPECT_EQ(prompts->messageTexts(), QStringList{QStringLiteral("新建内容已保存！")});
-    page->sEdit7->setText(QStringLiteral("往来寒热"));
-    page->sButton2Click();
+    page->diagnosisEdit->setText(QStringLiteral("往来寒热"));
+    page->save();
     EXPECT_EQ(prompts->messageTexts().size(), 1); // an update says nothing
 
     PrescriptionRow row;
@@ -194,8 +192,8 @@ TEST_F(PrescriptionPageTest, SaveInsertsUntilARowWithCfidExistsThenUpdates)
     EXPECT_EQ(row.chufang, QStringLiteral("柴胡 24g\r\n黄芩 9g"));
     EXPECT_EQ(row.yizhu, QStringLiteral("李医师"));
     EXPECT_EQ(store().list().size(), 3);
-    EXPECT_EQ(page->HtPanel1->html(),
-              RenderPrescriptionSheet(QStringLiteral("仁心诊所"), QStringLiteral("小柴胡汤"), QStringLiteral("男"),
+    EXPECT_EQ(page->sheetView->html(),
+              renderPrescriptionSheet(QStringLiteral("仁心诊所"), QStringLiteral("小柴胡汤"), QStringLiteral("男"),
                                       QStringLiteral("33"), QStringLiteral("往来寒热"),
                                       QStringLiteral("柴胡 24g\r\n黄芩 9g"), QStringLiteral("李医师")));
 }
@@ -203,35 +201,35 @@ TEST_F(PrescriptionPageTest, SaveInsertsUntilARowWithCfidExistsThenUpdates)
 TEST_F(PrescriptionPageTest, ASaveThatFailsSaysSoAndKeepsTheForm)
 {
     fill(QStringLiteral("银翘散"), QStringLiteral("风热"), QStringLiteral("金银花 15g"));
-    module->FDConnection1.close();
-    page->sButton2Click();
+    module->userDb.close();
+    page->save();
     ASSERT_EQ(prompts->messages().size(), 1);
     EXPECT_TRUE(prompts->messages().first().text.startsWith(QStringLiteral("处方没有保存：")));
     EXPECT_EQ(prompts->messages().first().icon, qm::MsgIcon::Warning);
-    EXPECT_EQ(page->sEdit6->text(), QStringLiteral("银翘散"));
+    EXPECT_EQ(page->nameEdit->text(), QStringLiteral("银翘散"));
     // The other handlers stop quietly.
-    page->sButton1Click();
-    page->ListPrescriptions();
+    page->newTemplate();
+    page->listAll();
     EXPECT_EQ(prompts->messages().size(), 1);
 }
 
 TEST_F(PrescriptionPageTest, NewOnAnEmptyTablePredictsOne)
 {
-    page->sButton1Click();
-    EXPECT_EQ(page->cfid, 1);
+    page->newTemplate();
+    EXPECT_EQ(page->editedId, 1);
 }
 
 TEST_F(PrescriptionPageTest, SearchByNameInitialsOrDiagnosisWithWildcards)
 {
     const QString yqs = QStringLiteral("银翘散");
-    page->sEdit6->setText(yqs);
-    page->sEdit7->setText(QStringLiteral("风热表证"));
-    page->yaoMemo->setPlainText(QStringLiteral("金银花"));
-    page->sButton2Click(); // stores the initials yqs
+    page->nameEdit->setText(yqs);
+    page->diagnosisEdit->setText(QStringLiteral("风热表证"));
+    page->bodyText->setPlainText(QStringLiteral("金银花"));
+    page->save(); // stores the initials yqs
     addRow(QStringLiteral("O'Brien's mix"), QStringLiteral("100% 止咳"));
     addRow(QStringLiteral("a_b"), QStringLiteral("x"));
     addRow(QStringLiteral("axb"), QStringLiteral("y"));
-    module->FDConnection1.exec(QStringLiteral("INSERT INTO mycf (cfname) VALUES (NULL)"));
+    module->userDb.exec(QStringLiteral("INSERT INTO mycf (cfname) VALUES (NULL)"));
 
     const std::pair<QString, QStringList> rows[] = {
         {QStringLiteral("yqs"), {yqs}},
@@ -246,26 +244,26 @@ TEST_F(PrescriptionPageTest, SearchByNameInitialsOrDiagnosisWithWildcards)
         {QStringLiteral("请输入关键词或拼音编码查找"), {}},
     };
     for (const auto &[text, names] : rows) {
-        page->ButtonedEdit1->setText(text);
-        page->ButtonedEdit1Search->trigger();
+        page->searchEdit->setText(text);
+        page->searchAction->trigger();
         EXPECT_EQ(listedNames(), names) << text.toStdString();
     }
     // The list shows every row again on the header button.
-    page->ListPrescriptions();
-    EXPECT_EQ(page->CFlistModel->rowCount(), 5);
+    page->listAll();
+    EXPECT_EQ(page->templateListModel->rowCount(), 5);
 }
 
 TEST_F(PrescriptionPageTest, ClickInTheSearchBoxClearsOnlyThePrompt)
 {
     page->show();
-    QTest::mouseClick(page->ButtonedEdit1, Qt::LeftButton);
-    EXPECT_TRUE(page->ButtonedEdit1->text().isEmpty());
-    page->ButtonedEdit1->setText(QStringLiteral("yqs"));
-    QTest::mouseClick(page->ButtonedEdit1, Qt::LeftButton);
-    EXPECT_EQ(page->ButtonedEdit1->text(), QStringLiteral("yqs"));
+    QTest::mouseClick(page->searchEdit, Qt::LeftButton);
+    EXPECT_TRUE(page->searchEdit->text().isEmpty());
+    page->searchEdit->setText(QStringLiteral("yqs"));
+    QTest::mouseClick(page->searchEdit, Qt::LeftButton);
+    EXPECT_EQ(page->searchEdit->text(), QStringLiteral("yqs"));
     addRow(QStringLiteral("银翘散"), QStringLiteral("x"));
     store().update({1, QStringLiteral("银翘散"), QStringLiteral("yqs"), QStringLiteral("x"), QString(), QString()});
-    QTest::keyClick(page->ButtonedEdit1, Qt::Key_Return);
+    QTest::keyClick(page->searchEdit, Qt::Key_Return);
     EXPECT_EQ(listedNames(), QStringList{QStringLiteral("银翘散")});
 }
 
@@ -273,32 +271,32 @@ TEST_F(PrescriptionPageTest, SelectingFillsTheFormAndRendersWithTheStoredSignatu
 {
     addRow(QStringLiteral("四君子汤"), QStringLiteral("脾胃气虚"), QStringLiteral("人参 9g\r\n白术 9g"), QStringLiteral("王医师"));
     addRow(QStringLiteral("四物汤"), QStringLiteral("血虚"), QStringLiteral("当归 9g"), QString());
-    page->ListPrescriptions();
-    page->sEdit14->setText(QStringLiteral("女"));
-    page->sEdit15->setText(QStringLiteral("41"));
+    page->listAll();
+    page->sexEdit->setText(QStringLiteral("女"));
+    page->ageEdit->setText(QStringLiteral("41"));
 
     // A click with nothing selected does nothing.
-    page->CFlistClick();
-    EXPECT_EQ(page->cfid, 0);
+    page->selectTemplate();
+    EXPECT_EQ(page->editedId, 0);
 
     page->show();
-    const QRect cell = page->CFlist->visualRect(page->CFlistModel->index(rowOf(QStringLiteral("四君子汤")), 0));
-    QTest::mouseClick(page->CFlist->viewport(), Qt::LeftButton, {}, cell.center());
-    EXPECT_EQ(page->cfid, 1);
-    EXPECT_EQ(page->sEdit6->text(), QStringLiteral("四君子汤"));
-    EXPECT_EQ(page->sEdit7->text(), QStringLiteral("脾胃气虚"));
-    EXPECT_EQ(page->yaoMemo->toPlainText(), QStringLiteral("人参 9g\n白术 9g"));
-    EXPECT_EQ(page->sButton2->text(), QStringLiteral("更新"));
-    EXPECT_EQ(page->HtPanel1->html(),
-              RenderPrescriptionSheet(QStringLiteral("仁心诊所"), QStringLiteral("四君子汤"), QStringLiteral("女"),
+    const QRect cell = page->templateList->visualRect(page->templateListModel->index(rowOf(QStringLiteral("四君子汤")), 0));
+    QTest::mouseClick(page->templateList->viewport(), Qt::LeftButton, {}, cell.center());
+    EXPECT_EQ(page->editedId, 1);
+    EXPECT_EQ(page->nameEdit->text(), QStringLiteral("四君子汤"));
+    EXPECT_EQ(page->diagnosisEdit->text(), QStringLiteral("脾胃气虚"));
+    EXPECT_EQ(page->bodyText->toPlainText(), QStringLiteral("人参 9g\n白术 9g"));
+    EXPECT_EQ(page->saveButton->text(), QStringLiteral("更新"));
+    EXPECT_EQ(page->sheetView->html(),
+              renderPrescriptionSheet(QStringLiteral("仁心诊所"), QStringLiteral("四君子汤"), QStringLiteral("女"),
                                       QStringLiteral("41"), QStringLiteral("脾胃气虚"), QStringLiteral("人参 9g\r\n白术 9g"),
                                       QStringLiteral("王医师")));
     // An absent signature reads as empty text.
     select(QStringLiteral("四物汤"));
-    EXPECT_TRUE(page->HtPanel1->html().contains(QStringLiteral("医师:</span>")));
+    EXPECT_TRUE(page->sheetView->html().contains(QStringLiteral("医师:</span>")));
     // "新建" turns the caption back.
-    page->sButton1Click();
-    EXPECT_EQ(page->sButton2->text(), QStringLiteral("保存"));
+    page->newTemplate();
+    EXPECT_EQ(page->saveButton->text(), QStringLiteral("保存"));
 }
 
 TEST_F(PrescriptionPageTest, DeleteAsksThenRemovesExactlyThatRow)
@@ -306,14 +304,14 @@ TEST_F(PrescriptionPageTest, DeleteAsksThenRemovesExactlyThatRow)
     addRow(QStringLiteral("甲方"), QStringLiteral("a"));
     addRow(QStringLiteral("乙方"), QStringLiteral("b"));
     addRow(QStringLiteral("丙方"), QStringLiteral("c"));
-    page->ListPrescriptions();
+    page->listAll();
 
-    page->N19Click(); // nothing selected: no question
+    page->deleteTemplate(); // nothing selected: no question
     EXPECT_TRUE(prompts->records().isEmpty());
 
-    page->CFlist->selectRow(rowOf(QStringLiteral("乙方")));
+    page->templateList->selectRow(rowOf(QStringLiteral("乙方")));
     prompts->answerMessage(qm::MsgButton::No);
-    page->N19Click();
+    page->deleteTemplate();
     ASSERT_EQ(prompts->messages().size(), 1);
     const auto question = prompts->messages().first();
     EXPECT_EQ(question.text, QStringLiteral("您是否确定要删除[乙方]？"));
@@ -323,7 +321,7 @@ TEST_F(PrescriptionPageTest, DeleteAsksThenRemovesExactlyThatRow)
     EXPECT_EQ(store().list().size(), 3);
 
     prompts->answerMessage(qm::MsgButton::Yes);
-    page->N19Click();
+    page->deleteTemplate();
     EXPECT_EQ(listedNames(), (QStringList{QStringLiteral("甲方"), QStringLiteral("丙方")}));
     QStringList stored;
     for (const PrescriptionRow &r : store().list())
@@ -335,21 +333,21 @@ TEST_F(PrescriptionPageTest, DeletingTheRowBeingEditedThenSavingInsertsIt)
 {
     addRow(QStringLiteral("甲方"), QStringLiteral("a"));
     addRow(QStringLiteral("乙方"), QStringLiteral("b"));
-    page->ListPrescriptions();
+    page->listAll();
     select(QStringLiteral("甲方"));
-    ASSERT_EQ(page->cfid, 1);
+    ASSERT_EQ(page->editedId, 1);
     prompts->answerMessage(qm::MsgButton::Yes);
-    page->N19Click();
+    page->deleteTemplate();
     // The form keeps what was typed; saving puts it back as a new row.
-    EXPECT_EQ(page->sEdit6->text(), QStringLiteral("甲方"));
-    page->sEdit7->setText(QStringLiteral("改过的诊断"));
-    page->sButton2Click();
+    EXPECT_EQ(page->nameEdit->text(), QStringLiteral("甲方"));
+    page->diagnosisEdit->setText(QStringLiteral("改过的诊断"));
+    page->save();
     EXPECT_EQ(prompts->messageTexts().last(), QStringLiteral("新建内容已保存！"));
     const QList<PrescriptionRow> rows = store().list();
     ASSERT_EQ(rows.size(), 2);
     EXPECT_EQ(rows.last().cfname, QStringLiteral("甲方"));
     EXPECT_EQ(rows.last().zhenduan, QStringLiteral("改过的诊断"));
-    EXPECT_EQ(page->cfid, 1); // kept
+    EXPECT_EQ(page->editedId, 1); // kept
 }
 
 TEST_F(PrescriptionPageTest, HardInputInEveryBoxRoundTrips)
@@ -364,39 +362,39 @@ TEST_F(PrescriptionPageTest, HardInputInEveryBoxRoundTrips)
         QStringLiteral("'); DROP TABLE mycf; --"),
     };
     for (const QString &text : nasty) {
-        page->sButton1Click();
-        page->sEdit6->setText(text);
-        page->sEdit7->setText(text);
-        page->yaoMemo->setPlainText(text + QStringLiteral("\n") + longBody);
-        page->sButton2Click(); // insert
-        page->sButton2Click(); // update, renders
+        page->newTemplate();
+        page->nameEdit->setText(text);
+        page->diagnosisEdit->setText(text);
+        page->bodyText->setPlainText(text + QStringLiteral("\n") + longBody);
+        page->save(); // insert
+        page->save(); // update, renders
         PrescriptionRow row;
-        ASSERT_TRUE(store().find(page->cfid, &row)) << text.toStdString();
+        ASSERT_TRUE(store().find(page->editedId, &row)) << text.toStdString();
         EXPECT_EQ(row.cfname, text);
         EXPECT_EQ(row.zhenduan, text);
         EXPECT_EQ(row.chufang.count(QStringLiteral("\r\n")), 5000);
-        EXPECT_TRUE(page->HtPanel1->html().contains(text));
+        EXPECT_TRUE(page->sheetView->html().contains(text));
     }
-    page->ListPrescriptions();
-    EXPECT_EQ(page->CFlistModel->rowCount(), 3);
+    page->listAll();
+    EXPECT_EQ(page->templateListModel->rowCount(), 3);
     select(nasty[1]);
-    EXPECT_EQ(page->sEdit6->text(), nasty[1]);
-    EXPECT_EQ(page->yaoMemo->toPlainText(), nasty[1] + QStringLiteral("\n") + longBody);
+    EXPECT_EQ(page->nameEdit->text(), nasty[1]);
+    EXPECT_EQ(page->bodyText->toPlainText(), nasty[1] + QStringLiteral("\n") + longBody);
 }
 
 TEST_F(PrescriptionPageTest, SButtonHandsTheSelectedNameToTheLookup)
 {
     QSignalSpy spy(page.get(), &PrescriptionPage::lookupRequested);
-    page->yaoMemo->setPlainText(QStringLiteral("阿莫西林胶囊 0.5g\n布洛芬"));
-    page->sBitBtn10Click();
+    page->bodyText->setPlainText(QStringLiteral("阿莫西林胶囊 0.5g\n布洛芬"));
+    page->lookUpSelectedDrug();
     EXPECT_EQ(prompts->messageTexts(), QStringList{QStringLiteral("请选择要查询的药品名称！")});
     EXPECT_EQ(spy.count(), 0);
 
-    QTextCursor cursor = page->yaoMemo->textCursor();
+    QTextCursor cursor = page->bodyText->textCursor();
     cursor.setPosition(0);
     cursor.setPosition(6, QTextCursor::KeepAnchor);
-    page->yaoMemo->setTextCursor(cursor);
-    page->sBitBtn10->click();
+    page->bodyText->setTextCursor(cursor);
+    page->lookUpDrugButton->click();
     ASSERT_EQ(spy.count(), 1);
     EXPECT_EQ(spy.first().first().toString(), QStringLiteral("阿莫西林胶囊"));
 }
@@ -407,25 +405,25 @@ TEST_F(PrescriptionPageTest, ExportWritesTempHtmlTwiceAndOpensIt)
     const QString path = dir.file(QStringLiteral("temp.html"));
 
     // Before anything was chosen: the design-time sheet.
-    page->N21Click();
+    page->exportSheet();
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     QByteArray bytes = file.readAll();
     file.close();
     EXPECT_EQ(bytes.left(4), QByteArray("\xFF\xFE\xFF\xFE", 4));
     QString text = QString(reinterpret_cast<const QChar *>(bytes.constData() + 4), (bytes.size() - 4) / 2);
-    EXPECT_EQ(text, QStringLiteral("<html><style></style>") + DesignTimePrescriptionSheet() + QStringLiteral("</html>"));
+    EXPECT_EQ(text, QStringLiteral("<html><style></style>") + placeholderPrescriptionSheet() + QStringLiteral("</html>"));
     EXPECT_EQ(desktop.opened, QStringList{path});
 
     addRow(QStringLiteral("四物汤"), QStringLiteral("血虚"));
-    page->ListPrescriptions();
+    page->listAll();
     select(QStringLiteral("四物汤"));
-    page->N21Click();
+    page->exportSheet();
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     bytes = file.readAll();
     file.close();
     text = QString(reinterpret_cast<const QChar *>(bytes.constData() + 4), (bytes.size() - 4) / 2);
-    EXPECT_EQ(text, QStringLiteral("<html><style></style>") + page->HtPanel1->html() + QStringLiteral("</html>"));
+    EXPECT_EQ(text, QStringLiteral("<html><style></style>") + page->sheetView->html() + QStringLiteral("</html>"));
     EXPECT_EQ(desktop.opened.size(), 2);
     EXPECT_TRUE(prompts->records().isEmpty());
 }
@@ -436,7 +434,7 @@ TEST_F(PrescriptionPageTest, ExportThatCannotBeWrittenSaysSo)
     // temp.html is a folder here, so no file can take its name (as root, permissions
     // alone would not stop the write).
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("temp.html")));
-    page->N21Click();
+    page->exportSheet();
     ASSERT_EQ(prompts->messages().size(), 1);
     EXPECT_TRUE(prompts->messages().first().text.startsWith(QStringLiteral("无法导出处方，写入文件失败：")));
     EXPECT_EQ(prompts->messages().first().icon, qm::MsgIcon::Warning);
@@ -448,71 +446,71 @@ TEST_F(PrescriptionPageTest, SheetRendersMarkupButRunsNoScript)
     page->show();
     addRow(QStringLiteral("<b id=\"bold\">银翘散</b><script>document.title='ran'</script>"),
            QStringLiteral("<img src=x onerror=\"document.title='ran'\">"), QStringLiteral("金银花 15g\r\n连翘 15g\r\n薄荷 6g"));
-    page->ListPrescriptions();
-    page->CFlist->selectRow(0);
-    page->CFlistClick();
-    waitForRender(page->HtPanel1);
-    ASSERT_TRUE(page->HtPanel1->isRendered());
-    EXPECT_EQ(evaluate(page->HtPanel1, QStringLiteral("document.getElementById('bold').tagName")).toString(),
+    page->listAll();
+    page->templateList->selectRow(0);
+    page->selectTemplate();
+    waitForRender(page->sheetView);
+    ASSERT_TRUE(page->sheetView->isRendered());
+    EXPECT_EQ(evaluate(page->sheetView, QStringLiteral("document.getElementById('bold').tagName")).toString(),
               QStringLiteral("B"));
-    EXPECT_NE(evaluate(page->HtPanel1, QStringLiteral("document.title")).toString(), QStringLiteral("ran"));
-    EXPECT_EQ(evaluate(page->HtPanel1, QStringLiteral("document.querySelectorAll('.cfcon br').length")).toInt(), 2);
+    EXPECT_NE(evaluate(page->sheetView, QStringLiteral("document.title")).toString(), QStringLiteral("ran"));
+    EXPECT_EQ(evaluate(page->sheetView, QStringLiteral("document.querySelectorAll('.cfcon br').length")).toInt(), 2);
 }
 
 TEST_F(PrescriptionPageTest, PrintOpensThePaneShowsTheSheetAgainThenCloses)
 {
     addRow(QStringLiteral("银翘散"), QStringLiteral("风热感冒"),
            QStringLiteral("金银花 15g\r\n连翘 15g\r\n薄荷 6g（后下）\r\n荆芥穗 6g\r\n淡豆豉 9g\r\n牛蒡子 9g\r\n桔梗 6g"));
-    page->ListPrescriptions();
+    page->listAll();
     page->show();
     select(QStringLiteral("银翘散"));
-    waitForRender(page->HtPanel1);
+    waitForRender(page->sheetView);
     QTest::qWait(300);
     page->grab().save(artifact(QStringLiteral("prescription-page.png")));
 
     // 1: the pane takes the sheet's place.
-    page->sButton3->click();
-    QPointer<PrescriptionPreviewPane> pane = page->HtPrintPreview1;
+    page->printButton->click();
+    QPointer<PrescriptionPreviewPane> pane = page->previewPane;
     ASSERT_TRUE(pane);
-    EXPECT_TRUE(page->HtPanel1->isHidden());
-    EXPECT_EQ(pane->parentWidget(), page->sPanel6);
-    EXPECT_EQ(pane->geometry(), page->sPanel6->rect());
+    EXPECT_TRUE(page->sheetView->isHidden());
+    EXPECT_EQ(pane->parentWidget(), page->sheetPanel);
+    EXPECT_EQ(pane->geometry(), page->sheetPanel->rect());
     EXPECT_GE(pane->pageCount(), 1);
     EXPECT_EQ(pane->printer()->pageLayout().pageSize().id(), QPageSize::A5);
     EXPECT_EQ(pane->previewWidget()->zoomFactor(), 1.0);
     EXPECT_EQ(pane->printButton()->size(), QSize(32, 32));
     EXPECT_EQ(pane->closeButton()->size(), QSize(32, 32));
     const QString prepared = pane->preparedHtml();
-    EXPECT_EQ(prepared, page->HtPanel1->html());
+    EXPECT_EQ(prepared, page->sheetView->html());
     QTest::qWait(200);
     pane->grab().save(artifact(QStringLiteral("prescription-preview.png")));
 
     // Saving while the pane is open changes the sheet only.
-    page->sEdit7->setText(QStringLiteral("改过"));
-    page->sButton2Click();
-    EXPECT_TRUE(page->HtPanel1->html().contains(QStringLiteral("改过")));
+    page->diagnosisEdit->setText(QStringLiteral("改过"));
+    page->save();
+    EXPECT_TRUE(page->sheetView->html().contains(QStringLiteral("改过")));
     EXPECT_EQ(pane->preparedHtml(), prepared);
 
     // 2: the sheet shows again, in front of the pane, which stays.
-    page->sButton3->click();
-    EXPECT_FALSE(page->HtPanel1->isHidden());
-    EXPECT_EQ(page->HtPrintPreview1, pane);
+    page->printButton->click();
+    EXPECT_FALSE(page->sheetView->isHidden());
+    EXPECT_EQ(page->previewPane, pane);
     EXPECT_TRUE(pane->isVisible());
-    QWidget *front = page->sPanel6->childAt(page->HtPanel1->geometry().center());
-    EXPECT_TRUE(front == page->HtPanel1 || page->HtPanel1->isAncestorOf(front));
+    QWidget *front = page->sheetPanel->childAt(page->sheetView->geometry().center());
+    EXPECT_TRUE(front == page->sheetView || page->sheetView->isAncestorOf(front));
     // 3: the pane closes; it is deleted once the click is over.
-    page->sButton3->click();
-    EXPECT_FALSE(page->HtPrintPreview1);
+    page->printButton->click();
+    EXPECT_FALSE(page->previewPane);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(pane);
 
     // The close button does the same from the preview state.
-    page->sButton3->click();
-    pane = page->HtPrintPreview1;
+    page->printButton->click();
+    pane = page->previewPane;
     ASSERT_TRUE(pane);
     pane->closeButton()->click();
-    EXPECT_FALSE(page->HtPanel1->isHidden());
-    EXPECT_FALSE(page->HtPrintPreview1);
+    EXPECT_FALSE(page->sheetView->isHidden());
+    EXPECT_FALSE(page->previewPane);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(pane);
 }
@@ -520,8 +518,8 @@ TEST_F(PrescriptionPageTest, PrintOpensThePaneShowsTheSheetAgainThenCloses)
 TEST_F(PrescriptionPageTest, PanePrintsThroughThePrintSettingsToAnA5Pdf)
 {
     page->show();
-    page->sButton3->click();
-    PrescriptionPreviewPane *pane = page->HtPrintPreview1;
+    page->printButton->click();
+    PrescriptionPreviewPane *pane = page->previewPane;
     ASSERT_TRUE(pane);
     const QString pdf = artifact(QStringLiteral("prescription-sheet.pdf"));
     QFile::remove(pdf);

@@ -1,4 +1,4 @@
-#include "PrescriptionSheet.h"
+#include "prescriptions/PrescriptionSheet.h"
 
 #include <QStringList>
 
@@ -19,12 +19,12 @@ TEST(PrescriptionSheet, NormaliseLinesEndsEveryLineWithCrLf)
         {QStringLiteral("\n"), QStringLiteral("\r\n")},
     };
     for (const auto &[in, out] : rows)
-        EXPECT_EQ(NormaliseLines(in), out) << in.toStdString();
+        EXPECT_EQ(normaliseLines(in), out) << in.toStdString();
 }
 
 TEST(PrescriptionSheet, RendersTheFormIntoTheSheet)
 {
-    const QString html = RenderPrescriptionSheet(QStringLiteral("仁心医院"), QStringLiteral("银翘散"), QStringLiteral("男"),
+    const QString html = renderPrescriptionSheet(QStringLiteral("仁心医院"), QStringLiteral("银翘散"), QStringLiteral("男"),
                                                  QStringLiteral("33"), QStringLiteral("风热感冒"),
                                                  QStringLiteral("金银花 15g\r\n连翘 15g\r\n薄荷 6g"),
                                                  QStringLiteral("张医师"));
@@ -57,7 +57,7 @@ TEST(PrescriptionSheet, ValuesGoInAsTheyAreAndLoneBreaksBecomeLines)
 {
     // Empty title: only the floated word in the heading. Markup stays markup. A lone LF in
     // the body (not CR LF) is a line of the document, not a <br />.
-    const QString html = RenderPrescriptionSheet(QString(), QStringLiteral("<b>x</b>"), QString(), QString(), QString(),
+    const QString html = renderPrescriptionSheet(QString(), QStringLiteral("<b>x</b>"), QString(), QString(), QString(),
                                                  QStringLiteral("a\nb"), QString());
     EXPECT_TRUE(html.startsWith(QStringLiteral("<h3>  <span id=\"T1\">普通</span></h3>")));
     EXPECT_TRUE(html.contains(QStringLiteral(" 姓名:<b>x</b></p>")));
@@ -68,7 +68,7 @@ TEST(PrescriptionSheet, ValuesGoInAsTheyAreAndLoneBreaksBecomeLines)
 
 TEST(PrescriptionSheet, DesignTimeDocument)
 {
-    const QString doc = DesignTimePrescriptionSheet();
+    const QString doc = placeholderPrescriptionSheet();
     ASSERT_TRUE(doc.endsWith(QStringLiteral("\r\n")));
     const QStringList lines = doc.chopped(2).split(QStringLiteral("\r\n"));
     ASSERT_EQ(lines.size(), 25);

@@ -1,4 +1,4 @@
-#include "DocSignature.h"
+#include "richtext/DocSignature.h"
 
 #include <QCryptographicHash>
 #include <QImage>

@@ -1,7 +1,7 @@
 // Plain-text export (UTF-8 with BOM, 80 columns) and import in a code page.
-#include "PlainText.h"
+#include "richtext/PlainText.h"
 
-#include "TextCodec.h"
+#include "core/TextCodec.h"
 
 #include <QTextCursor>
 #include <QTextDocument>

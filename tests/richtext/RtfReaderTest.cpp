@@ -1,8 +1,8 @@
 // RTF as other programs write it: code pages, Unicode escapes, skipped destinations,
 // lists, tables and pictures of Word, WordPad and LibreOffice, and input that is broken.
-#include "DocSignature.h"
-#include "RtfReader.h"
-#include "RtfWriter.h"
+#include "richtext/DocSignature.h"
+#include "richtext/RtfReader.h"
+#include "richtext/RtfWriter.h"
 
 #include <QBuffer>
 #include <QElapsedTimer>

@@ -1,8 +1,8 @@
 // Documents written as RTF and read back keep their text, formatting, lists, tables,
 // pictures and links.
-#include "DocSignature.h"
-#include "RtfReader.h"
-#include "RtfWriter.h"
+#include "richtext/DocSignature.h"
+#include "richtext/RtfReader.h"
+#include "richtext/RtfWriter.h"
 
 #include <QBuffer>
 #include <QFile>

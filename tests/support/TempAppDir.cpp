@@ -1,7 +1,7 @@
-#include "TempAppDir.h"
+#include "support/TempAppDir.h"
 
-#include "AppDir.h"
-#include "Database.h"
+#include "core/AppDir.h"
+#include "data/Database.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,0 +1,388 @@
+#include "app/MainWindow.h"
+
+#include "ui/Accessibility.h"
+#include "core/AppDir.h"
+#include "core/Config.h"
+#include "core/Guard.h"
+#include "data/Maintenance.h"
+#include "app/PlaceholderPage.h"
+#include "ui/Prompts.h"
+#include "data/AppDatabases.h"
+#include "app/SettingsWindow.h"
+#include "core/PasswordScrambler.h"
+
+#ifdef QM_HAVE_DICTIONARY
+#include "dictionary/ui/DictionaryPage.h"
+#include "dictionary/ui/LookupWindow.h"
+#endif
+#ifdef QM_HAVE_PRESCRIPTIONS
+#include "prescriptions/ui/PrescriptionPage.h"
+#endif
+
+#include <QButtonGroup>
+#include <QEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QLabel>
+#include <QPainter>
+#include <QScreen>
+#include <QSignalBlocker>
+#include <QSvgRenderer>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <utility>
+
+namespace {
+
+constexpr int headerHeight = 85;
+
+QWidget *pageHost(QWidget *content)
+{
+    auto *host = new QWidget;
+    auto *layout = new QVBoxLayout(host);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(content);
+    return host;
+}
+
+} // namespace
+
+MainWindow::MainWindow(AppDatabases &databases, QWidget *parent)
+    : QMainWindow(parent), m_databases(databases)
+{
+    setObjectName(QStringLiteral("mainWindow"));
+    setWindowTitle(QStringLiteral("Quilmedo V4.5"));
+    setWindowIcon(QIcon(QStringLiteral(":/icons/app.svg")));
+
+    auto *central = new QWidget(this);
+    auto *layout = new QVBoxLayout(central);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    setCentralWidget(central);
+
+    buildHeader();
+    layout->addWidget(headerPanel);
+    buildPages();
+    layout->addWidget(pages, 1);
+
+    resize(1064, 689);
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        QRect frame(QPoint(), size());
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
+}
+
+QToolButton *MainWindow::headerButton(const char *name, const QString &caption, const QString &icon, int x)
+{
+    auto *button = qm::named(new QToolButton(headerPanel), name, caption);
+    button->setText(caption);
+    button->setToolTip(caption);
+    button->setIcon(QIcon(icon));
+    button->setIconSize(QSize(28, 28));
+    button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    button->setGeometry(x, 15, 80, 55);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setFocusPolicy(Qt::StrongFocus);
+    return button;
+}
+
+void MainWindow::buildHeader()
+{
+    headerPanel = qm::named(new QWidget(this), "headerPanel");
+    headerPanel->setFixedHeight(headerHeight);
+    headerPanel->installEventFilter(this);
+    bannerLabel = qm::named(new QLabel(headerPanel), "bannerLabel");
+    bannerLabel->setScaledContents(true);
+    bannerLabel->setGeometry(0, 0, width(), headerHeight);
+
+    auto *title = new QLabel(headerPanel);
+    title->setObjectName(QStringLiteral("bannerTitle"));
+    title->setText(QStringLiteral("<div style='text-align:right'><span style='font-size:21px; font-weight:bold; color:#ffffff'>"
+                                  "Quilmedo 药学知识库</span><br><span style='font-size:12px; color:#d6f0ec'>"
+                                  "药品 · 处方 · 笔记</span></div>"));
+    title->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    title->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    catalogueButton = headerButton("catalogueButton", QStringLiteral("常用药品"), QStringLiteral(":/icons/catalogue.svg"), 22);
+    notesButton = headerButton("notesButton", QStringLiteral("用药笔记"), QStringLiteral(":/icons/notes.svg"), 117);
+    prescriptionsButton = headerButton("prescriptionsButton", QStringLiteral("处方模版"), QStringLiteral(":/icons/prescription.svg"), 213);
+    dictionaryButton = headerButton("dictionaryButton", QStringLiteral("药品字典"), QStringLiteral(":/icons/dictionary.svg"), 309);
+    lookupButton = headerButton("lookupButton", QStringLiteral("查找药品"), QStringLiteral(":/icons/lookup.svg"), 405);
+    settingsButton = headerButton("settingsButton", QStringLiteral("软件设置"), QStringLiteral(":/icons/settings.svg"), 501);
+
+    // The four page buttons show which page is in front.
+    auto *group = new QButtonGroup(this);
+    group->setExclusive(true);
+    for (QToolButton *b : {catalogueButton, notesButton, prescriptionsButton, dictionaryButton}) {
+        b->setCheckable(true);
+        group->addButton(b);
+    }
+
+    connectPageButton(catalogueButton, &MainWindow::showCatalogue);
+    connectPageButton(notesButton, &MainWindow::showNotes);
+    connectPageButton(prescriptionsButton, &MainWindow::showPrescriptions);
+    connectPageButton(dictionaryButton, &MainWindow::showDictionary);
+    connect(lookupButton, &QToolButton::clicked, this, &MainWindow::openLookupWindow);
+    connect(settingsButton, &QToolButton::clicked, this, &MainWindow::openSettingsWindow);
+}
+
+// A page button switches the page however it is pressed: a click, the keyboard, or an
+// assistive technology's toggle action (which emits toggled but not clicked). A click
+// on the button already in front emits clicked alone, and shows its page again.
+void MainWindow::connectPageButton(QToolButton *button, void (MainWindow::*show)())
+{
+    connect(button, &QToolButton::toggled, this, [this, show](bool checked) {
+        if (!checked)
+            return;
+        m_pageButtonToggled = true;
+        (this->*show)();
+    });
+    connect(button, &QToolButton::clicked, this, [this, show] {
+        if (std::exchange(m_pageButtonToggled, false))
+            return;
+        (this->*show)();
+    });
+}
+
+void MainWindow::buildPages()
+{
+    pages = qm::named(new QTabWidget(this), "pages");
+    pages->tabBar()->hide();
+    pages->setDocumentMode(true);
+
+    notesTab = qm::named(pageHost(new PlaceholderPage(QStringLiteral(":/icons/notes.svg"), QStringLiteral("用药笔记"))),
+                           "notesTab", QStringLiteral("用药笔记"));
+    catalogueTab = qm::named(
+        pageHost(new PlaceholderPage(QStringLiteral(":/icons/catalogue.svg"), QStringLiteral("常用药品"))),
+        "catalogueTab", QStringLiteral("常用药品"));
+#ifdef QM_HAVE_DICTIONARY
+    dictionaryPage = new DictionaryPage(m_databases.dictionaryDb);
+    dictionaryTab = qm::named(pageHost(dictionaryPage), "dictionaryTab", QStringLiteral("药品字典"));
+#else
+    dictionaryTab = qm::named(
+        pageHost(new PlaceholderPage(QStringLiteral(":/icons/dictionary.svg"), QStringLiteral("药品字典"))),
+        "dictionaryTab", QStringLiteral("药品字典"));
+#endif
+#ifdef QM_HAVE_PRESCRIPTIONS
+    prescriptionPage = new PrescriptionPage(m_databases);
+    prescriptionsTab = qm::named(pageHost(prescriptionPage), "prescriptionsTab", QStringLiteral("处方模版"));
+#else
+    prescriptionsTab = qm::named(
+        pageHost(new PlaceholderPage(QStringLiteral(":/icons/prescription.svg"), QStringLiteral("处方模版"))),
+        "prescriptionsTab", QStringLiteral("处方模版"));
+#endif
+    pages->addTab(notesTab, QStringLiteral("用药笔记"));
+    pages->addTab(catalogueTab, QStringLiteral("常用药品"));
+    pages->addTab(dictionaryTab, QStringLiteral("药品字典"));
+    pages->addTab(prescriptionsTab, QStringLiteral("处方模版"));
+    setPage(CataloguePageIndex);
+
+#if defined(QM_HAVE_PRESCRIPTIONS) && defined(QM_HAVE_DICTIONARY)
+    connect(prescriptionPage, &PrescriptionPage::lookupRequested, this,
+            [this](const QString &name) { showLookupWindow(name); });
+#endif
+}
+
+void MainWindow::setPage(Page page)
+{
+    pages->setCurrentIndex(page);
+    QToolButton *button = nullptr;
+    switch (page) {
+    case NotesPageIndex: button = notesButton; break;
+    case CataloguePageIndex: button = catalogueButton; break;
+    case DictionaryPageIndex: button = dictionaryButton; break;
+    case PrescriptionPageIndex: button = prescriptionsButton; break;
+    }
+    const QSignalBlocker blocker(button);
+    button->setChecked(true);
+}
+
+void MainWindow::renderBanner()
+{
+    const qreal dpr = devicePixelRatioF();
+    QPixmap pixmap(QSize(headerPanel->width(), headerHeight) * dpr);
+    pixmap.setDevicePixelRatio(dpr);
+    QPainter painter(&pixmap);
+    QSvgRenderer(QStringLiteral(":/images/banner.svg")).render(&painter, QRectF(0, 0, headerPanel->width(), headerHeight));
+    painter.end();
+    bannerLabel->setPixmap(pixmap);
+    bannerLabel->setGeometry(0, 0, headerPanel->width(), headerHeight);
+    if (auto *title = headerPanel->findChild<QLabel *>(QStringLiteral("bannerTitle")))
+        title->setGeometry(headerPanel->width() - 330, 0, 300, headerHeight);
+}
+
+bool MainWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == headerPanel && event->type() == QEvent::Resize)
+        renderBanner();
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::prepare()
+{
+    // A missing file cannot be worked around: each is reported, and the program ends
+    // once its event loop starts.
+    const std::pair<const char *, QString> required[] = {
+        {"config.ini", QStringLiteral("出错了，找不到config.ini文件！")},
+        {"qmedo.db", QStringLiteral("出错了，找不到qmedo.db文件！")},
+        {"data.db", QStringLiteral("出错了，找不到data.db文件！")},
+    };
+    for (const auto &[file, message] : required) {
+        if (!QFileInfo::exists(qm::appFile(QString::fromLatin1(file)))) {
+            emit aboutToPrompt();
+            qm::showMessage(message, this);
+            requestTermination();
+        }
+    }
+    // A file that is there but cannot be used is just as fatal; say which and why.
+    const std::pair<QString, QString> unusable[] = {{QStringLiteral("data.db"), m_databases.userDbError},
+                                                    {QStringLiteral("qmedo.db"), m_databases.dictionaryDbError}};
+    for (const auto &[file, error] : unusable) {
+        if (!error.isEmpty()) {
+            emit aboutToPrompt();
+            qm::prompts().message(QStringLiteral("出错了，无法打开%1：%2").arg(file, error), qm::appTitle,
+                                  qm::MsgIcon::Critical, qm::MsgButton::Ok, this);
+            requestTermination();
+        }
+    }
+
+    // Files that open but lack tables: the program can still run, so say what will not work.
+    reportMissingTables(QStringLiteral("data.db"), m_databases.userDb, qm::missingUserTables);
+    reportMissingTables(QStringLiteral("qmedo.db"), m_databases.dictionaryDb, qm::missingDictionaryTables);
+
+    const QString password = unscramblePassword(qm::readConfig(qm::ConfigKey::uid));
+    if (!password.trimmed().isEmpty()) {
+        // One try; the answer is masked. Cancel leaves it empty, which never matches.
+        emit aboutToPrompt();
+        const qm::InputResult answer =
+            qm::prompts().input(QStringLiteral("操作提示"), QStringLiteral("请输入访问密码:"), QString(), true, this);
+        if (answer.text != password)
+            requestTermination();
+    }
+
+    m_databases.connectUserDatabase();
+}
+
+void MainWindow::reportMissingTables(const QString &file, qm::Database &connection,
+                                          QStringList (*missingTables)(qm::Database &))
+{
+    if (!connection.isOpen())
+        return;
+    qm::guard("reportMissingTables", [&] {
+        const QStringList missing = missingTables(connection);
+        if (missing.isEmpty())
+            return;
+        emit aboutToPrompt();
+        qm::prompts().message(QStringLiteral("%1中缺少数据表：%2。相关功能将无法使用。")
+                                      .arg(file, missing.join(QStringLiteral("、"))),
+                                  qm::appTitle, qm::MsgIcon::Warning, qm::MsgButton::Ok, this);
+    });
+}
+
+void MainWindow::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (m_shown)
+        return;
+    m_shown = true;
+    showStartPage();
+}
+
+void MainWindow::showStartPage()
+{
+    qm::guard("showStartPage", [&] {
+        const QString start = qm::readConfig(qm::ConfigKey::startui);
+        if (start == QStringLiteral("用药笔记")) {
+            showNotes();
+            notesButton->setFocus();
+            setPage(NotesPageIndex);
+        } else if (start == QStringLiteral("处方模版")) {
+#ifdef QM_HAVE_PRESCRIPTIONS
+            prescriptionPage->listAll();
+#endif
+            prescriptionsButton->setFocus();
+            setPage(PrescriptionPageIndex);
+        }
+    });
+}
+
+void MainWindow::showCatalogue()
+{
+    qm::guard("showCatalogue", [&] { setPage(CataloguePageIndex); });
+}
+
+void MainWindow::showNotes()
+{
+    qm::guard("showNotes", [&] { setPage(NotesPageIndex); });
+}
+
+void MainWindow::showPrescriptions()
+{
+    qm::guard("showPrescriptions", [&] {
+#ifdef QM_HAVE_PRESCRIPTIONS
+        prescriptionPage->listAll();
+#endif
+        setPage(PrescriptionPageIndex);
+    });
+}
+
+void MainWindow::showDictionary()
+{
+    qm::guard("showDictionary", [&] {
+        setPage(DictionaryPageIndex);
+#ifdef QM_HAVE_DICTIONARY
+        dictionaryPage->activate();
+#endif
+    });
+}
+
+void MainWindow::openLookupWindow()
+{
+    qm::guard("openLookupWindow", [&] {
+        QDir::setCurrent(qm::appDir());
+        showLookupWindow(QString());
+    });
+}
+
+void MainWindow::showLookupWindow(const QString &drugName)
+{
+#ifdef QM_HAVE_DICTIONARY
+    if (!m_lookupWindow)
+        m_lookupWindow = new LookupWindow(m_databases.dictionaryDb, this);
+    if (!drugName.isEmpty())
+        m_lookupWindow->pendingDrugName = drugName;
+    m_lookupWindow->show();
+    m_lookupWindow->raise();
+    m_lookupWindow->activateWindow();
+#else
+    Q_UNUSED(drugName);
+#endif
+}
+
+LookupWindow *MainWindow::lookupWindow() const
+{
+    return m_lookupWindow;
+}
+
+void MainWindow::openSettingsWindow()
+{
+    qm::guard("openSettingsWindow", [&] {
+        if (!m_settingsWindow)
+            m_settingsWindow = new SettingsWindow(m_databases, this);
+        if (!m_settingsWindow->isVisible()) {
+            // Centred on the main window.
+            QRect frame(QPoint(), m_settingsWindow->size());
+            frame.moveCenter(geometry().center());
+            m_settingsWindow->move(frame.topLeft());
+        }
+        m_settingsWindow->show();
+        m_settingsWindow->raise();
+        m_settingsWindow->activateWindow();
+    });
+}

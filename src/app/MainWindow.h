@@ -1,0 +1,89 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QStringList>
+
+class QLabel;
+class QTabWidget;
+class QToolButton;
+class AppDatabases;
+namespace qm {
+class Database;
+}
+class DictionaryPage;
+class LookupWindow;
+class PrescriptionPage;
+class SettingsWindow;
+
+// The main window: the header with the banner and six buttons, and the page control
+// holding the four pages (notes, catalogue, dictionary, prescriptions).
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    enum Page { NotesPageIndex = 0, CataloguePageIndex = 1, DictionaryPageIndex = 2, PrescriptionPageIndex = 3 };
+
+    explicit MainWindow(AppDatabases &databases, QWidget *parent = nullptr);
+
+    // The creation step: presence checks, start-up password, user database.
+    void prepare();
+    // True once a check or the password prompt asked the program to end.
+    bool terminationRequested() const { return m_terminate; }
+
+    QWidget *headerPanel;
+    QLabel *bannerLabel;
+    QToolButton *catalogueButton;
+    QToolButton *notesButton;
+    QToolButton *prescriptionsButton;
+    QToolButton *dictionaryButton;
+    QToolButton *lookupButton;
+    QToolButton *settingsButton;
+    QTabWidget *pages;
+    QWidget *notesTab;
+    QWidget *catalogueTab;
+    QWidget *dictionaryTab;
+    QWidget *prescriptionsTab;
+
+    DictionaryPage *dictionaryPage = nullptr;
+    PrescriptionPage *prescriptionPage = nullptr;
+
+    void showCatalogue();
+    void showNotes();
+    void showPrescriptions();
+    void showDictionary();
+    void openLookupWindow();
+    void openSettingsWindow();
+    // Shows the lookup window (made on first use); a drug name is looked up when it shows.
+    void showLookupWindow(const QString &drugName);
+    LookupWindow *lookupWindow() const;
+    SettingsWindow *settingsWindow() const { return m_settingsWindow; }
+    // Runs when the window is first shown: start page from the configuration.
+    void showStartPage();
+
+signals:
+    // Emitted before the creation step asks or tells anything, so the splash can step aside.
+    void aboutToPrompt();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QToolButton *headerButton(const char *name, const QString &caption, const QString &icon, int x);
+    void buildHeader();
+    void buildPages();
+    void setPage(Page page);
+    void requestTermination() { m_terminate = true; }
+    void renderBanner();
+    void reportMissingTables(const QString &file, qm::Database &connection,
+                             QStringList (*missingTables)(qm::Database &));
+
+    void connectPageButton(QToolButton *button, void (MainWindow::*show)());
+
+    AppDatabases &m_databases;
+    LookupWindow *m_lookupWindow = nullptr;
+    SettingsWindow *m_settingsWindow = nullptr;
+    bool m_pageButtonToggled = false;
+    bool m_terminate = false;
+    bool m_shown = false;
+};
+

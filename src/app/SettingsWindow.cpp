@@ -1,0 +1,261 @@
+#include "app/SettingsWindow.h"
+
+#include "ui/Accessibility.h"
+#include "core/Config.h"
+#include "core/Guard.h"
+#include "data/Maintenance.h"
+#include "ui/Prompts.h"
+#include "data/AppDatabases.h"
+#include "core/PasswordScrambler.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+Q_LOGGING_CATEGORY(lcSettings, "qm.settings")
+
+
+namespace {
+
+QLabel *fieldLabel(const QString &text, QWidget *field, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    qm::labelFor(label, field);
+    return label;
+}
+
+QPushButton *button(const char *name, const QString &caption, QWidget *parent)
+{
+    return qm::named(new QPushButton(caption, parent), name, caption);
+}
+
+QHBoxLayout *buttonRow(QPushButton *save, QPushButton *back)
+{
+    auto *row = new QHBoxLayout;
+    row->addStretch();
+    row->addWidget(save);
+    row->addWidget(back);
+    return row;
+}
+
+} // namespace
+
+SettingsWindow::SettingsWindow(AppDatabases &databases, QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      m_databases(databases)
+{
+    setObjectName(QStringLiteral("settingsWindow"));
+    setWindowTitle(QStringLiteral("软件设置"));
+    setWindowIcon(QIcon(QStringLiteral(":/icons/settings.svg")));
+    resize(320, 239);
+    setMinimumSize(320, 239);
+
+    pages = qm::named(new QTabWidget(this), "pages");
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(6, 6, 6, 6);
+    layout->addWidget(pages);
+
+    buildSettingsPage();
+    buildPrescriptionPage();
+    buildAboutPage();
+    pages->setCurrentWidget(settingsTab);
+
+    readConfiguration();
+}
+
+void SettingsWindow::buildSettingsPage()
+{
+    settingsTab = qm::named(new QWidget, "settingsTab", QStringLiteral("软件设置"));
+    pages->addTab(settingsTab, QStringLiteral("软件设置"));
+
+    startPageCombo = qm::named(new QComboBox(settingsTab), "startPageCombo");
+    startPageCombo->setEditable(true);
+    startPageCombo->addItems({QStringLiteral("常用药品"), QStringLiteral("用药笔记"), QStringLiteral("处方模版")});
+    startPageCombo->setCurrentText(QStringLiteral("常用药品"));
+
+    // The password is masked while typed and shown: it is a secret, even here.
+    passwordEdit = qm::named(new QLineEdit(settingsTab), "passwordEdit");
+    passwordEdit->setEchoMode(QLineEdit::Password);
+
+    splashPictureEdit = qm::named(new QLineEdit(settingsTab), "splashPictureEdit");
+    splashPictureEdit->setReadOnly(true);
+    splashPictureButton = qm::named(new QToolButton(settingsTab), "splashPictureButton", QStringLiteral("选择启动画面"));
+    splashPictureButton->setText(QStringLiteral("..."));
+    auto *pictureRow = new QHBoxLayout;
+    pictureRow->setSpacing(4);
+    pictureRow->addWidget(splashPictureEdit);
+    pictureRow->addWidget(splashPictureButton);
+
+    saveButton = button("saveButton", QStringLiteral("保存"), settingsTab);
+    returnButton = button("returnButton", QStringLiteral("返回"), settingsTab);
+
+    auto *form = new QFormLayout;
+    form->addRow(fieldLabel(QStringLiteral("启动界面："), startPageCombo, settingsTab), startPageCombo);
+    form->addRow(fieldLabel(QStringLiteral("启动密码："), passwordEdit, settingsTab), passwordEdit);
+    form->addRow(fieldLabel(QStringLiteral("启动画面："), splashPictureEdit, settingsTab), pictureRow);
+    auto *page = new QVBoxLayout(settingsTab);
+    page->addLayout(form);
+    page->addStretch();
+    page->addLayout(buttonRow(saveButton, returnButton));
+
+    connect(saveButton, &QPushButton::clicked, this, &SettingsWindow::save);
+    connect(returnButton, &QPushButton::clicked, this, &SettingsWindow::returnToMainWindow);
+    connect(splashPictureButton, &QToolButton::clicked, this, &SettingsWindow::chooseSplashPicture);
+}
+
+void SettingsWindow::buildPrescriptionPage()
+{
+    prescriptionTab = qm::named(new QWidget, "prescriptionTab", QStringLiteral("处方设置"));
+    pages->addTab(prescriptionTab, QStringLiteral("处方设置"));
+
+    sheetTemplateCombo = qm::named(new QComboBox(prescriptionTab), "sheetTemplateCombo");
+    sheetTemplateCombo->addItem(QStringLiteral("默认"));
+    sheetTemplateCombo->setCurrentText(QStringLiteral("默认"));
+    sheetTitleEdit = qm::named(new QLineEdit(prescriptionTab), "sheetTitleEdit");
+    signatureEdit = qm::named(new QLineEdit(prescriptionTab), "signatureEdit");
+    prescriptionSaveButton = button("prescriptionSaveButton", QStringLiteral("保存"), prescriptionTab);
+    prescriptionReturnButton = button("prescriptionReturnButton", QStringLiteral("返回"), prescriptionTab);
+
+    auto *form = new QFormLayout;
+    form->addRow(fieldLabel(QStringLiteral("处方模版："), sheetTemplateCombo, prescriptionTab), sheetTemplateCombo);
+    form->addRow(fieldLabel(QStringLiteral("处方标题："), sheetTitleEdit, prescriptionTab), sheetTitleEdit);
+    form->addRow(fieldLabel(QStringLiteral("处方签名："), signatureEdit, prescriptionTab), signatureEdit);
+    auto *page = new QVBoxLayout(prescriptionTab);
+    page->addLayout(form);
+    page->addStretch();
+    page->addLayout(buttonRow(prescriptionSaveButton, prescriptionReturnButton));
+
+    connect(prescriptionSaveButton, &QPushButton::clicked, this, &SettingsWindow::save);
+    connect(prescriptionReturnButton, &QPushButton::clicked, this, &SettingsWindow::returnToMainWindow);
+}
+
+void SettingsWindow::buildAboutPage()
+{
+    aboutTab = qm::named(new QWidget, "aboutTab", QStringLiteral("关于软件"));
+    pages->addTab(aboutTab, QStringLiteral("关于软件"));
+
+    auto *icon = qm::named(new QLabel(aboutTab), "appIconLabel", QStringLiteral("Quilmedo"));
+    icon->setPixmap(QIcon(QStringLiteral(":/icons/app.svg")).pixmap(48, 48));
+    icon->setFixedSize(48, 48);
+
+    versionLabel = qm::named(new QLabel(QStringLiteral("Quilmedo软件 版本 V4.5"), aboutTab), "versionLabel",
+                        QStringLiteral("Quilmedo软件 版本 V4.5"));
+    QFont titleFont = versionLabel->font();
+    titleFont.setPixelSize(16);
+    titleFont.setBold(true);
+    versionLabel->setFont(titleFont);
+    const QString about = QStringLiteral("      Quilmedo软件是一款适用于建立个人药品、处方、笔记，以方便查阅、学习的药学知识管理软件。");
+    aboutLabel = qm::named(new QLabel(about, aboutTab), "aboutLabel", about);
+    aboutLabel->setWordWrap(true);
+    QFont textFont = aboutLabel->font();
+    textFont.setPixelSize(15);
+    aboutLabel->setFont(textFont);
+
+    backupButton = button("backupButton", QStringLiteral("数据备份"), aboutTab);
+    restoreButton = button("restoreButton", QStringLiteral("恢复数据"), aboutTab);
+
+    auto *head = new QHBoxLayout;
+    head->addWidget(icon);
+    head->addWidget(versionLabel, 1);
+    auto *page = new QVBoxLayout(aboutTab);
+    page->addLayout(head);
+    page->addWidget(aboutLabel);
+    page->addStretch();
+    auto *row = new QHBoxLayout;
+    row->addStretch();
+    row->addWidget(backupButton);
+    row->addWidget(restoreButton);
+    page->addLayout(row);
+
+    connect(backupButton, &QPushButton::clicked, this, &SettingsWindow::backUp);
+    connect(restoreButton, &QPushButton::clicked, this, &SettingsWindow::restore);
+}
+
+void SettingsWindow::readConfiguration()
+{
+    sheetTitleEdit->setText(qm::readConfig(qm::ConfigKey::skin));
+    const QString password = unscramblePassword(qm::readConfig(qm::ConfigKey::uid));
+    // A damaged stored password is not shown as a string of odd characters.
+    passwordEdit->setText(password == invalidPassword() ? QString() : password);
+    startPageCombo->setCurrentText(qm::readConfig(qm::ConfigKey::startui));
+    signatureEdit->setText(qm::readConfig(qm::ConfigKey::nickname));
+    splashPictureEdit->setText(qm::readConfig(qm::ConfigKey::startimg));
+}
+
+void SettingsWindow::save()
+{
+    qm::guard("save", [&] {
+        const std::pair<QString, QString> values[] = {
+            {qm::ConfigKey::skin, sheetTitleEdit->text()},
+            {qm::ConfigKey::uid, scramblePassword(passwordEdit->text())},
+            {qm::ConfigKey::nickname, signatureEdit->text()},
+            {qm::ConfigKey::startui, startPageCombo->currentText()},
+            {qm::ConfigKey::startimg, splashPictureEdit->text()},
+        };
+        for (const auto &[key, value] : values) {
+            if (!qm::writeConfig(key, value)) {
+                qm::prompts().message(QStringLiteral("无法写入配置文件 ") + qm::configPath() +
+                                          QStringLiteral("，设置没有保存。"),
+                                      qm::appTitle, qm::MsgIcon::Warning, qm::MsgButton::Ok, this);
+                return;
+            }
+        }
+        qm::showMessage(QStringLiteral("设置已保存，重启后生效！"), this);
+    }, lcSettings());
+}
+
+void SettingsWindow::returnToMainWindow()
+{
+    close();
+}
+
+void SettingsWindow::chooseSplashPicture()
+{
+    qm::guard("chooseSplashPicture", [&] {
+        const QString file = qm::prompts().openFile(QStringLiteral("选择图片"),
+                                                     QStringLiteral("JPEG Image File (*.jpg)|*.jpg"), this);
+        splashPictureEdit->setText(file);
+    }, lcSettings());
+}
+
+void SettingsWindow::backUp()
+{
+    qm::guard("backUp", [&] {
+        AppDatabases::compact(m_databases.userDb);
+        const QString chosen = qm::prompts().saveFile(QStringLiteral("备份文件存放路径"),
+                                                      QStringLiteral("备份文件(*.qmedo)|*.qmedo"), this);
+        if (chosen.isEmpty())
+            return;
+        const QString error = qm::backupUserDatabase(m_databases, chosen + QStringLiteral(".qmedo"));
+        if (!error.isEmpty()) {
+            qm::prompts().message(QStringLiteral("备份失败：") + error, qm::appTitle, qm::MsgIcon::Warning,
+                                  qm::MsgButton::Ok, this);
+            return;
+        }
+        qm::showMessage(QStringLiteral("备份数据完成！"), this);
+    }, lcSettings());
+}
+
+void SettingsWindow::restore()
+{
+    qm::guard("restore", [&] {
+        const QString chosen = qm::prompts().openFile(QStringLiteral("选择备份文件"),
+                                                      QStringLiteral("Bak File (*.qmedo)|*.qmedo"), this);
+        if (chosen.isEmpty())
+            return;
+        const QString error = qm::restoreUserDatabase(m_databases, chosen);
+        if (!error.isEmpty()) {
+            qm::prompts().message(QStringLiteral("恢复失败：") + error + QStringLiteral("。原有数据没有改变。"),
+                                  qm::appTitle, qm::MsgIcon::Warning, qm::MsgButton::Ok, this);
+            return;
+        }
+        qm::showMessage(QStringLiteral("恢复数据完成！"), this);
+    }, lcSettings());
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "data/Database.h"
+
+#include <QObject>
+#include <QString>
+
+// Holds the two connections of the program: userDb on the user database data.db
+// and dictionaryDb on the dictionary qmedo.db, both beside the executable. Created
+// first at start-up and kept for the whole run.
+class AppDatabases : public QObject {
+    Q_OBJECT
+public:
+    explicit AppDatabases(QObject *parent = nullptr);
+
+    // Opens data.db, then qmedo.db. A connection that cannot be opened stays closed and
+    // its reason is kept in userDbError / dictionaryDbError; a missing file is left to the
+    // main window's presence check.
+    void open();
+    // Points userDb at data.db again and makes sure it is connected.
+    void connectUserDatabase();
+
+    // "VACUUM;" on the connection.
+    static void compact(qm::Database &connection);
+
+    // Closes userDb after telling every holder of a dataset on it to let go.
+    void closeUserDatabase();
+
+    qm::Database userDb;
+    qm::Database dictionaryDb;
+    QString userDbError;
+    QString dictionaryDbError;
+
+signals:
+    // Emitted before userDb is closed (backup, restore, compaction): pages drop
+    // the statements and rows they hold on it and read again when next used.
+    void userDatabaseClosing();
+
+private:
+    void openUserDatabase();
+    void openDictionary();
+};
+

@@ -1,0 +1,526 @@
+#include "dictionary/ui/DictionaryPage.h"
+
+#include "ui/Accessibility.h"
+#include "ui/FontRole.h"
+#include "core/AppDir.h"
+#include "dictionary/DictionaryLog.h"
+#include "dictionary/DictionaryStore.h"
+#include "core/Guard.h"
+#include "dictionary/LevelSlots.h"
+#include "ui/Prompts.h"
+#include "data/AppDatabases.h"
+#include "dictionary/ui/DrugTextPopup.h"
+
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QTabWidget>
+#include <QTextEdit>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString searchPrompt = QStringLiteral("请输入药品名称查找");
+
+// The Song typeface of the original screens; Linux has no SimSun, so the Song-style
+// Noto Serif CJK stands in.
+QFont songFont(int pixelSize)
+{
+    QFont font;
+    font.setFamilies({QStringLiteral("SimSun"), QStringLiteral("Noto Serif CJK SC")});
+    font.setPixelSize(pixelSize);
+    return font;
+}
+
+void useSong(QWidget *w, int pixelSize)
+{
+    qm::setFontRole(w, songFont(pixelSize), QStringLiteral("song%1").arg(pixelSize));
+}
+
+const QIcon &nodeIcon()
+{
+    static const QIcon icon = [] {
+        QIcon i;
+        i.addFile(QStringLiteral(":/icons/node.svg"), QSize(16, 16), QIcon::Normal);
+        i.addFile(QStringLiteral(":/icons/node-selected.svg"), QSize(16, 16), QIcon::Selected);
+        return i;
+    }();
+    return icon;
+}
+
+// Memo text from a column: Windows line breaks shown as the widget's own.
+QString forDisplay(const QString &text)
+{
+    QString t = text;
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return t;
+}
+
+// Adds placed nodes to tree: roots after the existing ones, children in order.
+void addNodes(QTreeWidget *tree, const QList<qm::PlacedNode> &nodes)
+{
+    QList<QTreeWidgetItem *> items;
+    items.reserve(nodes.size());
+    for (const qm::PlacedNode &node : nodes) {
+        QTreeWidgetItem *item = node.parent < 0 ? new QTreeWidgetItem(tree) : new QTreeWidgetItem(items.at(node.parent));
+        item->setText(0, node.name);
+        item->setIcon(0, nodeIcon());
+        items.append(item);
+    }
+}
+
+// Expands the tree's first node and the node after it in pre-order.
+void expandFirstTwo(QTreeWidget *tree)
+{
+    QTreeWidgetItem *first = tree->topLevelItem(0);
+    if (!first)
+        return;
+    first->setExpanded(true);
+    QTreeWidgetItem *next = first->childCount() > 0 ? first->child(0) : tree->topLevelItem(1);
+    if (next)
+        next->setExpanded(true);
+}
+
+QTreeWidget *makeTree(QWidget *parent, const char *name)
+{
+    auto *tree = qm::named(new QTreeWidget(parent), name);
+    tree->setHeaderHidden(true);
+    tree->setColumnCount(1);
+    tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tree->setSelectionMode(QAbstractItemView::SingleSelection);
+    useSong(tree, 15);
+    tree->setUniformRowHeights(true);
+    tree->setContextMenuPolicy(Qt::CustomContextMenu);
+    return tree;
+}
+
+} // namespace
+
+DictionaryPage::DictionaryPage(qm::Database &dictionary, QWidget *parent) : QWidget(parent), m_dictionary(dictionary)
+{
+    setObjectName(QStringLiteral("DictionaryPage"));
+    buildLeftColumn();
+    buildDetailTabs();
+
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
+    auto *left = new QVBoxLayout;
+    left->addWidget(searchGroup);
+    left->addWidget(browseTabs, 1);
+    auto *leftHost = new QWidget(this);
+    leftHost->setLayout(left);
+    left->setContentsMargins(0, 0, 0, 0);
+    leftHost->setFixedWidth(230);
+    layout->addWidget(leftHost);
+    layout->addWidget(detailTabs, 1);
+}
+
+void DictionaryPage::buildLeftColumn()
+{
+    searchGroup = qm::named(new QGroupBox(QStringLiteral("查找药品"), this), "searchGroup", QStringLiteral("查找药品"));
+    westernRadio = qm::named(new QRadioButton(QStringLiteral("化学药品"), searchGroup), "westernRadio",
+                              QStringLiteral("化学药品"));
+    patentRadio = qm::named(new QRadioButton(QStringLiteral("中成药"), searchGroup), "patentRadio",
+                              QStringLiteral("中成药"));
+    herbalRadio = qm::named(new QRadioButton(QStringLiteral("中药"), searchGroup), "herbalRadio",
+                              QStringLiteral("中药"));
+    westernRadio->setChecked(true);
+    searchEdit = qm::named(new QLineEdit(searchPrompt, searchGroup), "searchEdit", QStringLiteral("药品名称"));
+    searchEdit->setFixedSize(190, 24);
+    searchEdit->installEventFilter(this);
+    searchButton = qm::named(new QPushButton(QIcon(QStringLiteral(":/icons/search.svg")), QStringLiteral("查找"), searchGroup),
+                         "searchButton", QStringLiteral("查找"));
+
+    auto *group = new QGridLayout(searchGroup);
+    auto *radios = new QHBoxLayout;
+    radios->addWidget(westernRadio);
+    radios->addWidget(patentRadio);
+    radios->addWidget(herbalRadio);
+    group->addLayout(radios, 0, 0);
+    group->addWidget(searchEdit, 1, 0);
+    group->addWidget(searchButton, 2, 0, Qt::AlignRight);
+
+    browseTabs = qm::named(new QTabWidget(this), "browseTabs");
+    westernTab = qm::named(new QWidget, "westernTab", QStringLiteral("西药"));
+    patentTab = qm::named(new QWidget, "patentTab", QStringLiteral("中成药"));
+    drugListTab = qm::named(new QWidget, "drugListTab", QStringLiteral("药品列表"));
+    westernTree = makeTree(westernTab, "westernTree");
+    patentTree = makeTree(patentTab, "patentTree");
+    // The patent-medicine tree does not show its selection while it has no focus.
+    QPalette quiet = patentTree->palette();
+    quiet.setColor(QPalette::Inactive, QPalette::Highlight, quiet.color(QPalette::Inactive, QPalette::Base));
+    quiet.setColor(QPalette::Inactive, QPalette::HighlightedText, quiet.color(QPalette::Inactive, QPalette::Text));
+    patentTree->setPalette(quiet);
+    drugList = qm::named(new QListWidget(drugListTab), "drugList", QStringLiteral("药品列表"));
+    useSong(drugList, 15);
+    drugList->setUniformItemSizes(true);
+    drugList->installEventFilter(this);
+    for (auto [page, child] : {std::pair<QWidget *, QWidget *>{westernTab, westernTree}, {patentTab, patentTree},
+                               {drugListTab, drugList}}) {
+        auto *l = new QVBoxLayout(page);
+        l->setContentsMargins(0, 0, 0, 0);
+        l->addWidget(child);
+    }
+    browseTabs->addTab(westernTab, QStringLiteral("西药"));
+    browseTabs->addTab(patentTab, QStringLiteral("中成药"));
+    browseTabs->addTab(drugListTab, QStringLiteral("药品列表"));
+    browseTabs->setCurrentIndex(0);
+
+    treeMenu = new QMenu(this);
+    treeMenu->setObjectName(QStringLiteral("treeMenu"));
+    compactAction = treeMenu->addAction(QStringLiteral("压缩数据"));
+    compactAction->setObjectName(QStringLiteral("compactAction"));
+    for (QTreeWidget *tree : {westernTree, patentTree})
+        connect(tree, &QWidget::customContextMenuRequested, this,
+                [this, tree](const QPoint &pos) { treeMenu->popup(tree->viewport()->mapToGlobal(pos)); });
+    connect(compactAction, &QAction::triggered, this, &DictionaryPage::compactDictionary);
+
+    connect(searchButton, &QPushButton::clicked, this, &DictionaryPage::search);
+    connect(searchEdit, &QLineEdit::returnPressed, this, &DictionaryPage::search);
+    connect(westernTree, &QTreeWidget::currentItemChanged, this, &DictionaryPage::showWesternCategory);
+    connect(patentTree, &QTreeWidget::currentItemChanged, this, &DictionaryPage::showPatentCategory);
+    connect(drugList, &QListWidget::itemClicked, this, &DictionaryPage::showSelectedDrug);
+    for (QRadioButton *radio : {westernRadio, patentRadio, herbalRadio})
+        connect(radio, &QRadioButton::toggled, this, [this](bool on) {
+            if (on)
+                changeKind();
+        });
+}
+
+QPlainTextEdit *DictionaryPage::textBox(const char *name, const QString &label)
+{
+    auto *m = qm::named(new QPlainTextEdit, name, label);
+    m->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    m->viewport()->installEventFilter(this);
+    m_texts.append(m);
+    return m;
+}
+
+void DictionaryPage::buildDetailTabs()
+{
+    detailTabs = qm::named(new QTabWidget(this), "detailTabs");
+
+    auto label = [&](const QString &text, QWidget *field) {
+        auto *l = new QLabel(text);
+        useSong(l, 12);
+        qm::labelFor(l, field);
+        return l;
+    };
+    // A tab of memos one under the other, each under its label; the last one grows.
+    auto memoTab = [&](const QList<std::pair<QPlainTextEdit *, QString>> &memos) {
+        auto *page = new QWidget;
+        auto *l = new QVBoxLayout(page);
+        for (int i = 0; i < memos.size(); ++i) {
+            l->addWidget(label(memos[i].second, memos[i].first));
+            l->addWidget(memos[i].first, i + 1 == memos.size() ? 3 : 1);
+        }
+        return page;
+    };
+
+    // 药品资料
+    infoText = qm::named(new QTextEdit, "infoText", QStringLiteral("药品资料"));
+    infoText->setAcceptRichText(false);
+    useSong(infoText, 16);
+    infoText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    infoText->document()->setDocumentMargin(5);
+    auto *info = new QWidget;
+    auto *infoLayout = new QVBoxLayout(info);
+    infoLayout->setContentsMargins(0, 0, 0, 0);
+    infoLayout->addWidget(infoText);
+    detailTabs->addTab(info, QStringLiteral("药品资料"));
+
+    // 成份用途
+    nameEdit = qm::named(new QLineEdit, "nameEdit");
+    specificationEdit = qm::named(new QLineEdit, "specificationEdit");
+    typeEdit = qm::named(new QLineEdit, "typeEdit");
+    charactersEdit = qm::named(new QLineEdit, "charactersEdit");
+    indicationsText = textBox("indicationsText", QStringLiteral("适应症："));
+    usageText = textBox("usageText", QStringLiteral("作用用途："));
+    usageText->setToolTip(QStringLiteral("双击查看"));
+    auto *usage = new QWidget;
+    auto *grid = new QGridLayout(usage);
+    grid->addWidget(label(QStringLiteral("名称："), nameEdit), 0, 0);
+    grid->addWidget(nameEdit, 0, 1);
+    grid->addWidget(label(QStringLiteral("规格："), specificationEdit), 0, 2);
+    grid->addWidget(specificationEdit, 0, 3);
+    grid->addWidget(label(QStringLiteral("类型："), typeEdit), 1, 0);
+    grid->addWidget(typeEdit, 1, 1);
+    grid->addWidget(label(QStringLiteral("性状："), charactersEdit), 1, 2);
+    grid->addWidget(charactersEdit, 1, 3);
+    grid->addWidget(label(QStringLiteral("适应症："), indicationsText), 2, 0, 1, 4);
+    grid->addWidget(indicationsText, 3, 0, 1, 4);
+    grid->addWidget(label(QStringLiteral("作用用途："), usageText), 4, 0, 1, 4);
+    grid->addWidget(usageText, 5, 0, 1, 4);
+    grid->setRowStretch(3, 1);
+    grid->setRowStretch(5, 3);
+    detailTabs->addTab(usage, QStringLiteral("成份用途"));
+
+    // 用法用量
+    pharmacokineticsText = textBox("pharmacokineticsText", QStringLiteral("药物动力学："));
+    ingredientsText = textBox("ingredientsText", QStringLiteral("主要成分："));
+    ingredientsText->setToolTip(QStringLiteral("双击查看"));
+    dosageText = textBox("dosageText", QStringLiteral("用量用法："));
+    detailTabs->addTab(memoTab({{pharmacokineticsText, QStringLiteral("药物动力学：")},
+                                   {ingredientsText, QStringLiteral("主要成分：")},
+                                   {dosageText, QStringLiteral("用量用法：")}}),
+                          QStringLiteral("用法用量"));
+
+    // 注意事项
+    adverseReactionsText = textBox("adverseReactionsText", QStringLiteral("不良反应："));
+    contraindicationsText = textBox("contraindicationsText", QStringLiteral("用药禁忌："));
+    cautionsText = textBox("cautionsText", QStringLiteral("注意事项："));
+    overdosageText = textBox("overdosageText", QStringLiteral("药物过量："));
+    detailTabs->addTab(memoTab({{adverseReactionsText, QStringLiteral("不良反应：")},
+                                   {contraindicationsText, QStringLiteral("用药禁忌：")},
+                                   {cautionsText, QStringLiteral("注意事项：")},
+                                   {overdosageText, QStringLiteral("药物过量：")}}),
+                          QStringLiteral("注意事项"));
+
+    // 特殊人群
+    pregnancyText = textBox("pregnancyText", QStringLiteral("孕期哺乳期："));
+    pediatricText = textBox("pediatricText", QStringLiteral("儿童用药："));
+    geriatricText = textBox("geriatricText", QStringLiteral("老人用药："));
+    detailTabs->addTab(memoTab({{pregnancyText, QStringLiteral("孕期哺乳期：")},
+                                   {pediatricText, QStringLiteral("儿童用药：")},
+                                   {geriatricText, QStringLiteral("老人用药：")}}),
+                          QStringLiteral("特殊人群"));
+    detailTabs->setCurrentIndex(0);
+}
+
+qm::DrugKind DictionaryPage::drugKind() const
+{
+    if (patentRadio->isChecked())
+        return qm::DrugKind::Patent;
+    if (herbalRadio->isChecked())
+        return qm::DrugKind::Herbal;
+    return qm::DrugKind::Western;
+}
+
+namespace {
+// Makes sure the dictionary connection is open.
+void ensureOpen(qm::Database &db)
+{
+    if (!db.isOpen()) {
+        if (db.path().isEmpty())
+            db.open(qm::appFile(QStringLiteral("qmedo.db")));
+        else
+            db.reopen();
+    }
+    qm::tuneDictionaryConnection(db);
+}
+} // namespace
+
+void DictionaryPage::activate()
+{
+    qm::guard(
+        "activate",
+        [&] {
+            if (westernTree->topLevelItemCount() == 0) {
+                ensureOpen(dictionary());
+                buildWesternTree();
+            }
+            if (patentTree->topLevelItemCount() == 0) {
+                ensureOpen(dictionary());
+                {
+                    const QSignalBlocker block(patentTree);
+                    patentTree->clear();
+                }
+                buildPatentTree(QStringLiteral("Z0291"));
+                buildPatentTree(QStringLiteral("Z0292"));
+            }
+        },
+        lcDictionary());
+}
+
+void DictionaryPage::buildWesternTree()
+{
+    const QList<qm::TreeRow> rows = qm::DictionaryStore(dictionary()).westernTreeRows();
+    const QSignalBlocker block(westernTree);
+    westernTree->setUpdatesEnabled(false);
+    westernTree->clear();
+    addNodes(westernTree, qm::placeByLevelSlots(rows));
+    expandFirstTwo(westernTree);
+    westernTree->setUpdatesEnabled(true);
+}
+
+void DictionaryPage::buildPatentTree(const QString &rootCode)
+{
+    const QList<qm::TreeRow> rows = qm::DictionaryStore(dictionary()).patentTreeRows(rootCode);
+    const QSignalBlocker block(patentTree);
+    addNodes(patentTree, qm::placeByLevelSlots(rows));
+    expandFirstTwo(patentTree);
+}
+
+void DictionaryPage::showWesternCategory()
+{
+    qm::guard("showWesternCategory", [&] { chooseCategory(westernTree); }, lcDictionary());
+}
+
+void DictionaryPage::showPatentCategory()
+{
+    qm::guard("showPatentCategory", [&] { chooseCategory(patentTree); }, lcDictionary());
+}
+
+void DictionaryPage::chooseCategory(QTreeWidget *tree)
+{
+    qm::DictionaryStore store(dictionary());
+    QString code;
+    QTreeWidgetItem *node = tree->currentItem();
+    if (node && !node->text(0).isEmpty())
+        code = store.categoryCode(node->text(0));
+    const QStringList members = store.categoryMembers(code);
+    drugList->clear();
+    if (code.contains(QLatin1Char('H'))) {
+        westernRadio->setChecked(true);
+        drugList->addItems(store.memberNames(qm::DrugKind::Western, members));
+    }
+    if (code.contains(QLatin1Char('Z'))) {
+        patentRadio->setChecked(true);
+        drugList->addItems(store.memberNames(qm::DrugKind::Patent, members));
+    }
+    if (drugList->count() > 0)
+        browseTabs->setCurrentWidget(drugListTab);
+}
+
+void DictionaryPage::changeKind()
+{
+    qm::guard("changeKind", [&] { drugList->clear(); }, lcDictionary());
+}
+
+void DictionaryPage::search()
+{
+    qm::guard(
+        "search",
+        [&] {
+            const QString text = searchEdit->text();
+            if (text.isEmpty())
+                return;
+            const QStringList names = qm::DictionaryStore(dictionary()).searchNames(drugKind(), text);
+            drugList->setUpdatesEnabled(false);
+            drugList->clear();
+            drugList->addItems(names);
+            drugList->setUpdatesEnabled(true);
+            browseTabs->setCurrentWidget(drugListTab);
+        },
+        lcDictionary());
+}
+
+void DictionaryPage::clearSearchPrompt()
+{
+    qm::guard(
+        "clearSearchPrompt",
+        [&] {
+            if (searchEdit->text() == searchPrompt)
+                searchEdit->clear();
+        },
+        lcDictionary());
+}
+
+void DictionaryPage::showSelectedDrug()
+{
+    qm::guard(
+        "showSelectedDrug",
+        [&] {
+            QListWidgetItem *item = drugList->currentItem();
+            if (!item || drugList->count() == 0 || !item->isSelected())
+                return;
+            const qm::DrugKind kind = drugKind();
+            const std::optional<qm::DrugDetail> detail =
+                qm::DictionaryStore(dictionary()).loadDetail(kind, item->text());
+            if (detail)
+                showDetail(kind, *detail);
+        },
+        lcDictionary());
+}
+
+void DictionaryPage::showDetail(qm::DrugKind kind, const qm::DrugDetail &d)
+{
+    nameEdit->setText(d.name);
+    typeEdit->setText(d.type);
+    specificationEdit->setText(d.specification);
+    charactersEdit->setText(d.characters);
+    ingredientsText->setPlainText(forDisplay(d.ingredients));
+    usageText->setPlainText(forDisplay(d.usage));
+    pharmacokineticsText->setPlainText(forDisplay(d.pharmacokinetics));
+    indicationsText->setPlainText(forDisplay(d.indications));
+    dosageText->setPlainText(forDisplay(d.dosage));
+    adverseReactionsText->setPlainText(forDisplay(d.adverseReactions));
+    contraindicationsText->setPlainText(forDisplay(d.contraindications));
+    cautionsText->setPlainText(forDisplay(d.cautions));
+    pregnancyText->setPlainText(forDisplay(d.pregnancy));
+    pediatricText->setPlainText(forDisplay(d.pediatric));
+    geriatricText->setPlainText(forDisplay(d.geriatric));
+    overdosageText->setPlainText(forDisplay(d.overdosage));
+    infoText->setPlainText(forDisplay(qm::detailText(kind, d)));
+}
+
+void DictionaryPage::showTextPopup(QPlainTextEdit *memo)
+{
+    const QByteArray handler = memo->objectName().toLatin1() + "DblClick";
+    qm::guard(
+        handler.constData(),
+        [&] {
+            const QString text = memo->toPlainText();
+            if (text.isEmpty())
+                return;
+            auto *popup = new DrugTextPopup;
+            popup->showText(text);
+            popup->show();
+        },
+        lcDictionary());
+}
+
+void DictionaryPage::compactDictionary()
+{
+    qm::guard(
+        "compactDictionary",
+        [&] {
+            qm::Database &db = dictionary();
+            db.close();
+            if (db.path().isEmpty())
+                db.open(qm::appFile(QStringLiteral("qmedo.db")));
+            else
+                db.reopen();
+            qm::tuneDictionaryConnection(db);
+            AppDatabases::compact(db);
+            qm::showMessage(QStringLiteral("压缩数据库完毕"), this);
+        },
+        lcDictionary());
+}
+
+bool DictionaryPage::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == searchEdit && event->type() == QEvent::MouseButtonPress) {
+        clearSearchPrompt();
+    } else if (watched == drugList && event->type() == QEvent::KeyRelease) {
+        // Moving through the list with the keys chooses the line, as a click does.
+        switch (static_cast<QKeyEvent *>(event)->key()) {
+        case Qt::Key_Up: case Qt::Key_Down: case Qt::Key_PageUp: case Qt::Key_PageDown:
+        case Qt::Key_Home: case Qt::Key_End:
+            showSelectedDrug();
+            break;
+        default:
+            break;
+        }
+    } else if (event->type() == QEvent::MouseButtonDblClick) {
+        for (QPlainTextEdit *m : std::as_const(m_texts)) {
+            if (watched == m->viewport()) {
+                showTextPopup(m);
+                return true;
+            }
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}

@@ -1,0 +1,35 @@
+#include "dictionary/ui/DrugTextPopup.h"
+
+#include "ui/Accessibility.h"
+#include "ui/FontRole.h"
+#include "dictionary/ui/WindowPlacement.h"
+
+#include <QPlainTextEdit>
+#include <QVBoxLayout>
+
+DrugTextPopup::DrugTextPopup(QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("drugTextPopup"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("药品详情"));
+    resize(504, 282);
+
+    textView = qm::named(new QPlainTextEdit(this), "textView", QStringLiteral("药品详情"));
+    textView->setReadOnly(true);
+    textView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPixelSize(16);
+    qm::setFontRole(textView, font, QStringLiteral("tahoma16"));
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(textView);
+
+    qm::centreOverMainWindow(this);
+}
+
+void DrugTextPopup::showText(const QString &text)
+{
+    textView->setPlainText(text);
+}

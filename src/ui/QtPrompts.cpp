@@ -1,0 +1,123 @@
+#include "ui/QtPrompts.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStringList>
+
+namespace qm {
+
+QString toQtFilter(const QString &filter)
+{
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    QStringList result;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        QString patterns = parts[i + 1];
+        patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
+        result << parts[i] + QStringLiteral(" (") + patterns + QLatin1Char(')');
+    }
+    return result.join(QStringLiteral(";;"));
+}
+
+namespace {
+
+QMessageBox::Icon toQt(MsgIcon icon)
+{
+    switch (icon) {
+    case MsgIcon::Information: return QMessageBox::Information;
+    case MsgIcon::Warning: return QMessageBox::Warning;
+    case MsgIcon::Critical: return QMessageBox::Critical;
+    case MsgIcon::Question: return QMessageBox::Question;
+    case MsgIcon::None: break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+QWidget *dialogParent(QWidget *parent)
+{
+    return parent ? parent : QApplication::activeWindow();
+}
+
+} // namespace
+
+MsgButton QtPrompts::message(const QString &text, const QString &caption, MsgIcon icon, MsgButtons buttons,
+                             QWidget *parent)
+{
+    QMessageBox box(toQt(icon), caption, text, QMessageBox::NoButton, dialogParent(parent));
+    struct Pair {
+        MsgButton ours;
+        QMessageBox::StandardButton qt;
+        const char16_t *caption;
+    };
+    const Pair pairs[] = {{MsgButton::Yes, QMessageBox::Yes, u"是(&Y)"},
+                          {MsgButton::No, QMessageBox::No, u"否(&N)"},
+                          {MsgButton::Ok, QMessageBox::Ok, u"确定"},
+                          {MsgButton::Cancel, QMessageBox::Cancel, u"取消"}};
+    for (const Pair &p : pairs)
+        if (buttons.testFlag(p.ours))
+            box.addButton(p.qt)->setText(QString::fromUtf16(p.caption));
+    if (buttons == MsgButtons())
+        box.addButton(QMessageBox::Ok)->setText(QStringLiteral("确定"));
+    const int answer = box.exec();
+    for (const Pair &p : pairs)
+        if (answer == p.qt)
+            return p.ours;
+    return buttons.testFlag(MsgButton::Cancel) ? MsgButton::Cancel : MsgButton::None;
+}
+
+InputResult QtPrompts::input(const QString &caption, const QString &prompt, const QString &initial, bool masked,
+                             QWidget *parent)
+{
+    QInputDialog dialog(dialogParent(parent));
+    dialog.setWindowTitle(caption);
+    dialog.setLabelText(prompt);
+    dialog.setTextValue(initial);
+    dialog.setTextEchoMode(masked ? QLineEdit::Password : QLineEdit::Normal);
+    dialog.setOkButtonText(QStringLiteral("确定"));
+    dialog.setCancelButtonText(QStringLiteral("取消"));
+    InputResult result;
+    result.accepted = dialog.exec() == QDialog::Accepted;
+    if (result.accepted)
+        result.text = dialog.textValue();
+    return result;
+}
+
+QString QtPrompts::openFile(const QString &title, const QString &filter, QWidget *parent)
+{
+    return QFileDialog::getOpenFileName(dialogParent(parent), title, QString(), toQtFilter(filter));
+}
+
+QString QtPrompts::saveFile(const QString &title, const QString &filter, QWidget *parent)
+{
+    return QFileDialog::getSaveFileName(dialogParent(parent), title, QString(), toQtFilter(filter), nullptr,
+                                        QFileDialog::DontConfirmOverwrite);
+}
+
+QString QtPrompts::chooseDirectory(const QString &title, QWidget *parent)
+{
+    return QFileDialog::getExistingDirectory(dialogParent(parent), title);
+}
+
+std::optional<QColor> QtPrompts::chooseColor(const QColor &initial, QWidget *parent)
+{
+    const QColor c = QColorDialog::getColor(initial, dialogParent(parent));
+    if (!c.isValid())
+        return std::nullopt;
+    return c;
+}
+
+std::optional<QFont> QtPrompts::chooseFont(const QFont &initial, QWidget *parent)
+{
+    bool ok = false;
+    const QFont f = QFontDialog::getFont(&ok, initial, dialogParent(parent));
+    if (!ok)
+        return std::nullopt;
+    return f;
+}
+
+} // namespace qm

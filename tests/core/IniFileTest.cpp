@@ -1,0 +1,73 @@
+#include "core/Config.h"
+#include "core/IniFile.h"
+#include "support/TempAppDir.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+using qm::IniFile;
+
+TEST(IniFile, MissingFileSectionOrKeyReadsEmpty)
+{
+    qm::TempAppDir dir;
+    EXPECT_EQ(qm::readConfig(qm::ConfigKey::nickname), QString());
+    dir.writeFile(QStringLiteral("config.ini"), "[other]\nnickname=x\n");
+    EXPECT_EQ(qm::readConfig(qm::ConfigKey::nickname), QString());
+    dir.writeConfig({QStringLiteral("skin=标题")});
+    EXPECT_EQ(qm::readConfig(qm::ConfigKey::nickname), QString());
+    EXPECT_EQ(qm::readConfig(qm::ConfigKey::skin), QStringLiteral("标题"));
+}
+
+TEST(IniFile, WriteKeepsOtherSectionsKeysAndComments)
+{
+    qm::TempAppDir dir;
+    dir.writeFile(QStringLiteral("config.ini"),
+                  "; kept comment\r\n[first]\r\na=1\r\n\r\n[qmedo]\r\nskin=old\r\nextra=keep me\r\n[last]\r\nb=2\r\n");
+    ASSERT_TRUE(qm::writeConfig(qm::ConfigKey::skin, QStringLiteral("新标题")));
+    ASSERT_TRUE(qm::writeConfig(qm::ConfigKey::nickname, QStringLiteral("张医生")));
+    const QString path = qm::configPath();
+    EXPECT_EQ(IniFile::read(path, QStringLiteral("first"), QStringLiteral("a")), QStringLiteral("1"));
+    EXPECT_EQ(IniFile::read(path, QStringLiteral("last"), QStringLiteral("b")), QStringLiteral("2"));
+    EXPECT_EQ(IniFile::read(path, QStringLiteral("qmedo"), QStringLiteral("extra")), QStringLiteral("keep me"));
+    EXPECT_EQ(qm::readConfig(qm::ConfigKey::skin), QStringLiteral("新标题"));
+    EXPECT_EQ(qm::readConfig(qm::ConfigKey::nickname), QStringLiteral("张医生"));
+    const QByteArray bytes = dir.readFile(QStringLiteral("config.ini"));
+    EXPECT_TRUE(bytes.startsWith("; kept comment"));
+    // the new key went into its own section, not after [last]
+    EXPECT_LT(bytes.indexOf("nickname="), bytes.indexOf("[last]"));
+}
+
+TEST(IniFile, FirstWriteCreatesFileAndValuesStaySingleLine)
+{
+    qm::TempAppDir dir;
+    ASSERT_TRUE(qm::writeConfig(qm::ConfigKey::nickname, QStringLiteral("a\r\nstartui=处方模版")));
+    EXPECT_EQ(qm::readConfig(qm::ConfigKey::startui), QString());
+    EXPECT_EQ(qm::readConfig(qm::ConfigKey::nickname), QStringLiteral("a  startui=处方模版"));
+}
+
+TEST(IniFile, ReadsGbkFilesAndSurvivesGarbage)
+{
+    qm::TempAppDir dir;
+    // "[qmedo]\r\nnickname=张三" in GBK, as a Windows editor saves it
+    dir.writeFile(QStringLiteral("config.ini"), QByteArray("[qmedo]\r\nnickname=\xD5\xC5\xC8\xFD\r\n"));
+    EXPECT_EQ(qm::readConfig(qm::ConfigKey::nickname), QStringLiteral("张三"));
+
+    QByteArray garbage;
+    for (int i = 0; i < 4096; ++i)
+        garbage.append(static_cast<char>((i * 7919) & 0xFF));
+    dir.writeFile(QStringLiteral("config.ini"), garbage);
+    EXPECT_EQ(qm::readConfig(qm::ConfigKey::uid), QString());
+    EXPECT_TRUE(qm::writeConfig(qm::ConfigKey::uid, QStringLiteral("AB")));
+    EXPECT_EQ(qm::readConfig(qm::ConfigKey::uid), QStringLiteral("AB"));
+}
+
+TEST(IniFile, WriteFailsCleanlyInReadOnlyDirectory)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "root ignores directory permissions";
+    qm::TempAppDir dir;
+    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner);
+    EXPECT_FALSE(qm::writeConfig(qm::ConfigKey::skin, QStringLiteral("x")));
+    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}

@@ -1,0 +1,47 @@
+#include "support/TempAppDir.h"
+#include "core/PasswordScrambler.h"
+
+#include <gtest/gtest.h>
+
+TEST(PasswordScrambler, RoundTripsLatin1Passwords)
+{
+    const QString passwords[] = {QStringLiteral("abc"), QStringLiteral(" pass word "), QStringLiteral("ÿ\u00A0é!~"),
+                                 QStringLiteral("0123456789abcdefXYZ")};
+    for (const QString &p : passwords) {
+        const QString stored = scramblePassword(p);
+        EXPECT_EQ(stored.size(), p.size() * 2);
+        EXPECT_EQ(stored, stored.toUpper());
+        EXPECT_EQ(unscramblePassword(stored), p);
+    }
+    EXPECT_EQ(scramblePassword(QString()), QString());
+    EXPECT_EQ(unscramblePassword(QString()), QString());
+}
+
+TEST(PasswordScrambler, KeyPositionCyclesEveryEightCharacters)
+{
+    const QString stored = scramblePassword(QStringLiteral("aaaaaaaaa")); // positions 0..8
+    EXPECT_EQ(stored.mid(0, 2), stored.mid(16, 2));                  // 0 and 8 agree
+    EXPECT_NE(stored.mid(0, 2), stored.mid(2, 2));                   // 0 and 1 differ with this key
+}
+
+TEST(PasswordScrambler, StoredFormEdgeCases)
+{
+    const QString stored = scramblePassword(QStringLiteral("xyz"));
+    EXPECT_EQ(unscramblePassword(stored + QLatin1Char('F')), QStringLiteral("xyz")); // odd tail ignored
+    EXPECT_EQ(unscramblePassword(stored.toLower()), QStringLiteral("xyz"));         // either letter case
+    EXPECT_EQ(unscramblePassword(QStringLiteral("ZZ")), invalidPassword());              // not hex: fails closed
+    EXPECT_EQ(unscramblePassword(stored + QStringLiteral("G1")), invalidPassword());
+    // Only the low byte survives: a Chinese password cannot come back.
+    EXPECT_NE(unscramblePassword(scramblePassword(QStringLiteral("密码"))), QStringLiteral("密码"));
+}
+
+TEST(PasswordScrambler, KeyCanBeConfigured)
+{
+    qm::TempAppDir dir;
+    EXPECT_EQ(passwordKey(), defaultPasswordKey());
+    dir.writeConfig({QStringLiteral("uidkey=0001020304050607")});
+    EXPECT_EQ(passwordKey(), QByteArray::fromHex("0001020304050607"));
+    EXPECT_EQ(scramblePassword(QStringLiteral("A")), QStringLiteral("41"));
+    dir.writeConfig({QStringLiteral("uidkey=nonsense")});
+    EXPECT_EQ(passwordKey(), defaultPasswordKey());
+}

@@ -1,0 +1,21 @@
+// GoogleTest main for the widget suites: they need a QApplication, and HTML views
+// need their URL scheme registered before it exists.
+#include "ui/HtmlView.h"
+#include "support/ScriptedPrompts.h"
+
+#include <QApplication>
+#include <QDir>
+
+#include <gtest/gtest.h>
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    qm::HtmlView::prepareEnvironment();
+    qm::HtmlView::registerUrlScheme();
+    QApplication app(argc, argv);
+    QDir().mkpath(QStringLiteral(QM_TEST_ARTIFACTS));
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
