@@ -1,11 +1,13 @@
-#include "ui/HtmlView.h"
 #include "app/QuilmedoApplication.h"
 #include "app/Startup.h"
+#include "ui/HtmlView.h"
 
 int main(int argc, char **argv)
 {
     qm::HtmlView::prepareEnvironment();
-    qm::HtmlView::registerUrlScheme();
+    // The HTML engine is loaded late, as a plugin; it shares contexts only when asked
+    // before the application object exists.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QuilmedoApplication app(argc, argv);
     return runQuilmedo(app);
 }

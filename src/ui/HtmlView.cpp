@@ -1,28 +1,18 @@
 #include "ui/HtmlView.h"
 
-#include <QApplication>
-#include <QBuffer>
-#include <QContextMenuEvent>
+#include <QCoreApplication>
+#include <QDir>
 #include <QEventLoop>
-#include <QHash>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QLabel>
 #include <QLoggingCategory>
 #include <QMenu>
+#include <QPluginLoader>
 #include <QPointer>
-#include <QPrinter>
 #include <QTimer>
-#include <QUrlQuery>
 #include <QVBoxLayout>
-#include <QWebEnginePage>
-#include <QWebEngineProfile>
-#include <QWebEngineScript>
-#include <QWebEngineSettings>
-#include <QWebEngineUrlRequestInterceptor>
-#include <QWebEngineUrlRequestJob>
-#include <QWebEngineUrlScheme>
-#include <QWebEngineUrlSchemeHandler>
-#include <QWebEngineView>
 
 #include <unistd.h>
 
@@ -31,112 +21,6 @@ Q_LOGGING_CATEGORY(lcHtml, "qm.html")
 namespace qm {
 
 namespace {
-
-const QByteArray scheme = QByteArrayLiteral("qmview");
-
-QHash<int, HtmlView *> &views()
-{
-    static QHash<int, HtmlView *> registry;
-    return registry;
-}
-
-int nextId()
-{
-    static int id = 0;
-    return ++id;
-}
-
-// Serves qmview://v<id>/doc (the page) and qmview://v<id>/<n> (picture n).
-class SchemeHandler : public QWebEngineUrlSchemeHandler {
-public:
-    using QWebEngineUrlSchemeHandler::QWebEngineUrlSchemeHandler;
-
-    void requestStarted(QWebEngineUrlRequestJob *job) override
-    {
-        const QUrl url = job->requestUrl();
-        const QString host = url.host();
-        HtmlView *view = nullptr;
-        if (host.startsWith(QLatin1Char('v')))
-            view = views().value(host.mid(1).toInt());
-        if (!view) {
-            job->fail(QWebEngineUrlRequestJob::UrlNotFound);
-            return;
-        }
-        const QString path = url.path().mid(1);
-        QByteArray bytes, mime;
-        if (path == QLatin1String("doc")) {
-            bytes = view->pageBytes();
-            mime = QByteArrayLiteral("text/html");
-        } else {
-            bool ok = false;
-            const int number = path.toInt(&ok);
-            if (ok) {
-                bytes = view->picture(number);
-                mime = view->pictureMime(number);
-            }
-        }
-        if (mime.isEmpty()) {
-            job->fail(QWebEngineUrlRequestJob::UrlNotFound);
-            return;
-        }
-        auto *buffer = new QBuffer(job);
-        buffer->setData(bytes);
-        job->reply(mime, buffer);
-    }
-};
-
-// Refuses every request that would leave the program's own documents.
-class Interceptor : public QWebEngineUrlRequestInterceptor {
-public:
-    using QWebEngineUrlRequestInterceptor::QWebEngineUrlRequestInterceptor;
-
-    void interceptRequest(QWebEngineUrlRequestInfo &info) override
-    {
-        const QString s = info.requestUrl().scheme();
-        if (s != QLatin1String(scheme) && s != QLatin1String("data")) {
-            qCInfo(lcHtml) << "blocked request to" << info.requestUrl().toString(QUrl::RemoveQuery);
-            info.block(true);
-        }
-    }
-};
-
-QWebEngineProfile *sharedProfile()
-{
-    static QPointer<QWebEngineProfile> profile;
-    if (!profile) {
-        profile = new QWebEngineProfile(qApp); // off the record: nothing stored on disk
-        profile->installUrlSchemeHandler(scheme, new SchemeHandler(profile));
-        profile->setUrlRequestInterceptor(new Interceptor(profile));
-        profile->setHttpCacheType(QWebEngineProfile::MemoryHttpCache);
-        profile->setPersistentCookiesPolicy(QWebEngineProfile::NoPersistentCookies);
-        QWebEngineSettings *s = profile->settings();
-        s->setAttribute(QWebEngineSettings::JavascriptEnabled, false);
-        s->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
-        s->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
-        s->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, false);
-        s->setAttribute(QWebEngineSettings::PluginsEnabled, false);
-        s->setAttribute(QWebEngineSettings::AutoLoadIconsForPage, false);
-        s->setAttribute(QWebEngineSettings::ErrorPageEnabled, false);
-        s->setAttribute(QWebEngineSettings::NavigateOnDropEnabled, false);
-        s->setAttribute(QWebEngineSettings::PdfViewerEnabled, false);
-        s->setAttribute(QWebEngineSettings::DnsPrefetchEnabled, false);
-    }
-    return profile;
-}
-
-// Only the program's own document may be loaded; clicked links go nowhere.
-class Page : public QWebEnginePage {
-public:
-    using QWebEnginePage::QWebEnginePage;
-
-protected:
-    bool acceptNavigationRequest(const QUrl &url, NavigationType type, bool isMainFrame) override
-    {
-        Q_UNUSED(isMainFrame);
-        return url.scheme() == QLatin1String(scheme) && type != NavigationTypeLinkClicked &&
-               type != NavigationTypeFormSubmitted;
-    }
-};
 
 QtMessageHandler previousHandler = nullptr;
 
@@ -150,33 +34,81 @@ void dropExpectedGlWarning(QtMsgType type, const QMessageLogContext &context, co
         qt_message_output(type, context, message);
 }
 
+struct LoadedEngine {
+    HtmlEngine *engine = nullptr;
+    QString error;
+};
+
+// Loads the engine plugin once: beside the executable, or in the application directory
+// of a build tree when run from its tests/ or bench/ folder.
+LoadedEngine &loadedEngine()
+{
+    static LoadedEngine loaded = [] {
+        LoadedEngine result;
+        const QString name = HtmlView::enginePluginName();
+        const QDir here(QCoreApplication::applicationDirPath());
+        QString path = here.filePath(name);
+        if (!QFileInfo::exists(path) && QFileInfo::exists(here.filePath(QStringLiteral("../bin/") + name)))
+            path = here.filePath(QStringLiteral("../bin/") + name);
+        QPluginLoader loader(path);
+        QObject *instance = loader.instance();
+        result.engine = qobject_cast<HtmlEngine *>(instance);
+        if (!result.engine) {
+            result.error = instance ? QStringLiteral("%1 is not a Quilmedo HTML engine").arg(path) : loader.errorString();
+            qCWarning(lcHtml).noquote() << "cannot load the HTML engine:" << result.error;
+        }
+        return result;
+    }();
+    return loaded;
+}
+
 QString htmlEscapeAttr(const QString &s)
 {
     return s.toHtmlEscaped();
 }
 
+// An answer the engine gives later through a callback, waited for with events processed.
+template <typename T> struct PendingAnswer {
+    std::optional<T> value;
+    QPointer<QEventLoop> loop;
+
+    void give(const T &answer)
+    {
+        value = answer;
+        if (loop)
+            loop->quit();
+    }
+    bool wait(int timeoutMs)
+    {
+        if (!value) {
+            QEventLoop waiting;
+            loop = &waiting;
+            QTimer::singleShot(timeoutMs, &waiting, &QEventLoop::quit);
+            waiting.exec();
+        }
+        return value.has_value();
+    }
+};
+
 } // namespace
 
-HtmlView::HtmlView(QWidget *parent) : QWidget(parent), m_id(nextId())
+HtmlView::HtmlView(QWidget *parent) : QWidget(parent)
 {
-    views().insert(m_id, this);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     setFocusPolicy(Qt::StrongFocus);
 }
 
-HtmlView::~HtmlView()
+HtmlView::~HtmlView() = default;
+
+QString HtmlView::enginePluginName()
 {
-    views().remove(m_id);
+    return QStringLiteral("qm_htmlview.so");
 }
 
-void HtmlView::registerUrlScheme()
+QString HtmlView::engineError()
 {
-    QWebEngineUrlScheme s(scheme);
-    s.setSyntax(QWebEngineUrlScheme::Syntax::Host);
-    s.setFlags(QWebEngineUrlScheme::SecureScheme | QWebEngineUrlScheme::LocalScheme |
-               QWebEngineUrlScheme::LocalAccessAllowed);
-    QWebEngineUrlScheme::registerScheme(s);
+    return loadedEngine().error;
 }
 
 void HtmlView::prepareEnvironment()
@@ -202,18 +134,19 @@ void HtmlView::prepareEnvironment()
 void HtmlView::setHtml(const QString &html)
 {
     m_html = html;
-    if (m_view)
+    if (m_renderer)
         load();
 }
 
 void HtmlView::append(const QString &fragment)
 {
     m_html += fragment;
-    if (!m_view)
+    if (!m_renderer)
         return;
     if (m_loaded) {
         const QByteArray json = QJsonDocument(QJsonArray{fragment}).toJson(QJsonDocument::Compact);
-        runScript(QStringLiteral("document.body.insertAdjacentHTML('beforeend', %1[0]);").arg(QString::fromUtf8(json)));
+        m_renderer->runScript(
+            QStringLiteral("document.body.insertAdjacentHTML('beforeend', %1[0]);").arg(QString::fromUtf8(json)));
     } else {
         load();
     }
@@ -222,7 +155,7 @@ void HtmlView::append(const QString &fragment)
 void HtmlView::setDocumentStyle(const QString &css)
 {
     m_style = css;
-    if (m_view)
+    if (m_renderer)
         load();
 }
 
@@ -230,14 +163,14 @@ void HtmlView::setBaseFont(const QString &family, int pixelSize)
 {
     m_font = QFont(family);
     m_font.setPixelSize(pixelSize);
-    if (m_view)
+    if (m_renderer)
         load();
 }
 
 void HtmlView::setViewStyle(const QString &css)
 {
     m_viewStyle = css;
-    if (m_view)
+    if (m_renderer)
         load();
 }
 
@@ -270,113 +203,119 @@ QByteArray HtmlView::pageBytes() const
     return page.toUtf8();
 }
 
-QUrl HtmlView::documentUrl() const
+bool HtmlView::createRenderer()
 {
-    QUrl url;
-    url.setScheme(QString::fromLatin1(scheme));
-    url.setHost(QStringLiteral("v%1").arg(m_id));
-    url.setPath(QStringLiteral("/doc"));
-    url.setQuery(QStringLiteral("g=%1").arg(m_generation));
-    return url;
+    if (m_renderer)
+        return true;
+    HtmlEngine *engine = loadedEngine().engine;
+    if (!engine) {
+        showEngineError();
+        return false;
+    }
+    QPointer<HtmlView> self(this);
+    HtmlRendererEvents events;
+    events.loaded = [self](bool ok) {
+        if (!self)
+            return;
+        if (!ok)
+            qCWarning(lcHtml) << "the page of view" << self->objectName() << "did not load";
+        self->m_loaded = true;
+        if (self->m_pendingScroll) {
+            self->m_pendingScroll = false;
+            self->scrollToEnd();
+        }
+        emit self->rendered();
+    };
+    events.contextMenuRequested = [self](const QPoint &globalPos) {
+        if (self && self->m_menu)
+            self->m_menu->exec(globalPos);
+    };
+    m_renderer = engine->createRenderer(this, this, std::move(events));
+    QWidget *surface = m_renderer->widget();
+    surface->setObjectName(objectName() + QStringLiteral("_engine"));
+    layout()->addWidget(surface);
+    load();
+    return true;
 }
 
-void HtmlView::createView()
+void HtmlView::showEngineError()
 {
-    if (m_view)
+    if (m_errorLabel)
         return;
-    m_view = new QWebEngineView(this);
-    m_view->setObjectName(objectName() + QStringLiteral("_engine"));
-    auto *page = new Page(sharedProfile(), m_view);
-    page->setBackgroundColor(Qt::white);
-    m_view->setPage(page);
-    m_view->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(m_view, &QWidget::customContextMenuRequested, this, [this](const QPoint &pos) {
-        if (m_menu)
-            m_menu->exec(m_view->mapToGlobal(pos));
-    });
-    connect(m_view, &QWebEngineView::loadFinished, this, [this](bool ok) {
-        if (!ok)
-            qCWarning(lcHtml) << "rendering failed for view" << objectName();
-        m_loaded = true;
-        if (m_pendingScroll) {
-            m_pendingScroll = false;
-            scrollToEnd();
-        }
-        emit rendered();
-    });
-    layout()->addWidget(m_view);
-    load();
+    m_errorLabel = new QLabel(QStringLiteral("无法显示此内容：网页显示组件（%1）没有能够加载。").arg(enginePluginName()), this);
+    m_errorLabel->setObjectName(QStringLiteral("engineErrorLabel"));
+    m_errorLabel->setWordWrap(true);
+    m_errorLabel->setAlignment(Qt::AlignCenter);
+    m_errorLabel->setToolTip(engineError());
+    layout()->addWidget(m_errorLabel);
+}
+
+QWidget *HtmlView::renderWidget() const
+{
+    return m_renderer ? m_renderer->widget() : nullptr;
 }
 
 void HtmlView::load()
 {
     m_loaded = false;
-    ++m_generation;
-    m_view->load(documentUrl());
-}
-
-void HtmlView::runScript(const QString &script)
-{
-    if (m_view)
-        m_view->page()->runJavaScript(script, QWebEngineScript::ApplicationWorld);
+    m_renderer->load(++m_generation);
 }
 
 void HtmlView::scrollToEnd()
 {
-    if (m_view && m_loaded)
-        runScript(QStringLiteral("window.scrollTo(0, document.documentElement.scrollHeight);"));
+    if (m_renderer && m_loaded)
+        m_renderer->runScript(QStringLiteral("window.scrollTo(0, document.documentElement.scrollHeight);"));
     else
         m_pendingScroll = true;
 }
 
 void HtmlView::copySelection()
 {
-    if (m_view)
-        m_view->page()->triggerAction(QWebEnginePage::Copy);
+    if (m_renderer)
+        m_renderer->copySelection();
 }
 
 QString HtmlView::selectedText() const
 {
-    return m_view ? m_view->selectedText() : QString();
+    return m_renderer ? m_renderer->selectedText() : QString();
 }
 
 void HtmlView::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    createView();
+    createRenderer();
 }
 
-QWebEngineView *HtmlView::ensureRendered(int timeoutMs)
+bool HtmlView::ensureRendered(int timeoutMs)
 {
-    createView();
+    if (!createRenderer())
+        return false;
     if (!m_loaded) {
         QEventLoop loop;
         QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
         connect(this, &HtmlView::rendered, &loop, &QEventLoop::quit);
         loop.exec();
     }
-    return m_view;
+    return m_loaded;
+}
+
+std::optional<QVariant> HtmlView::evaluate(const QString &expression, int timeoutMs)
+{
+    if (!ensureRendered(timeoutMs))
+        return std::nullopt;
+    auto answer = std::make_shared<PendingAnswer<QVariant>>();
+    m_renderer->evaluate(expression, [answer](const QVariant &value) { answer->give(value); });
+    answer->wait(timeoutMs);
+    return answer->value;
 }
 
 bool HtmlView::printTo(QPrinter *printer, int timeoutMs)
 {
-    QWebEngineView *view = ensureRendered();
-    if (!m_loaded)
+    if (!ensureRendered())
         return false;
-    bool result = false;
-    bool finished = false;
-    QEventLoop loop;
-    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
-    auto connection = connect(view, &QWebEngineView::printFinished, &loop, [&](bool ok) {
-        result = ok;
-        finished = true;
-        loop.quit();
-    });
-    view->print(printer);
-    if (!finished)
-        loop.exec();
-    disconnect(connection);
-    return result;
+    auto answer = std::make_shared<PendingAnswer<bool>>();
+    m_renderer->print(printer, [answer](bool ok) { answer->give(ok); });
+    return answer->wait(timeoutMs) && *answer->value;
 }
 
 } // namespace qm

@@ -1,36 +1,41 @@
 #pragma once
 
+#include "ui/HtmlEngine.h"
+
 #include <QByteArray>
 #include <QFont>
 #include <QMap>
 #include <QString>
 #include <QWidget>
 
+#include <memory>
+#include <optional>
+
+class QLabel;
 class QMenu;
 class QPrinter;
-class QWebEngineView;
-class QWebEnginePage;
 
 namespace qm {
 
 // An HTML view for documents the program composes (the lookup chat, the prescription
-// sheet). It keeps the document's source as text; rendering is done by a browser
-// engine created the first time the view is shown, so start-up does not pay for it.
+// sheet). It keeps the document's source as text; a browser engine draws it, loaded as
+// a plugin and created the first time the view is shown, so start-up does not pay for it.
 //
 // Safety: markup in the source is rendered as markup, but no script ever runs (page
 // JavaScript is off), nothing is fetched from the network or the file system, and links
 // do not navigate away. Pictures come only from the view's own numbered picture list:
 // <img src=1> shows picture 1.
-class HtmlView : public QWidget {
+class HtmlView : public QWidget, public HtmlDocumentSource {
     Q_OBJECT
 public:
     explicit HtmlView(QWidget *parent = nullptr);
     ~HtmlView() override;
 
-    // Must run before the QApplication is created.
-    static void registerUrlScheme();
-    // Environment the engine needs before the first view exists (sandbox when root).
+    // Environment the engine needs, set before the application object exists: software
+    // drawing (no OpenGL context at start-up) and, when running as root, no sandbox.
     static void prepareEnvironment();
+    // The file name of the engine plugin, looked for beside the executable.
+    static QString enginePluginName();
 
     // The current document.
     QString html() const { return m_html; }
@@ -51,27 +56,32 @@ public:
 
     // Picture number -> encoded image bytes (PNG, JPEG, SVG).
     void setPicture(int number, const QByteArray &bytes, const QByteArray &mimeType = "image/png");
-    QByteArray picture(int number) const { return m_pictures.value(number).bytes; }
-    QByteArray pictureMime(int number) const { return m_pictures.value(number).mime; }
+    QByteArray picture(int number) const override { return m_pictures.value(number).bytes; }
+    QByteArray pictureMime(int number) const override { return m_pictures.value(number).mime; }
 
     // The page as the engine receives it: head with base font and style, body with the document.
-    QByteArray pageBytes() const;
+    QByteArray pageBytes() const override;
 
     void scrollToEnd();
     void copySelection();
     QString selectedText() const;
     void setContextMenu(QMenu *menu) { m_menu = menu; }
 
-    // The engine view, created on demand. Waits (with events processed) until the
-    // current document has been rendered.
-    QWebEngineView *ensureRendered(int timeoutMs = 15000);
-    QWebEngineView *engineView() const { return m_view; }
+    // Creates the engine's view when there is none and waits (with events processed)
+    // until the current document has been rendered. False when it could not be.
+    bool ensureRendered(int timeoutMs = 15000);
+    // The engine's widget; none before the view was first shown or rendered.
+    QWidget *renderWidget() const;
     bool isRendered() const { return m_loaded; }
+    // Why the engine could not be loaded; empty while it works.
+    static QString engineError();
+
+    // Runs an expression of the program's own in the rendered page and waits for its
+    // value; nothing when the page gives no answer in time.
+    std::optional<QVariant> evaluate(const QString &expression, int timeoutMs = 10000);
 
     // Prints the current document into printer (blocking, with events processed).
     bool printTo(QPrinter *printer, int timeoutMs = 30000);
-
-    int id() const { return m_id; }
 
 signals:
     void rendered();
@@ -85,18 +95,17 @@ private:
         QByteArray mime;
     };
 
-    void createView();
+    bool createRenderer();
     void load();
-    void runScript(const QString &script);
-    QUrl documentUrl() const;
+    void showEngineError();
 
-    int m_id;
     QString m_html;
     QString m_style;
     QString m_viewStyle;
     QFont m_font;
     QMap<int, Picture> m_pictures;
-    QWebEngineView *m_view = nullptr;
+    std::unique_ptr<HtmlRenderer> m_renderer;
+    QLabel *m_errorLabel = nullptr;
     QMenu *m_menu = nullptr;
     bool m_loaded = false;
     bool m_pendingScroll = false;

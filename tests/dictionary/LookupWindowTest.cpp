@@ -4,14 +4,12 @@
 #include "dictionary/DictionaryFixture.h"
 #include "ui/HtmlView.h"
 #include "dictionary/ui/LookupWindow.h"
+#include "support/HtmlViewProbe.h"
 
 #include <QAction>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTest>
-#include <QWebEnginePage>
-#include <QWebEngineScript>
-#include <QWebEngineView>
 
 #include <gtest/gtest.h>
 
@@ -41,19 +39,6 @@ struct LookupWindowTest : ::testing::Test {
     }
 };
 
-QVariant evaluate(QWebEngineView *view, const QString &script)
-{
-    QVariant result;
-    bool done = false;
-    view->page()->runJavaScript(script, QWebEngineScript::ApplicationWorld, [&](const QVariant &v) {
-        result = v;
-        done = true;
-    });
-    if (!QTest::qWaitFor([&] { return done; }, 10000))
-        ADD_FAILURE() << "script did not answer: " << script.toStdString();
-    return result;
-}
-
 } // namespace
 
 TEST_F(LookupWindowTest, WindowAtStart)
@@ -65,7 +50,7 @@ TEST_F(LookupWindowTest, WindowAtStart)
     EXPECT_EQ(form->conversationView->documentStyle(), chatStyleSheet());
     EXPECT_EQ(form->conversationView->pictureMime(1), QByteArray("image/svg+xml"));
     EXPECT_FALSE(form->conversationView->picture(2).isEmpty());
-    EXPECT_EQ(form->conversationView->engineView(), nullptr); // no engine before the window is shown
+    EXPECT_EQ(form->conversationView->renderWidget(), nullptr); // no engine before the window is shown
     EXPECT_EQ(form->copyAction->text(), QStringLiteral("复制"));
 }
 
@@ -146,23 +131,23 @@ TEST_F(LookupWindowTest, MarkupInAQuestionRendersButNoScriptRuns)
                                            "<script>document.title='pwned2'</script><b id=marker>粗</b>");
     ask(hostile); // before the engine exists: part of the first load
     form->show();
-    QWebEngineView *view = form->conversationView->ensureRendered();
-    ASSERT_NE(view, nullptr);
+    qm::HtmlView &view = *form->conversationView;
+    qm::test::renderOrFail(view);
     ASSERT_TRUE(form->conversationView->isRendered());
     ask(hostile); // after: added to the shown page in place
     QTest::qWait(300);
-    EXPECT_EQ(evaluate(view, QStringLiteral("document.querySelectorAll('.message').length")).toInt(), 4);
+    EXPECT_EQ(qm::test::evaluateOrFail(view, QStringLiteral("document.querySelectorAll('.message').length")).toInt(), 4);
     // The markup took effect in both questions and both not-found answers.
-    EXPECT_EQ(evaluate(view, QStringLiteral("document.querySelectorAll('b#marker').length")).toInt(), 4);
-    EXPECT_EQ(evaluate(view, QStringLiteral("document.title")).toString(), QString());
+    EXPECT_EQ(qm::test::evaluateOrFail(view, QStringLiteral("document.querySelectorAll('b#marker').length")).toInt(), 4);
+    EXPECT_EQ(qm::test::evaluateOrFail(view, QStringLiteral("document.title")).toString(), QString());
     // Each new bubble is scrolled into view.
     for (int i = 0; i < 4; ++i)
         ask(QStringLiteral("硝苯"));
     const QString atEnd = QStringLiteral(
         "window.scrollY > 0 && window.scrollY + window.innerHeight >= document.documentElement.scrollHeight - 2");
-    EXPECT_TRUE(QTest::qWaitFor([&] { return evaluate(view, atEnd).toBool(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return qm::test::evaluateOrFail(view, atEnd).toBool(); }, 5000));
     // The avatars come from the window's own picture list.
     EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return evaluate(view, QStringLiteral("document.querySelector('img.avatar').naturalWidth")).toInt() > 0; },
+        [&] { return qm::test::evaluateOrFail(view, QStringLiteral("document.querySelector('img.avatar').naturalWidth")).toInt() > 0; },
         5000));
 }

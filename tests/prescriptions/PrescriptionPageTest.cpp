@@ -4,6 +4,7 @@
 #include "prescriptions/ui/PrescriptionPreviewPane.h"
 #include "prescriptions/PrescriptionSheet.h"
 #include "prescriptions/PrescriptionStore.h"
+#include "support/HtmlViewProbe.h"
 #include "support/ScriptedPrompts.h"
 #include "data/AppDatabases.h"
 #include "support/TempAppDir.h"
@@ -29,9 +30,6 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QUrl>
-#include <QWebEnginePage>
-#include <QWebEngineScript>
-#include <QWebEngineView>
 
 #include <gtest/gtest.h>
 
@@ -53,29 +51,6 @@ public:
 public slots:
     void open(const QUrl &url) { opened.append(url.toLocalFile()); }
 };
-
-QVariant evaluate(qm::HtmlView *view, const QString &expression)
-{
-    QVariant result;
-    QEventLoop loop;
-    QTimer::singleShot(10000, &loop, &QEventLoop::quit);
-    view->engineView()->page()->runJavaScript(expression, QWebEngineScript::ApplicationWorld, [&](const QVariant &v) {
-        result = v;
-        loop.quit();
-    });
-    loop.exec();
-    return result;
-}
-
-void waitForRender(qm::HtmlView *view)
-{
-    if (view->isRendered())
-        return;
-    QEventLoop loop;
-    QTimer::singleShot(15000, &loop, &QEventLoop::quit);
-    QObject::connect(view, &qm::HtmlView::rendered, &loop, &QEventLoop::quit);
-    loop.exec();
-}
 
 QString artifact(const QString &name)
 {
@@ -449,12 +424,12 @@ TEST_F(PrescriptionPageTest, SheetRendersMarkupButRunsNoScript)
     page->listAll();
     page->templateList->selectRow(0);
     page->selectTemplate();
-    waitForRender(page->sheetView);
+    qm::test::renderOrFail(*page->sheetView);
     ASSERT_TRUE(page->sheetView->isRendered());
-    EXPECT_EQ(evaluate(page->sheetView, QStringLiteral("document.getElementById('bold').tagName")).toString(),
+    EXPECT_EQ(qm::test::evaluateOrFail(*page->sheetView, QStringLiteral("document.getElementById('bold').tagName")).toString(),
               QStringLiteral("B"));
-    EXPECT_NE(evaluate(page->sheetView, QStringLiteral("document.title")).toString(), QStringLiteral("ran"));
-    EXPECT_EQ(evaluate(page->sheetView, QStringLiteral("document.querySelectorAll('.cfcon br').length")).toInt(), 2);
+    EXPECT_NE(qm::test::evaluateOrFail(*page->sheetView, QStringLiteral("document.title")).toString(), QStringLiteral("ran"));
+    EXPECT_EQ(qm::test::evaluateOrFail(*page->sheetView, QStringLiteral("document.querySelectorAll('.cfcon br').length")).toInt(), 2);
 }
 
 TEST_F(PrescriptionPageTest, PrintOpensThePaneShowsTheSheetAgainThenCloses)
@@ -464,7 +439,7 @@ TEST_F(PrescriptionPageTest, PrintOpensThePaneShowsTheSheetAgainThenCloses)
     page->listAll();
     page->show();
     select(QStringLiteral("银翘散"));
-    waitForRender(page->sheetView);
+    qm::test::renderOrFail(*page->sheetView);
     QTest::qWait(300);
     page->grab().save(artifact(QStringLiteral("prescription-page.png")));
 

@@ -1,5 +1,5 @@
 // GoogleTest main for the widget suites: they need a QApplication, and HTML views
-// need their URL scheme registered before it exists.
+// need their environment set before it exists.
 #include "ui/HtmlView.h"
 #include "support/ScriptedPrompts.h"
 
@@ -13,7 +13,7 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     qm::HtmlView::prepareEnvironment();
-    qm::HtmlView::registerUrlScheme();
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     QDir().mkpath(QStringLiteral(QM_TEST_ARTIFACTS));
     ::testing::InitGoogleTest(&argc, argv);

@@ -1,43 +1,15 @@
 #include "ui/HtmlView.h"
+#include "support/HtmlViewProbe.h"
 #include "support/TempAppDir.h"
 
 #include <QBuffer>
 #include <QEventLoop>
 #include <QImage>
 #include <QTimer>
-#include <QWebEnginePage>
-#include <QWebEngineScript>
-#include <QWebEngineView>
 
 #include <gtest/gtest.h>
 
 namespace {
-
-// Evaluates an expression in the page (in the program's own script world, which works
-// with page scripts switched off) and waits for the answer.
-QVariant evaluate(qm::HtmlView &view, const QString &expression)
-{
-    QVariant result;
-    QEventLoop loop;
-    QTimer::singleShot(10000, &loop, &QEventLoop::quit);
-    view.engineView()->page()->runJavaScript(expression, QWebEngineScript::ApplicationWorld,
-                                             [&](const QVariant &v) {
-                                                 result = v;
-                                                 loop.quit();
-                                             });
-    loop.exec();
-    return result;
-}
-
-void waitForRender(qm::HtmlView &view)
-{
-    if (!view.isRendered()) {
-        QEventLoop loop;
-        QTimer::singleShot(15000, &loop, &QEventLoop::quit);
-        QObject::connect(&view, &qm::HtmlView::rendered, &loop, &QEventLoop::quit);
-        loop.exec();
-    }
-}
 
 QByteArray png(Qt::GlobalColor colour)
 {
@@ -58,7 +30,7 @@ TEST(HtmlView, KeepsSourceWithoutEngine)
     view.setHtml(QStringLiteral("<p>a</p>"));
     view.append(QStringLiteral("<p>b</p>\r\n"));
     EXPECT_EQ(view.html(), QStringLiteral("<p>a</p><p>b</p>\r\n"));
-    EXPECT_EQ(view.engineView(), nullptr); // nothing rendered until shown
+    EXPECT_EQ(view.renderWidget(), nullptr); // nothing rendered until shown
 }
 
 TEST(HtmlView, RendersMarkupButNeverRunsScriptsOrLoadsFromOutside)
@@ -79,19 +51,19 @@ TEST(HtmlView, RendersMarkupButNeverRunsScriptsOrLoadsFromOutside)
                      .arg(dir.file(QStringLiteral("outside.png"))));
     view.resize(400, 300);
     view.show();
-    waitForRender(view);
+    qm::test::renderOrFail(view);
     ASSERT_TRUE(view.isRendered());
 
-    EXPECT_EQ(evaluate(view, QStringLiteral("document.getElementById('bold').tagName")).toString(),
+    EXPECT_EQ(qm::test::evaluateOrFail(view, QStringLiteral("document.getElementById('bold').tagName")).toString(),
               QStringLiteral("B"));
-    EXPECT_NE(evaluate(view, QStringLiteral("document.title")).toString(), QStringLiteral("ran"));
-    EXPECT_EQ(evaluate(view, QStringLiteral("document.getElementById('pic').naturalWidth")).toInt(), 8);
-    EXPECT_EQ(evaluate(view, QStringLiteral("document.getElementById('file').naturalWidth")).toInt(), 0);
-    EXPECT_EQ(evaluate(view, QStringLiteral("document.getElementById('web').naturalWidth")).toInt(), 0);
+    EXPECT_NE(qm::test::evaluateOrFail(view, QStringLiteral("document.title")).toString(), QStringLiteral("ran"));
+    EXPECT_EQ(qm::test::evaluateOrFail(view, QStringLiteral("document.getElementById('pic').naturalWidth")).toInt(), 8);
+    EXPECT_EQ(qm::test::evaluateOrFail(view, QStringLiteral("document.getElementById('file').naturalWidth")).toInt(), 0);
+    EXPECT_EQ(qm::test::evaluateOrFail(view, QStringLiteral("document.getElementById('web').naturalWidth")).toInt(), 0);
 
     // Appending to a shown page adds in place, and still runs nothing.
     view.append(QStringLiteral("<i id=late>x</i><img src=nothing onerror=\"document.title='ran'\">"));
-    EXPECT_EQ(evaluate(view, QStringLiteral("document.getElementById('late') ? 1 : 0")).toInt(), 1);
-    EXPECT_NE(evaluate(view, QStringLiteral("document.title")).toString(), QStringLiteral("ran"));
+    EXPECT_EQ(qm::test::evaluateOrFail(view, QStringLiteral("document.getElementById('late') ? 1 : 0")).toInt(), 1);
+    EXPECT_NE(qm::test::evaluateOrFail(view, QStringLiteral("document.title")).toString(), QStringLiteral("ran"));
     EXPECT_TRUE(view.html().endsWith(QStringLiteral("onerror=\"document.title='ran'\">")));
 }
