@@ -1,10 +1,14 @@
 #include "app/QuilmedoApplication.h"
 
 #include "core/Guard.h"
+#include "ui/Accessibility.h"
 
 #include <exception>
 
-QuilmedoApplication::QuilmedoApplication(int &argc, char **argv) : QApplication(argc, argv) {}
+QuilmedoApplication::QuilmedoApplication(int &argc, char **argv) : QApplication(argc, argv)
+{
+    qm::installAccessibilityFixes();
+}
 
 bool QuilmedoApplication::notify(QObject *receiver, QEvent *event)
 {

@@ -2,14 +2,42 @@
 
 #include <sqlite3.h>
 
+#include <cstring>
 #include <utility>
 
 namespace qm {
 
+namespace {
+
+// True when text holds only white space, semicolons and SQL comments.
+bool isBlankSql(const char *text)
+{
+    const char *p = text;
+    while (*p) {
+        if (*p == ' ' || *p == '\t' || *p == '\r' || *p == '\n' || *p == ';') {
+            ++p;
+        } else if (p[0] == '-' && p[1] == '-') {
+            while (*p && *p != '\n')
+                ++p;
+        } else if (p[0] == '/' && p[1] == '*') {
+            const char *end = std::strstr(p + 2, "*/");
+            if (!end)
+                return true; // an unterminated comment is still a comment to SQLite
+            p = end + 2;
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
 Statement::Statement(sqlite3 *db, const QString &sql) : m_db(db), m_sql(sql)
 {
     const QByteArray utf8 = sql.toUtf8();
-    const int rc = sqlite3_prepare_v2(db, utf8.constData(), static_cast<int>(utf8.size()), &m_stmt, nullptr);
+    const char *rest = nullptr;
+    const int rc = sqlite3_prepare_v2(db, utf8.constData(), static_cast<int>(utf8.size()), &m_stmt, &rest);
     if (rc != SQLITE_OK) {
         const QString message = QString::fromUtf8(sqlite3_errmsg(db));
         sqlite3_finalize(m_stmt);
@@ -18,6 +46,13 @@ Statement::Statement(sqlite3 *db, const QString &sql) : m_db(db), m_sql(sql)
     }
     if (!m_stmt)
         throw DbError(QStringLiteral("empty statement"), sql);
+    // A second statement after the first would never run: refuse the text rather than
+    // drop part of it silently. Blanks and comments after the first are fine.
+    if (rest && !isBlankSql(rest)) {
+        sqlite3_finalize(m_stmt);
+        m_stmt = nullptr;
+        throw DbError(QStringLiteral("more than one statement; use Database::exec for scripts"), sql);
+    }
 }
 
 Statement::~Statement()

@@ -4,11 +4,21 @@
 #include "support/TempAppDir.h"
 #include "app/MainWindow.h"
 
+#ifdef QM_HAVE_DICTIONARY
+#include "dictionary/ui/DictionaryPage.h"
+#endif
+#ifdef QM_HAVE_PRESCRIPTIONS
+#include "prescriptions/ui/PrescriptionPage.h"
+#endif
+
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -42,10 +52,7 @@ void expectNamed(QWidget *root)
         QWidget *field = label->buddy();
         if (!field)
             continue;
-        // On Linux a combo box speaks its current item as its name and finds its label
-        // through the label relation, so its own name is what is checked.
-        const QString name = qobject_cast<QComboBox *>(field) ? field->accessibleName() : spokenName(field);
-        EXPECT_EQ(name, label->text()) << field->objectName().toStdString();
+        EXPECT_EQ(spokenName(field), label->text()) << field->objectName().toStdString();
     }
 }
 
@@ -65,5 +72,99 @@ TEST(Accessibility, CaptionedAndLabelledControlsCarryTheirNames)
         expectNamed(&window);
         SettingsWindow settings(module);
         expectNamed(&settings);
+    }
+}
+
+// What a screen reader says for each control, listed by hand so that a control whose
+// label lost its buddy, or a combo box that speaks its value instead of its label, fails.
+TEST(Accessibility, ControlsAreSpokenByTheirCaptionOrLabel)
+{
+    qm::TempAppDir dir;
+    qm::ScopedScriptedPrompts prompts;
+    dir.writeConfig({QStringLiteral("startui=处方模版")});
+    dir.createUserDatabase();
+    dir.createDictionary();
+    AppDatabases databases;
+    databases.open();
+    MainWindow window(databases);
+    SettingsWindow settings(databases);
+    const struct {
+        QWidget *root;
+        const char *control;
+        const char *spoken;
+    } expected[] = {
+        {&window, "catalogueButton", "常用药品"},
+        {&window, "notesButton", "用药笔记"},
+        {&window, "prescriptionsButton", "处方模版"},
+        {&window, "dictionaryButton", "药品字典"},
+        {&window, "lookupButton", "查找药品"},
+        {&window, "settingsButton", "软件设置"},
+        {&settings, "startPageCombo", "启动界面："},
+        {&settings, "passwordEdit", "启动密码："},
+        {&settings, "splashPictureEdit", "启动画面："},
+        {&settings, "splashPictureButton", "选择启动画面"},
+        {&settings, "sheetTemplateCombo", "处方模版："},
+        {&settings, "sheetTitleEdit", "处方标题："},
+        {&settings, "signatureEdit", "处方签名："},
+        {&settings, "backupButton", "数据备份"},
+        {&settings, "restoreButton", "恢复数据"},
+#ifdef QM_HAVE_DICTIONARY
+        {window.dictionaryPage, "searchButton", "查找"},
+        {window.dictionaryPage, "westernRadio", "化学药品"},
+        {window.dictionaryPage, "nameEdit", "名称："},
+        {window.dictionaryPage, "contraindicationsText", "用药禁忌："},
+#endif
+#ifdef QM_HAVE_PRESCRIPTIONS
+        {window.prescriptionPage, "templateList", "处方模版列表"},
+        {window.prescriptionPage, "nameEdit", "姓名："},
+        {window.prescriptionPage, "diagnosisEdit", "诊断："},
+        {window.prescriptionPage, "bodyText", "处方："},
+        {window.prescriptionPage, "newButton", "新建"},
+        {window.prescriptionPage, "printButton", "打印"},
+#endif
+    };
+    for (const auto &e : expected) {
+        const QList<QWidget *> found = e.root->findChildren<QWidget *>(QString::fromLatin1(e.control));
+        ASSERT_FALSE(found.isEmpty()) << e.control;
+        EXPECT_EQ(spokenName(found.first()), QString::fromUtf8(e.spoken)) << e.control;
+    }
+    // A combo box keeps its label as its name whatever value is chosen.
+    auto *start = settings.findChild<QComboBox *>(QStringLiteral("startPageCombo"));
+    start->setCurrentIndex(2);
+    EXPECT_EQ(spokenName(start), QStringLiteral("启动界面："));
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(start);
+    EXPECT_EQ(face->text(QAccessible::Value), start->currentText());
+}
+
+// Assistive technology presses a checkable page button through its toggle action (it
+// offers no press action); that brings the page to the front as a click does.
+TEST(Accessibility, PageButtonsSwitchPagesThroughTheirActions)
+{
+    qm::TempAppDir dir;
+    qm::ScopedScriptedPrompts prompts;
+    dir.writeConfig();
+    dir.createUserDatabase();
+    dir.createDictionary();
+    AppDatabases databases;
+    databases.open();
+    MainWindow window(databases);
+    const struct {
+        QToolButton *button;
+        int page;
+        const QString &action;
+    } presses[] = {
+        {window.notesButton, MainWindow::NotesPageIndex, QAccessibleActionInterface::toggleAction()},
+        {window.prescriptionsButton, MainWindow::PrescriptionPageIndex, QAccessibleActionInterface::toggleAction()},
+        {window.catalogueButton, MainWindow::CataloguePageIndex, QAccessibleActionInterface::toggleAction()},
+        {window.dictionaryButton, MainWindow::DictionaryPageIndex, QAccessibleActionInterface::toggleAction()},
+    };
+    for (const auto &p : presses) {
+        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(p.button);
+        ASSERT_TRUE(face && face->actionInterface());
+        ASSERT_TRUE(face->actionInterface()->actionNames().contains(p.action))
+            << p.action.toStdString() << " not in " << face->actionInterface()->actionNames().join(QLatin1Char(',')).toStdString();
+        face->actionInterface()->doAction(p.action);
+        EXPECT_EQ(window.pages->currentIndex(), p.page) << p.button->objectName().toStdString();
+        EXPECT_TRUE(p.button->isChecked());
     }
 }

@@ -14,6 +14,8 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <QSet>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -172,7 +174,14 @@ TEST(SettingsWindow, PagesRenderForReview)
     for (int i = 0; i < f.pages->count(); ++i) {
         f.pages->setCurrentIndex(i);
         const QImage shot = f.grab().toImage();
-        EXPECT_FALSE(shot.isNull());
         shot.save(QStringLiteral(QM_TEST_ARTIFACTS "/settings-%1.png").arg(i));
+        // The page is drawn: the whole window, with text and controls on it (a blank or
+        // half-drawn page has only a few colours).
+        EXPECT_EQ(shot.size(), f.size() * f.devicePixelRatio());
+        QSet<QRgb> colours;
+        for (int y = 0; y < shot.height(); y += 2)
+            for (int x = 0; x < shot.width(); x += 2)
+                colours.insert(shot.pixel(x, y));
+        EXPECT_GT(colours.size(), 20) << "page " << i;
     }
 }

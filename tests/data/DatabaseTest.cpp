@@ -94,3 +94,32 @@ TEST(Database, FailedStatementReportsSqliteMessage)
         EXPECT_EQ(e.sql(), QStringLiteral("SELECT * FROM nowhere"));
     }
 }
+
+TEST(Database, StatementRefusesASecondStatementInsteadOfDroppingIt)
+{
+    Database db = memory();
+    const struct {
+        const char *sql;
+        bool accepted;
+    } cases[] = {
+        {"SELECT 1", true},
+        {"SELECT 1;", true},
+        {"SELECT 1; -- a comment\n", true},
+        {"SELECT 1; /* a comment */ ;", true},
+        {"INSERT INTO t (Name) VALUES ('a'); DELETE FROM t", false},
+        {"SELECT 1; SELECT 2", false},
+    };
+    for (const auto &c : cases) {
+        bool accepted = true;
+        try {
+            db.prepare(QString::fromUtf8(c.sql));
+        } catch (const DbError &) {
+            accepted = false;
+        }
+        EXPECT_EQ(accepted, c.accepted) << c.sql;
+    }
+    // The refused text ran no part of itself.
+    qm::Statement count = db.prepare(QStringLiteral("SELECT count(*) FROM t"));
+    ASSERT_TRUE(count.step());
+    EXPECT_EQ(count.integer(0), 0);
+}

@@ -4,6 +4,8 @@
 #include "dictionary/DrugLookup.h"
 #include "dictionary/ChatHtml.h"
 
+#include <QSet>
+
 #include <gtest/gtest.h>
 
 using namespace qm;
@@ -173,12 +175,18 @@ TEST(DrugLookup, CandidatesArePickedAmongAllMatches)
     counts.clear();
     lookupLines(f.db(), QStringLiteral("kl"), &counts, 0);
     EXPECT_EQ(counts, (QList<int>{4}));
-    // Without a picker the choice is random but always one of the matches.
+    // Without a picker the choice is random but always one of the matches: over many
+    // lookups more than one of them turns up (always the first would be one).
     DrugLookup random(f.db());
-    for (int i = 0; i < 20; ++i) {
-        const QString first = random.answerLines(QStringLiteral("gmqrkl")).value(0);
-        EXPECT_EQ(first, QStringLiteral("药品名称：感冒清热颗粒"));
+    QSet<QString> seen;
+    for (int i = 0; i < 200; ++i) {
+        const QString first = random.answerLines(QStringLiteral("kl")).value(0);
+        EXPECT_TRUE(first.startsWith(QStringLiteral("药品名称："))) << first.toStdString();
+        seen.insert(first);
     }
+    EXPECT_GE(seen.size(), 2);
+    EXPECT_TRUE(seen.contains(QStringLiteral("药品名称：感冒清热颗粒")) ||
+                seen.contains(QStringLiteral("药品名称：板蓝根颗粒")));
 }
 
 TEST(DrugLookup, SearchesAreLimited)

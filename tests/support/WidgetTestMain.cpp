@@ -1,5 +1,6 @@
 // GoogleTest main for the widget suites: they need a QApplication, and HTML views
 // need their environment set before it exists.
+#include "ui/Accessibility.h"
 #include "ui/HtmlView.h"
 #include "support/ScriptedPrompts.h"
 
@@ -15,6 +16,7 @@ int main(int argc, char **argv)
     qm::HtmlView::prepareEnvironment();
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
+    qm::installAccessibilityFixes();
     QDir().mkpath(QStringLiteral(QM_TEST_ARTIFACTS));
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
