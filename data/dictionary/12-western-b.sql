@@ -1210,7 +1210,7 @@ INSERT INTO XYDetail (XDrugID, InstructionsType, Specification, Characters, Ingr
      '儿童不推荐使用。',
      '老年人一般不需调整剂量，但应评估肾功能。'),
     (142, '非处方药说明书',
-     '每片含碳酸钙1.5g（相当于钙600mg）、维生素D<sub>3</sub> 125国际单位',
+     '每片含碳酸钙1.5g（相当于钙600mg）、维生素D3 125国际单位',
      '本品为类白色或白色片，可为薄膜衣片或咀嚼片。',
      '本品为复方制剂，每片含碳酸钙1.5g（相当于钙600mg）和维生素D3 125国际单位。',
      '钙是维持神经肌肉正常兴奋性、心脏功能、凝血过程和骨骼结构的必需元素；维生素D3能促进肠道对钙、磷的吸收和骨骼钙化，二者合用有利于钙的吸收和利用。',
@@ -1505,7 +1505,7 @@ INSERT INTO XYDetail (XDrugID, InstructionsType, Specification, Characters, Ingr
      '儿童用量请咨询医师或药师。',
      '老年人可按成人剂量服用。'),
     (158, '非处方药说明书',
-     '每片含维生素B<sub>1</sub> 3mg、维生素B<sub>2</sub> 1.5mg、维生素B<sub>6</sub> 0.2mg、烟酰胺10mg、泛酸钙1mg',
+     '每片含维生素B1 3mg、维生素B2 1.5mg、维生素B6 0.2mg、烟酰胺10mg、泛酸钙1mg',
      '本品为糖衣片或薄膜衣片，除去包衣后显黄色。',
      '本品为复方制剂，每片含维生素B1 3mg、维生素B2 1.5mg、维生素B6 0.2mg、烟酰胺10mg、泛酸钙1mg。',
      '本品所含的B族维生素均为体内多种酶的辅酶组成部分，参与糖、蛋白质和脂肪代谢，维持神经系统、皮肤黏膜和消化系统的正常功能。',
@@ -1541,7 +1541,7 @@ INSERT INTO druginfo (drugID, name_cn, ab_phonetic) VALUES
 
 INSERT INTO XYDetail (XDrugID, InstructionsType, Specification, Characters, Ingredients, PAT, Pharmacokinetics, Indications, DAA, AdverseReactions, Contraindications, Cautions, Overdosage, PAN, PediatricUse, GeriatricUse) VALUES
     (159, '非处方药说明书',
-     '每粒含维生素D<sub>3</sub> 400国际单位（胶囊型）',
+     '每粒含维生素D3 400国际单位（胶囊型）',
      '本品为胶囊型滴剂，内容物为淡黄色澄清油状液体。',
      '本品主要成份为维生素D3（胆骨化醇）。',
      '维生素D3在肝、肾经两次羟化生成活性形式骨化三醇，促进小肠对钙、磷的吸收，促进肾小管对钙、磷的重吸收，维持血钙和血磷的正常水平，促进骨骼和牙齿的钙化。',
