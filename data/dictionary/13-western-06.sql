@@ -25,7 +25,7 @@ INSERT INTO CategoryLink (DrugCategoryTreeCode, drugID) VALUES ('H011101', 276);
 
 -- 277 重组人促红素
 INSERT INTO XYIndex (ID, GenericName) VALUES (277, '重组人促红素');
-INSERT INTO druginfo (drugID, name_cn, ab_phonetic) VALUES (277, '重组人促红素', 'zzrchs');
+INSERT INTO druginfo (drugID, name_cn, ab_phonetic) VALUES (277, '重组人促红素', 'czrchs');
 INSERT INTO XYDetail (XDrugID, InstructionsType, Specification, Characters, Ingredients, PAT, Pharmacokinetics, Indications, DAA, AdverseReactions, Contraindications, Cautions, Overdosage, PAN, PediatricUse, GeriatricUse) VALUES (277,
 '生物制品说明书',
 '注射液：1000IU、2000IU、3000IU、4000IU、5000IU、6000IU、10000IU' || CHAR(13) || CHAR(10) || '注射用无菌粉末：2000IU、3000IU、4000IU',
