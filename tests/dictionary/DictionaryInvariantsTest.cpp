@@ -201,14 +201,14 @@ TEST_F(ShippedDictionary, MarkupOnlyInSpecifications)
 
 TEST_F(ShippedDictionary, Sizes)
 {
-    EXPECT_GE(count(QStringLiteral("SELECT count(*) FROM XYIndex")), 150);
+    EXPECT_GE(count(QStringLiteral("SELECT count(*) FROM XYIndex")), 350);
     EXPECT_GE(count(QStringLiteral("SELECT count(*) FROM CYIndex")), 80);
     EXPECT_GE(count(QStringLiteral("SELECT count(*) FROM ZYDetail")), 80);
     const QList<TreeRow> western = westernRows();
     QSet<int> depths;
     for (const TreeRow &r : western)
         depths.insert(treeCodeDepth(r.code));
-    EXPECT_GE(western.size(), 40);
+    EXPECT_GE(western.size(), 120);
     EXPECT_GE(depths.size(), 3);
     // Categories below the two patent roots.
     EXPECT_GE(patentRows().size() - 2, 20);
