@@ -25,7 +25,7 @@ INSERT INTO CategoryLink (DrugCategoryTreeCode, drugID) VALUES ('H010701', 236);
 
 -- 237 地尔硫䓬
 INSERT INTO XYIndex (ID, GenericName) VALUES (237, '地尔硫䓬');
-INSERT INTO druginfo (drugID, name_cn, ab_phonetic) VALUES (237, '地尔硫䓬', 'del');
+INSERT INTO druginfo (drugID, name_cn, ab_phonetic) VALUES (237, '地尔硫䓬', 'delz');
 INSERT INTO XYDetail (XDrugID, InstructionsType, Specification, Characters, Ingredients, PAT, Pharmacokinetics, Indications, DAA, AdverseReactions, Contraindications, Cautions, Overdosage, PAN, PediatricUse, GeriatricUse) VALUES (237,
 '化学药品说明书',
 '盐酸地尔硫䓬片：30mg' || CHAR(13) || CHAR(10) || '缓释片：90mg' || CHAR(13) || CHAR(10) || '缓释胶囊：90mg' || CHAR(13) || CHAR(10) || '注射用盐酸地尔硫䓬：10mg、50mg',

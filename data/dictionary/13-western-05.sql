@@ -88,7 +88,7 @@ INSERT INTO CategoryLink (DrugCategoryTreeCode, drugID) VALUES ('H010902', 261);
 
 -- 262 颠茄
 INSERT INTO XYIndex (ID, GenericName) VALUES (262, '颠茄');
-INSERT INTO druginfo (drugID, name_cn, ab_phonetic) VALUES (262, '颠茄', 'dj');
+INSERT INTO druginfo (drugID, name_cn, ab_phonetic) VALUES (262, '颠茄', 'dq');
 INSERT INTO XYDetail (XDrugID, InstructionsType, Specification, Characters, Ingredients, PAT, Pharmacokinetics, Indications, DAA, AdverseReactions, Contraindications, Cautions, Overdosage, PAN, PediatricUse, GeriatricUse) VALUES (262,
 '化学药品说明书',
 '颠茄片：每片含颠茄浸膏10mg' || CHAR(13) || CHAR(10) || '颠茄酊：含生物碱以莨菪碱计为0.028%～0.032%',
