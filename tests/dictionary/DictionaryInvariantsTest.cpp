@@ -201,7 +201,7 @@ TEST_F(ShippedDictionary, MarkupOnlyInSpecifications)
 
 TEST_F(ShippedDictionary, Sizes)
 {
-    EXPECT_GE(count(QStringLiteral("SELECT count(*) FROM XYIndex")), 350);
+    EXPECT_GE(count(QStringLiteral("SELECT count(*) FROM XYIndex")), 450);
     EXPECT_GE(count(QStringLiteral("SELECT count(*) FROM CYIndex")), 80);
     EXPECT_GE(count(QStringLiteral("SELECT count(*) FROM ZYDetail")), 80);
     const QList<TreeRow> western = westernRows();
