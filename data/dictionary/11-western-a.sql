@@ -231,7 +231,7 @@ INSERT INTO XYDetail (XDrugID, InstructionsType, Specification, Characters, Ingr
 '动物试验未见对胎仔有害，孕妇确有必要时可以使用（妊娠B类）。可进入乳汁，哺乳期妇女慎用。',
 '儿童宜选用干混悬剂，一日10mg/kg，一日1次，连用3日；或第1日10mg/kg，第2～5日一日5mg/kg。',
 '老年人一般无需调整剂量，但应注意心电图QT间期及肝功能变化。');
-INSERT INTO CategoryLink (DrugCategoryTreeCode, drugID) VALUES ('H010103', 11);
+INSERT INTO CategoryLink (DrugCategoryTreeCode, drugID) VALUES ('H010106', 11);
 
 -- 12 克拉霉素片
 INSERT INTO XYIndex (ID, GenericName) VALUES (12, '克拉霉素片');
@@ -252,7 +252,7 @@ INSERT INTO XYDetail (XDrugID, InstructionsType, Specification, Characters, Ingr
 '动物试验显示对胚胎有不良影响（妊娠C类），孕妇尤其妊娠早期不宜使用，除非无其他适当药物可选。可经乳汁分泌，哺乳期妇女用药应暂停哺乳。',
 '6个月以上儿童宜用干混悬剂等剂型，一日15mg/kg，分2次服用。',
 '老年人应根据肾功能调整剂量，并注意药物相互作用。');
-INSERT INTO CategoryLink (DrugCategoryTreeCode, drugID) VALUES ('H010103', 12);
+INSERT INTO CategoryLink (DrugCategoryTreeCode, drugID) VALUES ('H010106', 12);
 
 -- 13 红霉素肠溶片
 INSERT INTO XYIndex (ID, GenericName) VALUES (13, '红霉素肠溶片');
@@ -273,7 +273,7 @@ INSERT INTO XYDetail (XDrugID, InstructionsType, Specification, Characters, Ingr
 '可透过胎盘，孕妇确有必要时可以使用（妊娠B类）。乳汁中浓度较高，哺乳期妇女慎用或暂停哺乳。',
 '儿童一日20～40mg/kg，分3～4次服用。',
 '老年人使用大剂量时较易出现听力损害，应注意观察。');
-INSERT INTO CategoryLink (DrugCategoryTreeCode, drugID) VALUES ('H010103', 13);
+INSERT INTO CategoryLink (DrugCategoryTreeCode, drugID) VALUES ('H010106', 13);
 
 -- 14 罗红霉素胶囊
 INSERT INTO XYIndex (ID, GenericName) VALUES (14, '罗红霉素胶囊');
@@ -294,7 +294,7 @@ INSERT INTO XYDetail (XDrugID, InstructionsType, Specification, Characters, Ingr
 '孕妇用药安全性尚未确立，应慎用。少量经乳汁分泌，哺乳期妇女慎用或暂停哺乳。',
 '儿童一次2.5～5mg/kg，一日2次。',
 '老年人一般无需调整剂量。');
-INSERT INTO CategoryLink (DrugCategoryTreeCode, drugID) VALUES ('H010103', 14);
+INSERT INTO CategoryLink (DrugCategoryTreeCode, drugID) VALUES ('H010106', 14);
 
 -- 15 硫酸庆大霉素注射液
 INSERT INTO XYIndex (ID, GenericName) VALUES (15, '硫酸庆大霉素注射液');
@@ -303,7 +303,7 @@ INSERT INTO XYDetail (XDrugID, InstructionsType, Specification, Characters, Ingr
 '化学药品说明书',
 '1ml:20mg（2万单位）' || CHAR(13) || CHAR(10) || '1ml:40mg（4万单位）' || CHAR(13) || CHAR(10) || '2ml:80mg（8万单位）',
 '本品为无色至微黄色的澄明液体。',
-'主要成分为硫酸庆大霉素，为庆大霉素C<sub>1</sub>、C<sub>1a</sub>、C<sub>2</sub>等组分的硫酸盐混合物，属氨基糖苷类抗生素。',
+'主要成分为硫酸庆大霉素，为庆大霉素C1、C1a、C2等组分的硫酸盐混合物，属氨基糖苷类抗生素。',
 '与细菌核糖体30S亚基结合，抑制蛋白质合成并破坏细胞膜完整性，为静止期杀菌剂。对大肠埃希菌、克雷伯菌属、肠杆菌属、变形杆菌属、沙雷菌属、铜绿假单胞菌等革兰阴性杆菌及甲氧西林敏感葡萄球菌有良好作用；对链球菌作用差，对厌氧菌无效。',
 '口服难吸收。肌内注射后0.5～1小时达血药峰浓度，消除半衰期约2～3小时，肾功能不全时显著延长；血浆蛋白结合率低，不易透过血脑屏障；主要以原形经肾小球滤过排出。',
 '敏感革兰阴性杆菌所致的严重感染，如败血症、下呼吸道感染、复杂性尿路感染、腹腔感染（与抗厌氧菌药联用）、骨和软组织感染；与青霉素类联合治疗肠球菌或草绿色链球菌心内膜炎。',
@@ -357,7 +357,7 @@ INSERT INTO XYDetail (XDrugID, InstructionsType, Specification, Characters, Ingr
 '动物试验可致幼龄动物关节软骨损害，孕妇及哺乳期妇女禁用。',
 '可能影响骨关节发育，18岁以下患者禁用。',
 '老年人肾功能减退，应按肌酐清除率调整剂量；老年人（尤其合用糖皮质激素时）发生肌腱损害的风险增加，并应注意QT间期延长。');
-INSERT INTO CategoryLink (DrugCategoryTreeCode, drugID) VALUES ('H010105', 17);
+INSERT INTO CategoryLink (DrugCategoryTreeCode, drugID) VALUES ('H010109', 17);
 
 -- 18 盐酸莫西沙星片
 INSERT INTO XYIndex (ID, GenericName) VALUES (18, '盐酸莫西沙星片');
@@ -378,7 +378,7 @@ INSERT INTO XYDetail (XDrugID, InstructionsType, Specification, Characters, Ingr
 '孕妇及哺乳期妇女禁用。',
 '18岁以下患者禁用。',
 '老年人无需调整剂量，但发生QT间期延长和肌腱损害的风险增加，应注意监测。');
-INSERT INTO CategoryLink (DrugCategoryTreeCode, drugID) VALUES ('H010105', 18);
+INSERT INTO CategoryLink (DrugCategoryTreeCode, drugID) VALUES ('H010109', 18);
 
 -- 19 盐酸环丙沙星片
 INSERT INTO XYIndex (ID, GenericName) VALUES (19, '盐酸环丙沙星片');
@@ -399,7 +399,7 @@ INSERT INTO XYDetail (XDrugID, InstructionsType, Specification, Characters, Ingr
 '动物试验可致幼龄动物关节病变，孕妇及哺乳期妇女禁用。',
 '可能影响骨关节发育，18岁以下患者禁用。',
 '老年人肾功能减退，应按肌酐清除率调整剂量；老年人发生肌腱损害的风险增加。');
-INSERT INTO CategoryLink (DrugCategoryTreeCode, drugID) VALUES ('H010105', 19);
+INSERT INTO CategoryLink (DrugCategoryTreeCode, drugID) VALUES ('H010109', 19);
 
 -- 20 诺氟沙星胶囊
 INSERT INTO XYIndex (ID, GenericName) VALUES (20, '诺氟沙星胶囊');
@@ -420,7 +420,7 @@ INSERT INTO XYDetail (XDrugID, InstructionsType, Specification, Characters, Ingr
 '动物试验可致幼龄动物关节软骨损害，孕妇及哺乳期妇女禁用。',
 '可能影响骨关节发育，18岁以下患者禁用。',
 '老年人肾功能减退，应适当减量，并注意肌腱损害等不良反应。');
-INSERT INTO CategoryLink (DrugCategoryTreeCode, drugID) VALUES ('H010105', 20);
+INSERT INTO CategoryLink (DrugCategoryTreeCode, drugID) VALUES ('H010109', 20);
 
 -- 21 盐酸多西环素片
 INSERT INTO XYIndex (ID, GenericName) VALUES (21, '盐酸多西环素片');
@@ -441,7 +441,7 @@ INSERT INTO XYDetail (XDrugID, InstructionsType, Specification, Characters, Ingr
 '可透过胎盘，妊娠中晚期可致胎儿牙齿着色及骨骼发育抑制，孕妇不宜使用（妊娠D类）。可进入乳汁，哺乳期妇女用药期间应暂停哺乳。',
 '8岁以下儿童不宜使用（可致牙齿永久性黄染及釉质发育不良），确有必要（如立克次体病）时权衡利弊短期使用。',
 '老年人一般无需调整剂量，但应注意食管损伤及肝功能变化。');
-INSERT INTO CategoryLink (DrugCategoryTreeCode, drugID) VALUES ('H010106', 21);
+INSERT INTO CategoryLink (DrugCategoryTreeCode, drugID) VALUES ('H010105', 21);
 
 -- 22 盐酸米诺环素胶囊
 INSERT INTO XYIndex (ID, GenericName) VALUES (22, '盐酸米诺环素胶囊');
@@ -462,7 +462,7 @@ INSERT INTO XYDetail (XDrugID, InstructionsType, Specification, Characters, Ingr
 '可致胎儿牙齿着色及骨骼发育抑制，孕妇不宜使用（妊娠D类）。可进入乳汁，哺乳期妇女用药期间应暂停哺乳。',
 '8岁以下儿童不宜使用，以免牙齿黄染及影响骨骼发育。',
 '老年人应注意肝、肾功能，必要时减量。');
-INSERT INTO CategoryLink (DrugCategoryTreeCode, drugID) VALUES ('H010106', 22);
+INSERT INTO CategoryLink (DrugCategoryTreeCode, drugID) VALUES ('H010105', 22);
 
 -- 23 甲硝唑片
 INSERT INTO XYIndex (ID, GenericName) VALUES (23, '甲硝唑片');
@@ -483,7 +483,8 @@ INSERT INTO XYDetail (XDrugID, InstructionsType, Specification, Characters, Ingr
 '可透过胎盘，动物试验有致突变作用，妊娠早期禁用，妊娠中晚期确有指征时方可权衡使用。乳汁中浓度与血浆相近，哺乳期妇女用药期间及停药后24～48小时内应暂停哺乳。',
 '儿童厌氧菌感染一日20～50mg/kg，分3次服用；阿米巴病一日35～50mg/kg，分3次服用，疗程10日。',
 '老年人肝功能减退，药物代谢减慢，应注意监测并酌情减量。');
-INSERT INTO CategoryLink (DrugCategoryTreeCode, drugID) VALUES ('H010107', 23);
+INSERT INTO CategoryLink (DrugCategoryTreeCode, drugID) VALUES ('H010110', 23);
+INSERT INTO CategoryLink (DrugCategoryTreeCode, drugID) VALUES ('H010202', 23);
 
 -- 24 替硝唑片
 INSERT INTO XYIndex (ID, GenericName) VALUES (24, '替硝唑片');
@@ -504,7 +505,7 @@ INSERT INTO XYDetail (XDrugID, InstructionsType, Specification, Characters, Ingr
 '动物试验有致突变作用，妊娠早期禁用，妊娠中晚期应权衡利弊。可进入乳汁，哺乳期妇女用药期间及停药后3日内应暂停哺乳。',
 '12岁以下儿童不宜使用。',
 '老年人应注意肝功能，必要时调整剂量。');
-INSERT INTO CategoryLink (DrugCategoryTreeCode, drugID) VALUES ('H010107', 24);
+INSERT INTO CategoryLink (DrugCategoryTreeCode, drugID) VALUES ('H010110', 24);
 
 -- 25 氟康唑胶囊
 INSERT INTO XYIndex (ID, GenericName) VALUES (25, '氟康唑胶囊');
@@ -525,7 +526,7 @@ INSERT INTO XYDetail (XDrugID, InstructionsType, Specification, Characters, Ingr
 '妊娠早期长期大剂量（一日400～800mg）使用有致胎儿畸形的报道，孕妇应避免使用，除非为危及生命的严重真菌感染。乳汁中浓度与血浆相近，哺乳期妇女不宜使用。',
 '儿童按体重给药，一日3～12mg/kg，一日1次，视感染类型而定；一日不超过400mg。',
 '老年人应根据肾功能调整剂量。');
-INSERT INTO CategoryLink (DrugCategoryTreeCode, drugID) VALUES ('H010108', 25);
+INSERT INTO CategoryLink (DrugCategoryTreeCode, drugID) VALUES ('H010114', 25);
 
 -- 26 伊曲康唑胶囊
 INSERT INTO XYIndex (ID, GenericName) VALUES (26, '伊曲康唑胶囊');
@@ -546,7 +547,7 @@ INSERT INTO XYDetail (XDrugID, InstructionsType, Specification, Characters, Ingr
 '动物试验大剂量有致畸作用（妊娠C类），孕妇除危及生命的系统性真菌感染外不得使用。可进入乳汁，哺乳期妇女不宜使用。',
 '儿童用药资料有限，除非获益明显大于风险，一般不推荐使用。',
 '老年人临床资料有限，应权衡利弊后慎用，并注意心功能及药物相互作用。');
-INSERT INTO CategoryLink (DrugCategoryTreeCode, drugID) VALUES ('H010108', 26);
+INSERT INTO CategoryLink (DrugCategoryTreeCode, drugID) VALUES ('H010114', 26);
 
 -- 27 盐酸特比萘芬片
 INSERT INTO XYIndex (ID, GenericName) VALUES (27, '盐酸特比萘芬片');
@@ -567,7 +568,7 @@ INSERT INTO XYDetail (XDrugID, InstructionsType, Specification, Characters, Ingr
 '动物试验未见致畸，但孕妇用药经验有限，甲真菌病治疗可推迟至产后，孕妇一般不宜使用。可进入乳汁，哺乳期妇女禁用。',
 '儿童用药资料有限；头癣可按体重给药：体重20kg以下一日62.5mg，20～40kg一日125mg，40kg以上一日250mg。',
 '老年人应注意肝、肾功能，必要时调整剂量。');
-INSERT INTO CategoryLink (DrugCategoryTreeCode, drugID) VALUES ('H010108', 27);
+INSERT INTO CategoryLink (DrugCategoryTreeCode, drugID) VALUES ('H010114', 27);
 
 -- 28 制霉素片
 INSERT INTO XYIndex (ID, GenericName) VALUES (28, '制霉素片');
@@ -588,7 +589,7 @@ INSERT INTO XYDetail (XDrugID, InstructionsType, Specification, Characters, Ingr
 '口服吸收极少，孕妇及哺乳期妇女确有必要时可在医师指导下使用。',
 '儿童一日5万～10万单位/kg，分3～4次服用。',
 '老年人无需调整剂量。');
-INSERT INTO CategoryLink (DrugCategoryTreeCode, drugID) VALUES ('H010108', 28);
+INSERT INTO CategoryLink (DrugCategoryTreeCode, drugID) VALUES ('H010114', 28);
 
 -- 29 阿昔洛韦片
 INSERT INTO XYIndex (ID, GenericName) VALUES (29, '阿昔洛韦片');
@@ -609,7 +610,7 @@ INSERT INTO XYDetail (XDrugID, InstructionsType, Specification, Characters, Ingr
 '动物试验未见致畸，孕妇确有必要时可以使用（妊娠B类）。乳汁中药物浓度高于血浆，哺乳期妇女慎用。',
 '2岁以上儿童水痘：一次20mg/kg（一次不超过0.8g），一日4次，疗程5日。',
 '老年人肾功能多有减退，应按肌酐清除率调整剂量，并注意神经精神不良反应。');
-INSERT INTO CategoryLink (DrugCategoryTreeCode, drugID) VALUES ('H010109', 29);
+INSERT INTO CategoryLink (DrugCategoryTreeCode, drugID) VALUES ('H010115', 29);
 
 -- 30 盐酸伐昔洛韦片
 INSERT INTO XYIndex (ID, GenericName) VALUES (30, '盐酸伐昔洛韦片');
@@ -630,7 +631,7 @@ INSERT INTO XYDetail (XDrugID, InstructionsType, Specification, Characters, Ingr
 '孕妇确有必要时可以使用（妊娠B类）。阿昔洛韦可进入乳汁，哺乳期妇女慎用。',
 '儿童用药资料有限，一般不推荐用于儿童。',
 '老年人肾功能减退，易出现肾损害及神经精神症状，应按肾功能调整剂量并注意补足水分。');
-INSERT INTO CategoryLink (DrugCategoryTreeCode, drugID) VALUES ('H010109', 30);
+INSERT INTO CategoryLink (DrugCategoryTreeCode, drugID) VALUES ('H010115', 30);
 
 -- 31 磷酸奥司他韦胶囊
 INSERT INTO XYIndex (ID, GenericName) VALUES (31, '磷酸奥司他韦胶囊');
@@ -651,7 +652,7 @@ INSERT INTO XYDetail (XDrugID, InstructionsType, Specification, Characters, Ingr
 '现有孕妇用药资料未提示致畸风险，孕妇感染流感易发生并发症，在获益大于风险时可以使用。少量进入乳汁，哺乳期妇女可权衡使用。',
 '1岁以上儿童按体重给药，一日2次：体重15kg以下一次30mg，15～23kg一次45mg，23～40kg一次60mg，40kg以上一次75mg。',
 '老年人一般无需调整剂量，肾功能减退者按肌酐清除率调整。');
-INSERT INTO CategoryLink (DrugCategoryTreeCode, drugID) VALUES ('H010109', 31);
+INSERT INTO CategoryLink (DrugCategoryTreeCode, drugID) VALUES ('H010115', 31);
 
 -- 32 利巴韦林片
 INSERT INTO XYIndex (ID, GenericName) VALUES (32, '利巴韦林片');
@@ -672,7 +673,7 @@ INSERT INTO XYDetail (XDrugID, InstructionsType, Specification, Characters, Ingr
 '动物试验有明显致畸和杀胚胎作用（妊娠X类），孕妇禁用。哺乳期妇女用药期间应停止哺乳。',
 '6岁以上儿童一日10mg/kg，分4次服用，疗程7日。',
 '老年人肾功能多有减退，药物易蓄积而加重贫血，不推荐使用。');
-INSERT INTO CategoryLink (DrugCategoryTreeCode, drugID) VALUES ('H010109', 32);
+INSERT INTO CategoryLink (DrugCategoryTreeCode, drugID) VALUES ('H010115', 32);
 
 -- 33 异烟肼片
 INSERT INTO XYIndex (ID, GenericName) VALUES (33, '异烟肼片');
@@ -688,12 +689,12 @@ INSERT INTO XYDetail (XDrugID, InstructionsType, Specification, Characters, Ingr
 '口服。治疗：成人一日0.3g（5mg/kg），顿服；间歇疗法一次0.6～0.8g（15mg/kg，一次不超过0.9g），一周2～3次。预防：一日0.3g，顿服，疗程6～9个月。',
 '周围神经炎（手足麻木、刺痛）较常见，与剂量相关，多见于慢乙酰化者、营养不良、糖尿病及嗜酒者；肝毒性可致氨基转移酶升高甚至肝炎，35岁以上及饮酒者风险增加；偶见皮疹、发热、精神症状、惊厥及视神经炎。',
 '对本品过敏者禁用；肝功能不正常者禁用；有精神病或癫痫病史者禁用。',
-'用药期间定期检查肝功能，出现乏力、食欲减退、黄疸等应立即停药；可同服维生素B<sub>6</sub>预防周围神经炎；用药期间避免饮酒；本品可抑制苯妥英、卡马西平的代谢；进食富含酪胺或组胺的食物（如奶酪、某些鱼类）可能出现头痛、心悸、面红等反应。',
-'急性过量可出现恶心、呕吐、视物模糊、幻觉，严重者出现顽固性惊厥、代谢性酸中毒、高血糖及昏迷。应静脉给予与异烟肼过量等量的维生素B<sub>6</sub>，控制惊厥，纠正酸中毒，必要时血液透析。',
-'可透过胎盘，孕妇应权衡利弊（妊娠C类），活动性结核的孕妇一般仍需治疗，并宜补充维生素B<sub>6</sub>。可进入乳汁，哺乳期用药时应观察婴儿有无肝损害及神经炎表现。',
+'用药期间定期检查肝功能，出现乏力、食欲减退、黄疸等应立即停药；可同服维生素B6预防周围神经炎；用药期间避免饮酒；本品可抑制苯妥英、卡马西平的代谢；进食富含酪胺或组胺的食物（如奶酪、某些鱼类）可能出现头痛、心悸、面红等反应。',
+'急性过量可出现恶心、呕吐、视物模糊、幻觉，严重者出现顽固性惊厥、代谢性酸中毒、高血糖及昏迷。应静脉给予与异烟肼过量等量的维生素B6，控制惊厥，纠正酸中毒，必要时血液透析。',
+'可透过胎盘，孕妇应权衡利弊（妊娠C类），活动性结核的孕妇一般仍需治疗，并宜补充维生素B6。可进入乳汁，哺乳期用药时应观察婴儿有无肝损害及神经炎表现。',
 '儿童一日10～15mg/kg，顿服，一日不超过0.3g。',
 '老年人发生肝损害的风险增加，用药期间应密切监测肝功能。');
-INSERT INTO CategoryLink (DrugCategoryTreeCode, drugID) VALUES ('H010110', 33);
+INSERT INTO CategoryLink (DrugCategoryTreeCode, drugID) VALUES ('H010112', 33);
 
 -- 34 利福平胶囊
 INSERT INTO XYIndex (ID, GenericName) VALUES (34, '利福平胶囊');
@@ -714,7 +715,7 @@ INSERT INTO XYDetail (XDrugID, InstructionsType, Specification, Characters, Ingr
 '动物试验有致畸作用，妊娠3个月内禁用，妊娠中晚期应权衡利弊。可进入乳汁，哺乳期妇女慎用。',
 '儿童一日10～20mg/kg，空腹顿服，一日不超过0.6g。',
 '老年人肝功能减退，应酌情减量并监测肝功能。');
-INSERT INTO CategoryLink (DrugCategoryTreeCode, drugID) VALUES ('H010110', 34);
+INSERT INTO CategoryLink (DrugCategoryTreeCode, drugID) VALUES ('H010112', 34);
 
 -- 35 盐酸乙胺丁醇片
 INSERT INTO XYIndex (ID, GenericName) VALUES (35, '盐酸乙胺丁醇片');
@@ -735,7 +736,7 @@ INSERT INTO XYDetail (XDrugID, InstructionsType, Specification, Characters, Ingr
 '可透过胎盘，孕妇用于结核病治疗时一般认为较为安全，但仍应权衡利弊。乳汁中浓度接近血浆，哺乳期妇女慎用。',
 '13岁以下儿童不能准确报告视力变化，不宜使用。',
 '老年人肾功能减退，应按肾功能调整剂量并定期检查视力。');
-INSERT INTO CategoryLink (DrugCategoryTreeCode, drugID) VALUES ('H010110', 35);
+INSERT INTO CategoryLink (DrugCategoryTreeCode, drugID) VALUES ('H010112', 35);
 
 -- 36 复方磺胺甲噁唑片
 INSERT INTO XYIndex (ID, GenericName) VALUES (36, '复方磺胺甲噁唑片');
@@ -756,7 +757,7 @@ INSERT INTO XYDetail (XDrugID, InstructionsType, Specification, Characters, Ingr
 '本品为叶酸拮抗剂，妊娠晚期使用可致新生儿核黄疸，孕妇禁用。可进入乳汁，哺乳期妇女禁用。',
 '2个月以下婴儿禁用。2个月以上儿童一次按磺胺甲噁唑20～30mg/kg及甲氧苄啶4～6mg/kg，每12小时1次。',
 '老年人易发生严重皮肤反应、骨髓抑制及高钾血症，应尽量避免使用，确需使用时减量并密切监测。');
-INSERT INTO CategoryLink (DrugCategoryTreeCode, drugID) VALUES ('H010111', 36);
+INSERT INTO CategoryLink (DrugCategoryTreeCode, drugID) VALUES ('H010108', 36);
 
 -- 37 呋喃妥因肠溶片
 INSERT INTO XYIndex (ID, GenericName) VALUES (37, '呋喃妥因肠溶片');
@@ -798,7 +799,7 @@ INSERT INTO XYDetail (XDrugID, InstructionsType, Specification, Characters, Ingr
 '动物试验未见致畸，孕妇确有必要时可以使用（妊娠B类）。可少量进入乳汁，哺乳期妇女慎用。',
 '12岁以下儿童用药的安全性和有效性尚未确立。',
 '老年人一般无需调整剂量。');
-INSERT INTO CategoryLink (DrugCategoryTreeCode, drugID) VALUES ('H010111', 38);
+INSERT INTO CategoryLink (DrugCategoryTreeCode, drugID) VALUES ('H010107', 38);
 
 -- 39 对乙酰氨基酚片
 INSERT INTO XYIndex (ID, GenericName) VALUES (39, '对乙酰氨基酚片');
@@ -819,7 +820,7 @@ INSERT INTO XYDetail (XDrugID, InstructionsType, Specification, Characters, Ingr
 '可透过胎盘，孕妇短期常规剂量使用一般认为较安全，但应在医师或药师指导下使用。少量进入乳汁，哺乳期妇女短期使用较为安全。',
 '12岁以下儿童宜使用儿童剂型，一次10～15mg/kg，间隔4～6小时可重复，24小时内不超过4次。',
 '老年人肝、肾功能减退，应酌情减量，避免长期大剂量使用。');
-INSERT INTO CategoryLink (DrugCategoryTreeCode, drugID) VALUES ('H010201', 39);
+INSERT INTO CategoryLink (DrugCategoryTreeCode, drugID) VALUES ('H010402', 39);
 
 -- 40 布洛芬缓释胶囊
 INSERT INTO XYIndex (ID, GenericName) VALUES (40, '布洛芬缓释胶囊');
@@ -840,7 +841,7 @@ INSERT INTO XYDetail (XDrugID, InstructionsType, Specification, Characters, Ingr
 '妊娠晚期使用可致胎儿动脉导管提前关闭及羊水过少，孕妇及哺乳期妇女禁用（非处方使用时）。',
 '本品为缓释剂型，12岁以下儿童应使用儿童剂型（如混悬液）。',
 '老年人发生胃肠道出血和肾损害的风险较高，应慎用并使用最低有效剂量。');
-INSERT INTO CategoryLink (DrugCategoryTreeCode, drugID) VALUES ('H010201', 40);
+INSERT INTO CategoryLink (DrugCategoryTreeCode, drugID) VALUES ('H010402', 40);
 
 -- 41 双氯芬酸钠缓释片
 INSERT INTO XYIndex (ID, GenericName) VALUES (41, '双氯芬酸钠缓释片');
@@ -861,7 +862,7 @@ INSERT INTO XYDetail (XDrugID, InstructionsType, Specification, Characters, Ingr
 '妊娠早中期应权衡利弊，妊娠晚期可致胎儿动脉导管提前关闭，禁用。少量进入乳汁，哺乳期妇女不宜使用。',
 '本品缓释剂量较大，不宜用于儿童。',
 '老年人胃肠道出血、肾损害及心血管风险较高，应慎用并从最低有效剂量开始。');
-INSERT INTO CategoryLink (DrugCategoryTreeCode, drugID) VALUES ('H010201', 41);
+INSERT INTO CategoryLink (DrugCategoryTreeCode, drugID) VALUES ('H010402', 41);
 
 -- 42 塞来昔布胶囊
 INSERT INTO XYIndex (ID, GenericName) VALUES (42, '塞来昔布胶囊');
@@ -882,7 +883,7 @@ INSERT INTO XYDetail (XDrugID, InstructionsType, Specification, Characters, Ingr
 '妊娠30周以后可致胎儿动脉导管提前关闭，应避免使用；妊娠早中期应权衡利弊。少量进入乳汁，哺乳期妇女应权衡利弊。',
 '18岁以下患者用药的安全性和有效性尚未确立。',
 '老年人一般无需调整剂量，体重低于50kg者宜从最低推荐剂量开始，并注意胃肠道及心血管风险。');
-INSERT INTO CategoryLink (DrugCategoryTreeCode, drugID) VALUES ('H010201', 42);
+INSERT INTO CategoryLink (DrugCategoryTreeCode, drugID) VALUES ('H010402', 42);
 
 -- 43 美洛昔康片
 INSERT INTO XYIndex (ID, GenericName) VALUES (43, '美洛昔康片');
@@ -903,7 +904,7 @@ INSERT INTO XYDetail (XDrugID, InstructionsType, Specification, Characters, Ingr
 '妊娠晚期可致胎儿动脉导管提前关闭，孕妇禁用。可进入乳汁，哺乳期妇女禁用。',
 '儿童及青少年用药的安全性尚未确立，不推荐使用。',
 '老年人宜从一日7.5mg开始，并注意胃肠道、肾功能及心血管不良反应。');
-INSERT INTO CategoryLink (DrugCategoryTreeCode, drugID) VALUES ('H010201', 43);
+INSERT INTO CategoryLink (DrugCategoryTreeCode, drugID) VALUES ('H010402', 43);
 
 -- 44 洛索洛芬钠片
 INSERT INTO XYIndex (ID, GenericName) VALUES (44, '洛索洛芬钠片');
@@ -924,7 +925,7 @@ INSERT INTO XYDetail (XDrugID, InstructionsType, Specification, Characters, Ingr
 '妊娠晚期禁用；孕妇及可能妊娠的妇女仅在确有必要时使用。哺乳期妇女用药期间应避免哺乳。',
 '儿童用药的安全性尚未确立。',
 '老年人易出现不良反应，应从小剂量开始并注意观察。');
-INSERT INTO CategoryLink (DrugCategoryTreeCode, drugID) VALUES ('H010201', 44);
+INSERT INTO CategoryLink (DrugCategoryTreeCode, drugID) VALUES ('H010402', 44);
 
 -- 45 别嘌醇片
 INSERT INTO XYIndex (ID, GenericName) VALUES (45, '别嘌醇片');
@@ -945,7 +946,7 @@ INSERT INTO XYDetail (XDrugID, InstructionsType, Specification, Characters, Ingr
 '孕妇用药的安全性尚未确立，不宜使用。可进入乳汁，哺乳期妇女不宜使用。',
 '儿童仅用于继发性高尿酸血症（如肿瘤化疗时）：6岁以下一次50mg，一日1～3次；6～10岁一次100mg，一日1～3次。',
 '老年人肾功能多有减退，应从小剂量开始，并根据肾功能调整剂量。');
-INSERT INTO CategoryLink (DrugCategoryTreeCode, drugID) VALUES ('H010202', 45);
+INSERT INTO CategoryLink (DrugCategoryTreeCode, drugID) VALUES ('H010403', 45);
 
 -- 46 秋水仙碱片
 INSERT INTO XYIndex (ID, GenericName) VALUES (46, '秋水仙碱片');
@@ -966,7 +967,7 @@ INSERT INTO XYDetail (XDrugID, InstructionsType, Specification, Characters, Ingr
 '本品可干扰细胞有丝分裂，孕妇禁用。可进入乳汁，哺乳期妇女禁用。',
 '儿童用药经验有限，仅在医师指导下用于家族性地中海热等特定疾病。',
 '老年人肾功能多有减退，易发生蓄积中毒，应减量并密切观察。');
-INSERT INTO CategoryLink (DrugCategoryTreeCode, drugID) VALUES ('H010202', 46);
+INSERT INTO CategoryLink (DrugCategoryTreeCode, drugID) VALUES ('H010403', 46);
 
 -- 47 非布司他片
 INSERT INTO XYIndex (ID, GenericName) VALUES (47, '非布司他片');
@@ -987,7 +988,7 @@ INSERT INTO XYDetail (XDrugID, InstructionsType, Specification, Characters, Ingr
 '孕妇用药资料不足，不推荐使用。是否经人乳汁分泌尚不明确，哺乳期妇女不推荐使用。',
 '18岁以下患者用药的安全性和有效性尚未确立。',
 '老年人无需调整剂量。');
-INSERT INTO CategoryLink (DrugCategoryTreeCode, drugID) VALUES ('H010202', 47);
+INSERT INTO CategoryLink (DrugCategoryTreeCode, drugID) VALUES ('H010403', 47);
 
 -- 48 盐酸曲马多缓释片
 INSERT INTO XYIndex (ID, GenericName) VALUES (48, '盐酸曲马多缓释片');
@@ -1008,7 +1009,7 @@ INSERT INTO XYDetail (XDrugID, InstructionsType, Specification, Characters, Ingr
 '可透过胎盘，妊娠期长期使用可致新生儿戒断综合征，孕妇不宜使用。可进入乳汁，哺乳期妇女不推荐使用。',
 '12岁以下儿童禁用；缓释片剂量较大，不宜用于儿童。',
 '75岁以上老年人药物消除延长，一日剂量不宜超过0.3g。');
-INSERT INTO CategoryLink (DrugCategoryTreeCode, drugID) VALUES ('H010203', 48);
+INSERT INTO CategoryLink (DrugCategoryTreeCode, drugID) VALUES ('H010401', 48);
 
 -- 49 硫酸吗啡缓释片
 INSERT INTO XYIndex (ID, GenericName) VALUES (49, '硫酸吗啡缓释片');
@@ -1029,7 +1030,7 @@ INSERT INTO XYDetail (XDrugID, InstructionsType, Specification, Characters, Ingr
 '可透过胎盘，可致新生儿呼吸抑制及戒断综合征，孕妇及临产妇女禁用。可进入乳汁，哺乳期妇女禁用。',
 '儿童用药资料有限，应慎用，剂量须严格个体化。',
 '老年人对本品较敏感，清除减慢，应从小剂量开始并密切观察呼吸情况。');
-INSERT INTO CategoryLink (DrugCategoryTreeCode, drugID) VALUES ('H010203', 49);
+INSERT INTO CategoryLink (DrugCategoryTreeCode, drugID) VALUES ('H010401', 49);
 
 -- 50 磷酸可待因片
 INSERT INTO XYIndex (ID, GenericName) VALUES (50, '磷酸可待因片');
@@ -1050,8 +1051,8 @@ INSERT INTO XYDetail (XDrugID, InstructionsType, Specification, Characters, Ingr
 '可透过胎盘，分娩期使用可致新生儿呼吸抑制，长期使用可致新生儿戒断症状，孕妇慎用。可经乳汁分泌，CYP2D6超快代谢的母亲可使婴儿发生吗啡中毒，哺乳期妇女禁用。',
 '12岁以下儿童禁用。',
 '老年人对本品较敏感，应减量使用并注意呼吸抑制及便秘。');
-INSERT INTO CategoryLink (DrugCategoryTreeCode, drugID) VALUES ('H010203', 50);
-INSERT INTO CategoryLink (DrugCategoryTreeCode, drugID) VALUES ('H010501', 50);
+INSERT INTO CategoryLink (DrugCategoryTreeCode, drugID) VALUES ('H010401', 50);
+INSERT INTO CategoryLink (DrugCategoryTreeCode, drugID) VALUES ('H010802', 50);
 
 -- 51 地西泮片
 INSERT INTO XYIndex (ID, GenericName) VALUES (51, '地西泮片');
@@ -1072,7 +1073,8 @@ INSERT INTO XYDetail (XDrugID, InstructionsType, Specification, Characters, Ingr
 '妊娠早期使用可能增加致畸风险，妊娠晚期使用可致新生儿肌张力低下、呼吸抑制及戒断症状，孕妇应避免使用（妊娠D类）。可经乳汁分泌，哺乳期妇女应避免使用。',
 '6个月以下婴儿禁用。6个月以上儿童一次1～2.5mg（或0.04～0.2mg/kg），一日3～4次，根据情况调整。',
 '老年人对本品敏感，易出现嗜睡、共济失调和跌倒，应从小剂量开始，如一次2～2.5mg，一日1～2次。');
-INSERT INTO CategoryLink (DrugCategoryTreeCode, drugID) VALUES ('H010301', 51);
+INSERT INTO CategoryLink (DrugCategoryTreeCode, drugID) VALUES ('H010603', 51);
+INSERT INTO CategoryLink (DrugCategoryTreeCode, drugID) VALUES ('H010605', 51);
 
 -- 52 艾司唑仑片
 INSERT INTO XYIndex (ID, GenericName) VALUES (52, '艾司唑仑片');
@@ -1093,7 +1095,7 @@ INSERT INTO XYDetail (XDrugID, InstructionsType, Specification, Characters, Ingr
 '动物及临床资料提示可致胎儿损害，孕妇禁用（妊娠X类）。可经乳汁分泌，哺乳期妇女不宜使用。',
 '18岁以下患者用药的安全性尚未确立，不推荐使用。',
 '老年人对本品敏感，应从小剂量（如睡前0.5～1mg）开始，并注意防止跌倒。');
-INSERT INTO CategoryLink (DrugCategoryTreeCode, drugID) VALUES ('H010301', 52);
+INSERT INTO CategoryLink (DrugCategoryTreeCode, drugID) VALUES ('H010605', 52);
 
 -- 53 阿普唑仑片
 INSERT INTO XYIndex (ID, GenericName) VALUES (53, '阿普唑仑片');
@@ -1114,7 +1116,7 @@ INSERT INTO XYDetail (XDrugID, InstructionsType, Specification, Characters, Ingr
 '妊娠期使用可能对胎儿有害，妊娠晚期可致新生儿肌张力低下及戒断症状，孕妇应避免使用（妊娠D类）。可经乳汁分泌，哺乳期妇女不宜使用。',
 '18岁以下患者用药的安全性尚未确立，不推荐使用。',
 '老年人对本品敏感，起始剂量一次0.2mg，一日2～3次，并注意防止跌倒。');
-INSERT INTO CategoryLink (DrugCategoryTreeCode, drugID) VALUES ('H010301', 53);
+INSERT INTO CategoryLink (DrugCategoryTreeCode, drugID) VALUES ('H010603', 53);
 
 -- 54 佐匹克隆片
 INSERT INTO XYIndex (ID, GenericName) VALUES (54, '佐匹克隆片');
@@ -1135,7 +1137,7 @@ INSERT INTO XYDetail (XDrugID, InstructionsType, Specification, Characters, Ingr
 '孕妇用药资料有限，妊娠晚期使用可致新生儿镇静及戒断症状，孕妇不宜使用。乳汁中浓度较高，哺乳期妇女不宜使用。',
 '18岁以下患者用药的安全性和有效性尚未确立，不推荐使用。',
 '老年人对本品敏感，起始剂量一次3.75mg，并注意防止夜间跌倒。');
-INSERT INTO CategoryLink (DrugCategoryTreeCode, drugID) VALUES ('H010301', 54);
+INSERT INTO CategoryLink (DrugCategoryTreeCode, drugID) VALUES ('H010605', 54);
 
 -- 55 酒石酸唑吡坦片
 INSERT INTO XYIndex (ID, GenericName) VALUES (55, '酒石酸唑吡坦片');
@@ -1145,7 +1147,7 @@ INSERT INTO XYDetail (XDrugID, InstructionsType, Specification, Characters, Ingr
 '5mg' || CHAR(13) || CHAR(10) || '10mg',
 '本品为薄膜衣片，除去包衣后显白色或类白色。',
 '主要成分为酒石酸唑吡坦，属咪唑并吡啶类非苯二氮䓬类催眠药。',
-'选择性作用于含α<sub>1</sub>亚单位的γ-氨基丁酸A型受体苯二氮䓬结合位点，催眠作用强，可缩短入睡时间、延长睡眠时间；抗焦虑、抗惊厥及肌肉松弛作用弱。',
+'选择性作用于含α1亚单位的γ-氨基丁酸A型受体苯二氮䓬结合位点，催眠作用强，可缩短入睡时间、延长睡眠时间；抗焦虑、抗惊厥及肌肉松弛作用弱。',
 '口服吸收迅速，生物利用度约70%，0.5～3小时达血药峰浓度；消除半衰期约2.5小时；经肝CYP3A4等代谢为无活性产物，经肾和粪便排出。',
 '偶发性、暂时性及慢性失眠症的短期治疗。',
 '口服，临睡前服用。成人一次10mg，一日不超过10mg；老年人及肝功能不全者一次5mg。疗程应尽量短，通常数日至2周，最长不超过4周。',
@@ -1156,7 +1158,7 @@ INSERT INTO XYDetail (XDrugID, InstructionsType, Specification, Characters, Ingr
 '孕妇用药资料有限，妊娠晚期使用可致新生儿呼吸抑制及戒断症状，孕妇不宜使用。少量进入乳汁，哺乳期妇女不宜使用。',
 '18岁以下患者用药的安全性和有效性尚未确立，不推荐使用。',
 '老年人对本品敏感，剂量一次5mg，并注意防止夜间跌倒。');
-INSERT INTO CategoryLink (DrugCategoryTreeCode, drugID) VALUES ('H010301', 55);
+INSERT INTO CategoryLink (DrugCategoryTreeCode, drugID) VALUES ('H010605', 55);
 
 -- 56 卡马西平片
 INSERT INTO XYIndex (ID, GenericName) VALUES (56, '卡马西平片');
@@ -1177,7 +1179,7 @@ INSERT INTO XYDetail (XDrugID, InstructionsType, Specification, Characters, Ingr
 '可透过胎盘，可致胎儿神经管缺陷等畸形（妊娠D类），孕妇应权衡利弊，必须使用时宜单药最低有效剂量并补充叶酸。可进入乳汁，哺乳期妇女慎用。',
 '儿童初始一日10～20mg/kg，分2～3次服用，逐渐增量；6岁以下一日不超过35mg/kg，6～12岁一般一日0.4～0.8g。',
 '老年人易出现低钠血症、意识模糊、激越及心律失常，应从小剂量开始并监测。');
-INSERT INTO CategoryLink (DrugCategoryTreeCode, drugID) VALUES ('H010302', 56);
+INSERT INTO CategoryLink (DrugCategoryTreeCode, drugID) VALUES ('H010503', 56);
 
 -- 57 丙戊酸钠缓释片
 INSERT INTO XYIndex (ID, GenericName) VALUES (57, '丙戊酸钠缓释片');
@@ -1198,7 +1200,7 @@ INSERT INTO XYDetail (XDrugID, InstructionsType, Specification, Characters, Ingr
 '本品致畸风险高（神经管缺陷等），并可损害子代认知发育；除非无其他有效治疗选择，孕妇及未采取有效避孕措施的育龄女性不应使用，必须使用时应单药最低有效剂量并补充叶酸。少量进入乳汁，哺乳期妇女应权衡利弊。',
 '儿童常用维持剂量一日20～30mg/kg；体重较低的幼儿宜选用口服溶液等剂型；3岁以下儿童发生肝毒性的风险较高，应尽量单药治疗并严密监测。',
 '老年人血浆蛋白结合率降低，游离药物浓度升高，应从小剂量开始并缓慢增量。');
-INSERT INTO CategoryLink (DrugCategoryTreeCode, drugID) VALUES ('H010302', 57);
+INSERT INTO CategoryLink (DrugCategoryTreeCode, drugID) VALUES ('H010503', 57);
 
 -- 58 苯妥英钠片
 INSERT INTO XYIndex (ID, GenericName) VALUES (58, '苯妥英钠片');
@@ -1219,7 +1221,7 @@ INSERT INTO XYDetail (XDrugID, InstructionsType, Specification, Characters, Ingr
 '可致胎儿乙内酰脲综合征等畸形，并可致新生儿出血（维生素K缺乏），孕妇应权衡利弊（妊娠D类）。可进入乳汁，哺乳期妇女不宜使用。',
 '儿童开始一日5mg/kg，分2～3次服用，按需调整，一日不超过250mg；维持量一日4～8mg/kg。',
 '老年人药物代谢减慢，血浆白蛋白偏低，应减量并监测血药浓度。');
-INSERT INTO CategoryLink (DrugCategoryTreeCode, drugID) VALUES ('H010302', 58);
+INSERT INTO CategoryLink (DrugCategoryTreeCode, drugID) VALUES ('H010503', 58);
 
 -- 59 左乙拉西坦片
 INSERT INTO XYIndex (ID, GenericName) VALUES (59, '左乙拉西坦片');
@@ -1240,7 +1242,7 @@ INSERT INTO XYDetail (XDrugID, InstructionsType, Specification, Characters, Ingr
 '现有资料未提示明显增加主要先天畸形风险，孕妇确有必要时可以使用，妊娠期药物清除增加，应注意监测。可进入乳汁，不推荐哺乳。',
 '4岁以上儿童起始一次10mg/kg，一日2次，可逐渐增至一次30mg/kg，一日2次；体重50kg以上者同成人剂量；低龄儿童宜用口服溶液。',
 '老年人应根据肾功能调整剂量。');
-INSERT INTO CategoryLink (DrugCategoryTreeCode, drugID) VALUES ('H010302', 59);
+INSERT INTO CategoryLink (DrugCategoryTreeCode, drugID) VALUES ('H010503', 59);
 
 -- 60 拉莫三嗪片
 INSERT INTO XYIndex (ID, GenericName) VALUES (60, '拉莫三嗪片');
@@ -1261,7 +1263,7 @@ INSERT INTO XYDetail (XDrugID, InstructionsType, Specification, Characters, Ingr
 '妊娠早期用药的大样本资料未显示主要畸形风险明显增加，孕妇可权衡使用；妊娠期药物清除加快，应监测血药浓度；本品为弱二氢叶酸还原酶抑制剂，宜补充叶酸。可进入乳汁，婴儿血药浓度可较高，哺乳期应权衡利弊并观察婴儿。',
 '2～12岁儿童按体重缓慢递增剂量，儿童发生严重皮疹的风险高于成人，应严密观察。',
 '老年人药代动力学与成人无明显差异，一般无需特别调整剂量。');
-INSERT INTO CategoryLink (DrugCategoryTreeCode, drugID) VALUES ('H010302', 60);
+INSERT INTO CategoryLink (DrugCategoryTreeCode, drugID) VALUES ('H010503', 60);
 
 -- 61 多巴丝肼片
 INSERT INTO XYIndex (ID, GenericName) VALUES (61, '多巴丝肼片');
@@ -1282,7 +1284,7 @@ INSERT INTO XYDetail (XDrugID, InstructionsType, Specification, Characters, Ingr
 '动物试验可致胎仔骨骼畸形，孕妇禁用。本品可抑制泌乳，哺乳期妇女禁用。',
 '25岁以下患者骨骼发育尚未完全，禁用。',
 '老年人宜从小剂量开始，缓慢增量，并注意直立性低血压和精神症状。');
-INSERT INTO CategoryLink (DrugCategoryTreeCode, drugID) VALUES ('H010303', 61);
+INSERT INTO CategoryLink (DrugCategoryTreeCode, drugID) VALUES ('H010501', 61);
 
 -- 62 盐酸普拉克索片
 INSERT INTO XYIndex (ID, GenericName) VALUES (62, '盐酸普拉克索片');
@@ -1292,7 +1294,7 @@ INSERT INTO XYDetail (XDrugID, InstructionsType, Specification, Characters, Ingr
 '0.125mg；0.25mg；1.0mg（按盐酸普拉克索一水合物计）',
 '本品为白色或类白色片。',
 '主要成分为盐酸普拉克索，属非麦角类多巴胺受体激动剂。',
-'选择性激动多巴胺D<sub>2</sub>亚族受体，对D<sub>3</sub>受体亲和力较高，通过直接兴奋纹状体多巴胺受体缓解帕金森病的运动症状；亦可改善不宁腿综合征症状。',
+'选择性激动多巴胺D2亚族受体，对D3受体亲和力较高，通过直接兴奋纹状体多巴胺受体缓解帕金森病的运动症状；亦可改善不宁腿综合征症状。',
 '口服吸收迅速完全，生物利用度90%以上，1～3小时达血药峰浓度；血浆蛋白结合率低于20%；消除半衰期约8～12小时；约90%以原形经肾排出，肾功能不全时清除减慢。',
 '特发性帕金森病的症状和体征，可单独使用或与左旋多巴联用；中度至重度特发性不宁腿综合征。',
 '口服。帕金森病：起始一次0.125mg，一日3次，每5～7日增量一次，维持剂量一日0.375～4.5mg，分3次服用，一日最大4.5mg。不宁腿综合征：睡前2～3小时服用，起始一次0.125mg，一日1次，必要时每4～7日增量，一日最大0.75mg。剂量均按盐酸普拉克索一水合物计。',
@@ -1303,7 +1305,7 @@ INSERT INTO XYDetail (XDrugID, InstructionsType, Specification, Characters, Ingr
 '孕妇用药资料有限，不宜使用。本品可抑制催乳素分泌而影响泌乳，哺乳期妇女不宜使用。',
 '18岁以下患者用药的安全性和有效性尚未确立。',
 '老年人应根据肾功能调整剂量，并注意幻觉及直立性低血压。');
-INSERT INTO CategoryLink (DrugCategoryTreeCode, drugID) VALUES ('H010303', 62);
+INSERT INTO CategoryLink (DrugCategoryTreeCode, drugID) VALUES ('H010501', 62);
 
 -- 63 奥氮平片
 INSERT INTO XYIndex (ID, GenericName) VALUES (63, '奥氮平片');
@@ -1313,7 +1315,7 @@ INSERT INTO XYDetail (XDrugID, InstructionsType, Specification, Characters, Ingr
 '5mg' || CHAR(13) || CHAR(10) || '10mg',
 '本品为薄膜衣片，除去包衣后显黄色。',
 '主要成分为奥氮平，化学名为2-甲基-4-(4-甲基-1-哌嗪基)-10H-噻吩并[2,3-b][1,5]苯并二氮杂䓬。',
-'第二代（非典型）抗精神病药，对5-HT<sub>2A</sub>、多巴胺D<sub>1</sub>～D<sub>4</sub>、毒蕈碱M、组胺H<sub>1</sub>及α<sub>1</sub>肾上腺素受体均有亲和力，通过拮抗5-HT<sub>2A</sub>和D<sub>2</sub>受体发挥抗精神病作用，锥体外系反应较少。',
+'第二代（非典型）抗精神病药，对5-HT2A、多巴胺D1～D4、毒蕈碱M、组胺H1及α1肾上腺素受体均有亲和力，通过拮抗5-HT2A和D2受体发挥抗精神病作用，锥体外系反应较少。',
 '口服吸收良好，不受进食影响，约5～8小时达血药峰浓度；血浆蛋白结合率约93%；消除半衰期约33小时（21～54小时），吸烟者和男性清除较快；经肝CYP1A2及葡萄糖醛酸化代谢，约57%经尿、其余经粪便排出。',
 '精神分裂症；中度至重度躁狂发作；对奥氮平治疗有效的躁狂发作患者，用于预防双相情感障碍复发。',
 '口服，一日1次，不受进食影响。精神分裂症：起始一日10mg。躁狂发作：单药治疗起始一日15mg，合并治疗一日10mg。根据病情在一日5～20mg范围内调整。',
@@ -1324,7 +1326,7 @@ INSERT INTO XYDetail (XDrugID, InstructionsType, Specification, Characters, Ingr
 '孕妇仅在获益大于风险时使用，妊娠晚期暴露可致新生儿锥体外系症状和戒断症状。可经乳汁分泌，用药期间不宜哺乳。',
 '18岁以下患者用药的安全性和有效性尚未确立。',
 '65岁以上患者起始剂量一般为一日5mg，并注意直立性低血压和跌倒风险。');
-INSERT INTO CategoryLink (DrugCategoryTreeCode, drugID) VALUES ('H010304', 63);
+INSERT INTO CategoryLink (DrugCategoryTreeCode, drugID) VALUES ('H010601', 63);
 
 -- 64 利培酮片
 INSERT INTO XYIndex (ID, GenericName) VALUES (64, '利培酮片');
@@ -1334,7 +1336,7 @@ INSERT INTO XYDetail (XDrugID, InstructionsType, Specification, Characters, Ingr
 '1mg' || CHAR(13) || CHAR(10) || '2mg',
 '本品为薄膜衣片，除去包衣后显白色或类白色。',
 '主要成分为利培酮，属苯并异噁唑类第二代抗精神病药。',
-'对5-HT<sub>2A</sub>受体和多巴胺D<sub>2</sub>受体有强拮抗作用，亦可拮抗α<sub>1</sub>、α<sub>2</sub>肾上腺素受体和组胺H<sub>1</sub>受体，对阳性症状和阴性症状均有效。',
+'对5-HT2A受体和多巴胺D2受体有强拮抗作用，亦可拮抗α1、α2肾上腺素受体和组胺H1受体，对阳性症状和阴性症状均有效。',
 '口服吸收完全，约1小时达血药峰浓度；经CYP2D6代谢为活性代谢物9-羟基利培酮（帕利哌酮），两者共同构成活性部分，活性部分消除半衰期约24小时；主要经肾排出。',
 '急性和慢性精神分裂症，以及其他各种精神病性状态的明显阳性症状和阴性症状；双相情感障碍的躁狂发作。',
 '口服，一日1～2次。精神分裂症：起始一次1mg，一日2次，第2日增至一次2mg，一日2次，以后视情况调整；多数患者一日4～6mg为适宜剂量，一日超过10mg一般不增加疗效。躁狂发作：起始一日2～3mg，一日1次，每日可增减1mg，一般一日1～6mg。',
@@ -1345,7 +1347,7 @@ INSERT INTO XYDetail (XDrugID, InstructionsType, Specification, Characters, Ingr
 '孕妇仅在获益大于风险时使用，妊娠晚期暴露可致新生儿锥体外系症状和戒断症状。可经乳汁分泌，用药期间不宜哺乳。',
 '儿童及青少年用于精神分裂症的经验有限，应在专科医师指导下使用。',
 '老年人起始剂量一次0.5mg，一日2次，可逐渐增至一次1～2mg，一日2次，并注意直立性低血压。');
-INSERT INTO CategoryLink (DrugCategoryTreeCode, drugID) VALUES ('H010304', 64);
+INSERT INTO CategoryLink (DrugCategoryTreeCode, drugID) VALUES ('H010601', 64);
 
 -- 65 富马酸喹硫平片
 INSERT INTO XYIndex (ID, GenericName) VALUES (65, '富马酸喹硫平片');
@@ -1355,7 +1357,7 @@ INSERT INTO XYDetail (XDrugID, InstructionsType, Specification, Characters, Ingr
 '25mg' || CHAR(13) || CHAR(10) || '100mg' || CHAR(13) || CHAR(10) || '200mg（均按喹硫平计）',
 '本品为薄膜衣片，除去包衣后显白色或类白色。',
 '主要成分为富马酸喹硫平，属二苯并硫氮杂䓬类第二代抗精神病药。',
-'拮抗5-HT<sub>2A</sub>受体和多巴胺D<sub>2</sub>受体，对D<sub>2</sub>受体亲和力较低且解离快，锥体外系反应和催乳素升高少见；对组胺H<sub>1</sub>和α<sub>1</sub>受体的拮抗作用可致镇静和直立性低血压；活性代谢物去甲喹硫平具有一定抗抑郁作用。',
+'拮抗5-HT2A受体和多巴胺D2受体，对D2受体亲和力较低且解离快，锥体外系反应和催乳素升高少见；对组胺H1和α1受体的拮抗作用可致镇静和直立性低血压；活性代谢物去甲喹硫平具有一定抗抑郁作用。',
 '口服吸收良好，约1.5小时达血药峰浓度；血浆蛋白结合率约83%；消除半衰期约7小时；主要经肝CYP3A4代谢，代谢物经尿和粪便排出。',
 '精神分裂症；双相情感障碍的躁狂发作。',
 '口服，一日2次。精神分裂症：第1日一日50mg，第2日100mg，第3日200mg，第4日300mg，此后一般一日300～450mg，可在一日150～750mg范围内调整。躁狂发作：第1～4日一日剂量分别为100mg、200mg、300mg、400mg，此后可按需逐渐增至一日800mg，常用一日400～800mg。',
@@ -1366,7 +1368,7 @@ INSERT INTO XYDetail (XDrugID, InstructionsType, Specification, Characters, Ingr
 '孕妇仅在获益大于风险时使用，妊娠晚期暴露可致新生儿锥体外系症状和戒断症状。可经乳汁分泌，用药期间不宜哺乳。',
 '18岁以下患者用药的安全性和有效性尚未确立。',
 '老年人清除率降低约30%～50%，起始剂量一日25mg，每日增加25～50mg，直至有效剂量。');
-INSERT INTO CategoryLink (DrugCategoryTreeCode, drugID) VALUES ('H010304', 65);
+INSERT INTO CategoryLink (DrugCategoryTreeCode, drugID) VALUES ('H010601', 65);
 
 -- 66 盐酸氟西汀胶囊
 INSERT INTO XYIndex (ID, GenericName) VALUES (66, '盐酸氟西汀胶囊');
@@ -1387,7 +1389,7 @@ INSERT INTO XYDetail (XDrugID, InstructionsType, Specification, Characters, Ingr
 '孕妇应权衡利弊，妊娠晚期使用可致新生儿适应不良综合征及持续性肺动脉高压。可经乳汁分泌，哺乳期妇女不宜使用。',
 '儿童及青少年用药应权衡利弊并密切观察自杀倾向；8岁以上抑郁症患儿可从一日10mg开始。',
 '老年人应从较低剂量开始，并注意低钠血症和跌倒风险。');
-INSERT INTO CategoryLink (DrugCategoryTreeCode, drugID) VALUES ('H010305', 66);
+INSERT INTO CategoryLink (DrugCategoryTreeCode, drugID) VALUES ('H010602', 66);
 
 -- 67 盐酸舍曲林片
 INSERT INTO XYIndex (ID, GenericName) VALUES (67, '盐酸舍曲林片');
@@ -1408,7 +1410,7 @@ INSERT INTO XYDetail (XDrugID, InstructionsType, Specification, Characters, Ingr
 '孕妇应权衡利弊，妊娠晚期使用可致新生儿适应不良综合征及持续性肺动脉高压。少量进入乳汁，哺乳期妇女确需使用时应权衡利弊并观察婴儿。',
 '6～12岁强迫症患儿起始一日25mg，13～17岁起始一日50mg；儿童及青少年用于抑郁症应权衡利弊并密切观察自杀倾向。',
 '老年人一般无需特别调整剂量，但应注意低钠血症和跌倒风险。');
-INSERT INTO CategoryLink (DrugCategoryTreeCode, drugID) VALUES ('H010305', 67);
+INSERT INTO CategoryLink (DrugCategoryTreeCode, drugID) VALUES ('H010602', 67);
 
 -- 68 盐酸帕罗西汀片
 INSERT INTO XYIndex (ID, GenericName) VALUES (68, '盐酸帕罗西汀片');
@@ -1429,7 +1431,7 @@ INSERT INTO XYDetail (XDrugID, InstructionsType, Specification, Characters, Ingr
 '妊娠早期暴露可能增加胎儿心血管畸形风险，妊娠晚期可致新生儿适应不良综合征，孕妇及计划妊娠妇女一般不宜使用。少量进入乳汁，哺乳期妇女应权衡利弊。',
 '18岁以下患者使用缺乏疗效证据并可能增加自杀风险，不推荐使用。',
 '老年人起始一日20mg，一日最大不超过40mg。');
-INSERT INTO CategoryLink (DrugCategoryTreeCode, drugID) VALUES ('H010305', 68);
+INSERT INTO CategoryLink (DrugCategoryTreeCode, drugID) VALUES ('H010602', 68);
 
 -- 69 草酸艾司西酞普兰片
 INSERT INTO XYIndex (ID, GenericName) VALUES (69, '草酸艾司西酞普兰片');
@@ -1450,7 +1452,7 @@ INSERT INTO XYDetail (XDrugID, InstructionsType, Specification, Characters, Ingr
 '孕妇应权衡利弊，妊娠晚期使用可致新生儿适应不良综合征及持续性肺动脉高压。可进入乳汁，哺乳期妇女不宜使用。',
 '18岁以下患者不推荐使用。',
 '65岁以上患者起始一日5mg，根据疗效可增至一日最大10mg。');
-INSERT INTO CategoryLink (DrugCategoryTreeCode, drugID) VALUES ('H010305', 69);
+INSERT INTO CategoryLink (DrugCategoryTreeCode, drugID) VALUES ('H010602', 69);
 
 -- 70 盐酸多奈哌齐片
 INSERT INTO XYIndex (ID, GenericName) VALUES (70, '盐酸多奈哌齐片');
@@ -1471,7 +1473,7 @@ INSERT INTO XYDetail (XDrugID, InstructionsType, Specification, Characters, Ingr
 '孕妇用药资料不足，不宜使用。是否经乳汁分泌尚不明确，哺乳期妇女不宜使用。',
 '儿童不推荐使用。',
 '本品主要用于老年患者，一般无需调整剂量，但应注意心动过缓、晕厥及跌倒风险。');
-INSERT INTO CategoryLink (DrugCategoryTreeCode, drugID) VALUES ('H010306', 70);
+INSERT INTO CategoryLink (DrugCategoryTreeCode, drugID) VALUES ('H010506', 70);
 
 -- 71 胞磷胆碱钠胶囊
 INSERT INTO XYIndex (ID, GenericName) VALUES (71, '胞磷胆碱钠胶囊');
@@ -1492,7 +1494,7 @@ INSERT INTO XYDetail (XDrugID, InstructionsType, Specification, Characters, Ingr
 '孕妇及哺乳期妇女用药资料不足，应慎用。',
 '儿童用药资料有限，应在医师指导下使用。',
 '老年人一般无需调整剂量。');
-INSERT INTO CategoryLink (DrugCategoryTreeCode, drugID) VALUES ('H010306', 71);
+INSERT INTO CategoryLink (DrugCategoryTreeCode, drugID) VALUES ('H010504', 71);
 
 -- 72 氢溴酸右美沙芬片
 INSERT INTO XYIndex (ID, GenericName) VALUES (72, '氢溴酸右美沙芬片');
@@ -1513,7 +1515,7 @@ INSERT INTO XYDetail (XDrugID, InstructionsType, Specification, Characters, Ingr
 '妊娠3个月内的孕妇禁用，妊娠中晚期应在医师指导下使用。哺乳期妇女禁用。',
 '儿童用量请咨询医师或药师，宜选用儿童剂型。',
 '老年人用药应在医师或药师指导下减量使用。');
-INSERT INTO CategoryLink (DrugCategoryTreeCode, drugID) VALUES ('H010501', 72);
+INSERT INTO CategoryLink (DrugCategoryTreeCode, drugID) VALUES ('H010802', 72);
 
 -- 73 枸橼酸喷托维林片
 INSERT INTO XYIndex (ID, GenericName) VALUES (73, '枸橼酸喷托维林片');
@@ -1534,7 +1536,7 @@ INSERT INTO XYDetail (XDrugID, InstructionsType, Specification, Characters, Ingr
 '孕妇及哺乳期妇女应在医师指导下慎用。',
 '5岁以上儿童一次12.5mg，一日2～3次；5岁以下儿童不宜使用本片剂。',
 '老年人应在医师或药师指导下使用，伴青光眼或前列腺增生者慎用。');
-INSERT INTO CategoryLink (DrugCategoryTreeCode, drugID) VALUES ('H010501', 73);
+INSERT INTO CategoryLink (DrugCategoryTreeCode, drugID) VALUES ('H010802', 73);
 
 -- 74 盐酸氨溴索片
 INSERT INTO XYIndex (ID, GenericName) VALUES (74, '盐酸氨溴索片');
@@ -1555,7 +1557,7 @@ INSERT INTO XYDetail (XDrugID, InstructionsType, Specification, Characters, Ingr
 '妊娠早期（前3个月）的孕妇慎用。可进入乳汁，哺乳期妇女慎用。',
 '12岁以下儿童用量请咨询医师或药师，宜选用儿童剂型。',
 '老年人无需调整剂量。');
-INSERT INTO CategoryLink (DrugCategoryTreeCode, drugID) VALUES ('H010502', 74);
+INSERT INTO CategoryLink (DrugCategoryTreeCode, drugID) VALUES ('H010801', 74);
 
 -- 75 乙酰半胱氨酸泡腾片
 INSERT INTO XYIndex (ID, GenericName) VALUES (75, '乙酰半胱氨酸泡腾片');
@@ -1576,7 +1578,7 @@ INSERT INTO XYDetail (XDrugID, InstructionsType, Specification, Characters, Ingr
 '孕妇用药资料有限，应权衡利弊后慎用。哺乳期妇女慎用。',
 '本规格剂量较大，儿童宜选用颗粒剂等小规格剂型，在医师指导下使用。',
 '老年人无需调整剂量。');
-INSERT INTO CategoryLink (DrugCategoryTreeCode, drugID) VALUES ('H010502', 75);
+INSERT INTO CategoryLink (DrugCategoryTreeCode, drugID) VALUES ('H010801', 75);
 
 -- 76 盐酸溴己新片
 INSERT INTO XYIndex (ID, GenericName) VALUES (76, '盐酸溴己新片');
@@ -1597,7 +1599,7 @@ INSERT INTO XYDetail (XDrugID, InstructionsType, Specification, Characters, Ingr
 '孕妇及哺乳期妇女应在医师指导下慎用。',
 '儿童用量请咨询医师或药师。',
 '老年人无需调整剂量。');
-INSERT INTO CategoryLink (DrugCategoryTreeCode, drugID) VALUES ('H010502', 76);
+INSERT INTO CategoryLink (DrugCategoryTreeCode, drugID) VALUES ('H010801', 76);
 
 -- 77 氨茶碱片
 INSERT INTO XYIndex (ID, GenericName) VALUES (77, '氨茶碱片');
@@ -1618,7 +1620,7 @@ INSERT INTO XYDetail (XDrugID, InstructionsType, Specification, Characters, Ingr
 '可透过胎盘，可致新生儿心动过速、易激惹，孕妇慎用。可进入乳汁，哺乳期妇女慎用。',
 '儿童一日4～6mg/kg，分2～3次服用；新生儿及婴儿清除缓慢，应监测血药浓度。',
 '老年人茶碱清除减慢，应减量并监测血药浓度。');
-INSERT INTO CategoryLink (DrugCategoryTreeCode, drugID) VALUES ('H010503', 77);
+INSERT INTO CategoryLink (DrugCategoryTreeCode, drugID) VALUES ('H010803', 77);
 
 -- 78 硫酸沙丁胺醇吸入气雾剂
 INSERT INTO XYIndex (ID, GenericName) VALUES (78, '硫酸沙丁胺醇吸入气雾剂');
@@ -1628,7 +1630,7 @@ INSERT INTO XYDetail (XDrugID, InstructionsType, Specification, Characters, Ingr
 '每揿含沙丁胺醇0.1mg；每瓶200揿',
 '本品为铝制耐压容器内的混悬液，揿压阀门时喷出白色雾状物。',
 '主要成分为硫酸沙丁胺醇，抛射剂为四氟乙烷（HFA-134a）。',
-'短效选择性β<sub>2</sub>肾上腺素受体激动剂，松弛支气管平滑肌，缓解支气管痉挛；吸入后约5分钟起效，作用维持4～6小时；对心脏β<sub>1</sub>受体作用较弱。',
+'短效选择性β2肾上腺素受体激动剂，松弛支气管平滑肌，缓解支气管痉挛；吸入后约5分钟起效，作用维持4～6小时；对心脏β1受体作用较弱。',
 '吸入后约10%～20%的药量到达下呼吸道，其余被吞咽后经胃肠道吸收；吸入后数分钟起效；消除半衰期约4～6小时；在肝内代谢为无活性的硫酸结合物，经肾排出。',
 '缓解支气管哮喘或慢性阻塞性肺疾病患者的急性支气管痉挛；预防运动诱发的支气管痉挛。',
 '经口吸入。成人缓解急性症状：一次1～2揿（0.1～0.2mg），必要时可重复，24小时内不宜超过8揿。预防运动诱发的支气管痉挛：运动前10～15分钟吸入2揿。',
@@ -1639,7 +1641,7 @@ INSERT INTO XYDetail (XDrugID, InstructionsType, Specification, Characters, Ingr
 '孕妇用药应权衡利弊（妊娠C类）。可能进入乳汁，哺乳期妇女应权衡利弊。',
 '儿童缓解急性症状一次1揿（0.1mg），必要时可增至2揿；年幼儿童宜配合储雾罐使用。',
 '老年人用法用量同成人，但应注意心血管不良反应。');
-INSERT INTO CategoryLink (DrugCategoryTreeCode, drugID) VALUES ('H010503', 78);
+INSERT INTO CategoryLink (DrugCategoryTreeCode, drugID) VALUES ('H010803', 78);
 
 -- 79 布地奈德福莫特罗吸入粉雾剂
 INSERT INTO XYIndex (ID, GenericName) VALUES (79, '布地奈德福莫特罗吸入粉雾剂');
@@ -1649,9 +1651,9 @@ INSERT INTO XYDetail (XDrugID, InstructionsType, Specification, Characters, Ingr
 '每吸含布地奈德80μg、富马酸福莫特罗4.5μg' || CHAR(13) || CHAR(10) || '每吸含布地奈德160μg、富马酸福莫特罗4.5μg' || CHAR(13) || CHAR(10) || '每吸含布地奈德320μg、富马酸福莫特罗9μg' || CHAR(13) || CHAR(10) || '每支60吸或120吸',
 '本品为装于多剂量储库型吸入器内的白色或类白色粉末。',
 '本品为复方制剂，主要成分为布地奈德和富马酸福莫特罗（二水合物），辅料为乳糖。',
-'布地奈德为吸入用糖皮质激素，具有强效局部抗炎作用，可减轻气道炎症、降低气道高反应性；福莫特罗为速效、长效选择性β<sub>2</sub>受体激动剂，吸入后1～3分钟起效，支气管扩张作用持续约12小时。两者合用具有协同作用，可减少哮喘急性发作。',
+'布地奈德为吸入用糖皮质激素，具有强效局部抗炎作用，可减轻气道炎症、降低气道高反应性；福莫特罗为速效、长效选择性β2受体激动剂，吸入后1～3分钟起效，支气管扩张作用持续约12小时。两者合用具有协同作用，可减少哮喘急性发作。',
 '吸入后两种成分均迅速吸收，福莫特罗约10分钟、布地奈德约30分钟达血药峰浓度；被吞咽的布地奈德约90%经肝CYP3A4首过代谢，全身作用小；布地奈德消除半衰期约4小时，福莫特罗约8小时，代谢物主要经肾排出。',
-'需要联合使用吸入糖皮质激素和长效β<sub>2</sub>受体激动剂的哮喘患者的规律治疗，160μg/4.5μg规格亦可用于哮喘的维持加缓解治疗；慢性阻塞性肺疾病伴反复急性加重患者的对症治疗。',
+'需要联合使用吸入糖皮质激素和长效β2受体激动剂的哮喘患者的规律治疗，160μg/4.5μg规格亦可用于哮喘的维持加缓解治疗；慢性阻塞性肺疾病伴反复急性加重患者的对症治疗。',
 '经口吸入。哮喘维持治疗：成人用160μg/4.5μg规格一次1～2吸，一日2次，症状控制后逐步减至最低有效剂量。维持加缓解治疗：一日维持量2吸（早晚各1吸或一次2吸），出现症状时按需额外吸入1吸，一次不超过6吸，一日总量一般不超过8吸。慢性阻塞性肺疾病：160μg/4.5μg规格一次2吸，一日2次。',
 '常见口咽部念珠菌感染、声音嘶哑、咽部刺激、头痛、震颤和心悸；可见肌肉痉挛、心动过速、低钾血症；长期大剂量使用可出现肾上腺皮质功能抑制、骨密度降低、白内障、青光眼及儿童生长减缓等全身作用；慢性阻塞性肺疾病患者肺炎发生风险增加。',
 '对布地奈德、福莫特罗或吸入用乳糖过敏者禁用。',
@@ -1660,7 +1662,7 @@ INSERT INTO XYDetail (XDrugID, InstructionsType, Specification, Characters, Ingr
 '布地奈德的妊娠期用药资料较多，未见致畸风险增加，福莫特罗资料有限，孕妇应权衡利弊，使用最低有效剂量。布地奈德可少量进入乳汁，哺乳期妇女应权衡利弊。',
 '6～11岁儿童用80μg/4.5μg规格，一次1～2吸，一日2次；12岁以上青少年同成人。应定期监测儿童身高。',
 '老年人无需调整剂量。');
-INSERT INTO CategoryLink (DrugCategoryTreeCode, drugID) VALUES ('H010503', 79);
+INSERT INTO CategoryLink (DrugCategoryTreeCode, drugID) VALUES ('H010803', 79);
 
 -- 80 孟鲁司特钠片
 INSERT INTO XYIndex (ID, GenericName) VALUES (80, '孟鲁司特钠片');
@@ -1670,16 +1672,16 @@ INSERT INTO XYDetail (XDrugID, InstructionsType, Specification, Characters, Ingr
 '10mg（按孟鲁司特计）',
 '本品为薄膜衣片，除去包衣后显白色或类白色。',
 '主要成分为孟鲁司特钠，属选择性白三烯受体拮抗剂。',
-'选择性拮抗半胱氨酰白三烯1型受体（CysLT<sub>1</sub>），抑制白三烯C<sub>4</sub>、D<sub>4</sub>、E<sub>4</sub>引起的气道平滑肌收缩、血管通透性增加、黏液分泌及嗜酸粒细胞浸润，从而减轻气道炎症和支气管收缩；亦可缓解过敏性鼻炎症状。',
+'选择性拮抗半胱氨酰白三烯1型受体（CysLT1），抑制白三烯C4、D4、E4引起的气道平滑肌收缩、血管通透性增加、黏液分泌及嗜酸粒细胞浸润，从而减轻气道炎症和支气管收缩；亦可缓解过敏性鼻炎症状。',
 '口服吸收迅速，生物利用度约64%，约3～4小时达血药峰浓度；血浆蛋白结合率99%以上；消除半衰期约2.7～5.5小时；经肝CYP2C8、CYP3A4和CYP2C9代谢，主要经胆汁排泄。',
 '15岁以上患者哮喘的预防和长期治疗，包括阿司匹林敏感的哮喘患者，以及预防运动诱发的支气管收缩；减轻季节性及常年性过敏性鼻炎引起的症状。',
 '口服，一次10mg，一日1次。哮喘患者宜睡前服用；过敏性鼻炎患者可根据自身情况在需要时服用。',
 '常见头痛、腹痛及上呼吸道感染；可见氨基转移酶升高、皮疹等过敏反应；可出现激越、攻击行为、抑郁、睡眠障碍、噩梦及自杀观念和行为等神经精神事件；罕见嗜酸性肉芽肿性多血管炎。',
 '对本品任何成分过敏者禁用。',
-'本品不用于治疗急性哮喘发作，急性发作时应使用速效β<sub>2</sub>受体激动剂；不可用本品骤然替代吸入或口服糖皮质激素；用药期间应注意观察神经精神症状，一旦出现应评估是否停药；阿司匹林敏感的患者用药期间仍应避免服用阿司匹林及其他非甾体抗炎药。',
+'本品不用于治疗急性哮喘发作，急性发作时应使用速效β2受体激动剂；不可用本品骤然替代吸入或口服糖皮质激素；用药期间应注意观察神经精神症状，一旦出现应评估是否停药；阿司匹林敏感的患者用药期间仍应避免服用阿司匹林及其他非甾体抗炎药。',
 '过量可出现腹痛、嗜睡、口渴、头痛、呕吐及精神运动性活动亢进。应对症支持治疗，尚不明确能否经透析清除。',
 '孕妇仅在明确需要时使用（妊娠B类）。可能进入乳汁，哺乳期妇女慎用。',
 '本片剂适用于15岁以上患者；6～14岁儿童宜用5mg咀嚼片，2～5岁儿童宜用4mg咀嚼片或颗粒剂。',
 '老年人无需调整剂量。');
-INSERT INTO CategoryLink (DrugCategoryTreeCode, drugID) VALUES ('H010503', 80);
-INSERT INTO CategoryLink (DrugCategoryTreeCode, drugID) VALUES ('H0108', 80);
+INSERT INTO CategoryLink (DrugCategoryTreeCode, drugID) VALUES ('H010803', 80);
+INSERT INTO CategoryLink (DrugCategoryTreeCode, drugID) VALUES ('H0113', 80);

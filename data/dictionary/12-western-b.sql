@@ -112,14 +112,14 @@ INSERT INTO XYDetail (XDrugID, InstructionsType, Specification, Characters, Ingr
      '老年人一般不需调整剂量，但应从低剂量开始并注意肾功能。');
 
 INSERT INTO CategoryLink (DrugCategoryTreeCode, drugID) VALUES
-    ('H01040101', 81),
-    ('H010404', 81),
-    ('H01040101', 82),
-    ('H010404', 82),
-    ('H01040101', 83),
-    ('H01040101', 84),
-    ('H01040102', 85),
-    ('H01040102', 86);
+    ('H01070401', 81),
+    ('H010703', 81),
+    ('H01070401', 82),
+    ('H010703', 82),
+    ('H01070401', 83),
+    ('H01070401', 84),
+    ('H01070402', 85),
+    ('H01070402', 86);
 
 INSERT INTO XYIndex (ID, GenericName) VALUES
     (87, '厄贝沙坦片'),
@@ -230,15 +230,15 @@ INSERT INTO XYDetail (XDrugID, InstructionsType, Specification, Characters, Ingr
      '老年人宜从一次2.5mg开始。');
 
 INSERT INTO CategoryLink (DrugCategoryTreeCode, drugID) VALUES
-    ('H01040102', 87),
-    ('H01040102', 88),
-    ('H01040102', 89),
-    ('H01040103', 90),
-    ('H010402', 90),
-    ('H01040103', 91),
-    ('H010402', 91),
-    ('H01040103', 92),
-    ('H010402', 92);
+    ('H01070402', 87),
+    ('H01070402', 88),
+    ('H01070402', 89),
+    ('H01070403', 90),
+    ('H010701', 90),
+    ('H01070403', 91),
+    ('H010701', 91),
+    ('H01070403', 92),
+    ('H010701', 92);
 
 INSERT INTO XYIndex (ID, GenericName) VALUES
     (93, '尼群地平片'),
@@ -349,17 +349,17 @@ INSERT INTO XYDetail (XDrugID, InstructionsType, Specification, Characters, Ingr
      '老年人对本品较敏感，应从小剂量开始并注意直立性低血压。');
 
 INSERT INTO CategoryLink (DrugCategoryTreeCode, drugID) VALUES
-    ('H01040103', 93),
-    ('H01040104', 94),
-    ('H010404', 94),
-    ('H01040104', 95),
-    ('H010402', 95),
-    ('H01040104', 96),
-    ('H010404', 96),
-    ('H01040104', 97),
-    ('H010403', 97),
-    ('H01040104', 98),
-    ('H010404', 98);
+    ('H01070403', 93),
+    ('H01070404', 94),
+    ('H010703', 94),
+    ('H01070404', 95),
+    ('H010701', 95),
+    ('H01070404', 96),
+    ('H010703', 96),
+    ('H01070404', 97),
+    ('H010702', 97),
+    ('H01070404', 98),
+    ('H010703', 98);
 
 INSERT INTO XYIndex (ID, GenericName) VALUES
     (99, '吲达帕胺片'),
@@ -470,13 +470,13 @@ INSERT INTO XYDetail (XDrugID, InstructionsType, Specification, Characters, Ingr
      '老年人易出现心动过缓和低血压，应从小剂量开始并加强监测。');
 
 INSERT INTO CategoryLink (DrugCategoryTreeCode, drugID) VALUES
-    ('H010401', 99),
-    ('H010901', 99),
-    ('H010402', 100),
-    ('H010402', 101),
-    ('H010402', 102),
-    ('H010403', 103),
-    ('H010403', 104);
+    ('H01070405', 99),
+    ('H011001', 99),
+    ('H010701', 100),
+    ('H010701', 101),
+    ('H010701', 102),
+    ('H010702', 103),
+    ('H010702', 104);
 
 INSERT INTO XYIndex (ID, GenericName) VALUES
     (105, '地高辛片'),
@@ -587,14 +587,14 @@ INSERT INTO XYDetail (XDrugID, InstructionsType, Specification, Characters, Ingr
      '老年人应根据肾功能调整剂量。');
 
 INSERT INTO CategoryLink (DrugCategoryTreeCode, drugID) VALUES
-    ('H010404', 105),
-    ('H010403', 105),
-    ('H010901', 106),
-    ('H010404', 106),
-    ('H010405', 107),
-    ('H010405', 108),
-    ('H010405', 109),
-    ('H010405', 110);
+    ('H010702', 105),
+    ('H010703', 105),
+    ('H010703', 106),
+    ('H011001', 106),
+    ('H010706', 107),
+    ('H010706', 108),
+    ('H010706', 109),
+    ('H010706', 110);
 
 INSERT INTO XYIndex (ID, GenericName) VALUES
     (111, '依折麦布片'),
@@ -705,12 +705,12 @@ INSERT INTO XYDetail (XDrugID, InstructionsType, Specification, Characters, Ingr
      '老年人一般不需调整剂量，但出血风险增加，应注意观察。');
 
 INSERT INTO CategoryLink (DrugCategoryTreeCode, drugID) VALUES
-    ('H010405', 111),
-    ('H010406', 112),
-    ('H010406', 113),
-    ('H010406', 114),
-    ('H010406', 115),
-    ('H010406', 116);
+    ('H010706', 111),
+    ('H011102', 112),
+    ('H011102', 113),
+    ('H011104', 114),
+    ('H011104', 115),
+    ('H011102', 116);
 
 INSERT INTO XYIndex (ID, GenericName) VALUES
     (117, '奥美拉唑肠溶胶囊'),
@@ -821,13 +821,12 @@ INSERT INTO XYDetail (XDrugID, InstructionsType, Specification, Characters, Ingr
      '老年人肾功能减退，应慎用并注意疗程。');
 
 INSERT INTO CategoryLink (DrugCategoryTreeCode, drugID) VALUES
-    ('H010601', 117),
-    ('H010601', 118),
-    ('H010601', 119),
-    ('H010601', 120),
-    ('H010601', 121),
-    ('H010602', 121),
-    ('H010602', 122);
+    ('H010901', 117),
+    ('H010901', 118),
+    ('H010901', 119),
+    ('H010901', 120),
+    ('H010901', 121),
+    ('H010901', 122);
 
 INSERT INTO XYIndex (ID, GenericName) VALUES
     (123, '硫糖铝混悬凝胶'),
@@ -938,13 +937,13 @@ INSERT INTO XYDetail (XDrugID, InstructionsType, Specification, Characters, Ingr
      '老年人可按成人剂量服用，长期服用者注意电解质。');
 
 INSERT INTO CategoryLink (DrugCategoryTreeCode, drugID) VALUES
-    ('H010602', 123),
-    ('H010603', 124),
-    ('H010603', 125),
-    ('H010604', 126),
-    ('H010604', 127),
-    ('H010605', 128),
-    ('H010606', 128);
+    ('H010901', 123),
+    ('H010903', 124),
+    ('H010903', 125),
+    ('H010904', 126),
+    ('H010904', 127),
+    ('H010904', 128),
+    ('H010905', 128);
 
 INSERT INTO XYIndex (ID, GenericName) VALUES
     (129, '聚乙二醇4000散'),
@@ -1055,12 +1054,12 @@ INSERT INTO XYDetail (XDrugID, InstructionsType, Specification, Characters, Ingr
      '65岁以上老年人起始剂量为一次30mg，需谨慎调整剂量，注意低血糖。');
 
 INSERT INTO CategoryLink (DrugCategoryTreeCode, drugID) VALUES
-    ('H010605', 129),
-    ('H010606', 130),
-    ('H010606', 131),
-    ('H010701', 132),
-    ('H010701', 133),
-    ('H010701', 134);
+    ('H010904', 129),
+    ('H010907', 130),
+    ('H010905', 131),
+    ('H011203', 132),
+    ('H011203', 133),
+    ('H011203', 134);
 
 INSERT INTO XYIndex (ID, GenericName) VALUES
     (135, '阿卡波糖片'),
@@ -1171,12 +1170,12 @@ INSERT INTO XYDetail (XDrugID, InstructionsType, Specification, Characters, Ingr
      '老年人易发生高血压、高血糖、骨质疏松和感染，应慎用。');
 
 INSERT INTO CategoryLink (DrugCategoryTreeCode, drugID) VALUES
-    ('H010701', 135),
-    ('H010701', 136),
-    ('H010702', 137),
-    ('H010702', 138),
-    ('H010703', 139),
-    ('H010703', 140);
+    ('H011203', 135),
+    ('H011203', 136),
+    ('H011204', 137),
+    ('H011204', 138),
+    ('H011202', 139),
+    ('H011202', 140);
 
 INSERT INTO XYIndex (ID, GenericName) VALUES
     (141, '阿仑膦酸钠片'),
@@ -1211,7 +1210,7 @@ INSERT INTO XYDetail (XDrugID, InstructionsType, Specification, Characters, Ingr
      '儿童不推荐使用。',
      '老年人一般不需调整剂量，但应评估肾功能。'),
     (142, '非处方药说明书',
-     '每片含碳酸钙1.5g（相当于钙600mg）、维生素D<sub>3</sub> 125国际单位',
+     '每片含碳酸钙1.5g（相当于钙600mg）、维生素D3 125国际单位',
      '本品为类白色或白色片，可为薄膜衣片或咀嚼片。',
      '本品为复方制剂，每片含碳酸钙1.5g（相当于钙600mg）和维生素D3 125国际单位。',
      '钙是维持神经肌肉正常兴奋性、心脏功能、凝血过程和骨骼结构的必需元素；维生素D3能促进肠道对钙、磷的吸收和骨骼钙化，二者合用有利于钙的吸收和利用。',
@@ -1287,13 +1286,13 @@ INSERT INTO XYDetail (XDrugID, InstructionsType, Specification, Characters, Ingr
      '老年人一般不需调整剂量。');
 
 INSERT INTO CategoryLink (DrugCategoryTreeCode, drugID) VALUES
-    ('H010704', 141),
-    ('H010704', 142),
-    ('H0111', 142),
-    ('H0108', 143),
-    ('H0108', 144),
-    ('H0108', 145),
-    ('H0108', 146);
+    ('H011207', 141),
+    ('H011207', 142),
+    ('H011602', 142),
+    ('H0113', 143),
+    ('H0113', 144),
+    ('H0113', 145),
+    ('H0113', 146);
 
 INSERT INTO XYIndex (ID, GenericName) VALUES
     (147, '呋塞米片'),
@@ -1404,14 +1403,14 @@ INSERT INTO XYDetail (XDrugID, InstructionsType, Specification, Characters, Ingr
      '老年人可按成人剂量服用，治疗贫血前应排除维生素B12缺乏。');
 
 INSERT INTO CategoryLink (DrugCategoryTreeCode, drugID) VALUES
-    ('H010901', 147),
-    ('H010901', 148),
-    ('H010401', 148),
-    ('H010902', 149),
-    ('H010902', 150),
-    ('H011001', 151),
-    ('H011001', 152),
-    ('H0111', 152);
+    ('H011001', 147),
+    ('H011001', 148),
+    ('H01070405', 148),
+    ('H011002', 149),
+    ('H011002', 150),
+    ('H011101', 151),
+    ('H011101', 152),
+    ('H011601', 152);
 
 INSERT INTO XYIndex (ID, GenericName) VALUES
     (153, '氨甲环酸片'),
@@ -1506,7 +1505,7 @@ INSERT INTO XYDetail (XDrugID, InstructionsType, Specification, Characters, Ingr
      '儿童用量请咨询医师或药师。',
      '老年人可按成人剂量服用。'),
     (158, '非处方药说明书',
-     '每片含维生素B<sub>1</sub> 3mg、维生素B<sub>2</sub> 1.5mg、维生素B<sub>6</sub> 0.2mg、烟酰胺10mg、泛酸钙1mg',
+     '每片含维生素B1 3mg、维生素B2 1.5mg、维生素B6 0.2mg、烟酰胺10mg、泛酸钙1mg',
      '本品为糖衣片或薄膜衣片，除去包衣后显黄色。',
      '本品为复方制剂，每片含维生素B1 3mg、维生素B2 1.5mg、维生素B6 0.2mg、烟酰胺10mg、泛酸钙1mg。',
      '本品所含的B族维生素均为体内多种酶的辅酶组成部分，参与糖、蛋白质和脂肪代谢，维持神经系统、皮肤黏膜和消化系统的正常功能。',
@@ -1522,13 +1521,13 @@ INSERT INTO XYDetail (XDrugID, InstructionsType, Specification, Characters, Ingr
      '老年人可按成人剂量服用。');
 
 INSERT INTO CategoryLink (DrugCategoryTreeCode, drugID) VALUES
-    ('H011002', 153),
-    ('H011002', 154),
-    ('H0111', 154),
-    ('H0111', 155),
-    ('H0111', 156),
-    ('H0111', 157),
-    ('H0111', 158);
+    ('H011103', 153),
+    ('H011103', 154),
+    ('H011601', 154),
+    ('H011601', 155),
+    ('H011601', 156),
+    ('H011601', 157),
+    ('H011601', 158);
 
 INSERT INTO XYIndex (ID, GenericName) VALUES
     (159, '维生素D滴剂'),
@@ -1542,7 +1541,7 @@ INSERT INTO druginfo (drugID, name_cn, ab_phonetic) VALUES
 
 INSERT INTO XYDetail (XDrugID, InstructionsType, Specification, Characters, Ingredients, PAT, Pharmacokinetics, Indications, DAA, AdverseReactions, Contraindications, Cautions, Overdosage, PAN, PediatricUse, GeriatricUse) VALUES
     (159, '非处方药说明书',
-     '每粒含维生素D<sub>3</sub> 400国际单位（胶囊型）',
+     '每粒含维生素D3 400国际单位（胶囊型）',
      '本品为胶囊型滴剂，内容物为淡黄色澄清油状液体。',
      '本品主要成份为维生素D3（胆骨化醇）。',
      '维生素D3在肝、肾经两次羟化生成活性形式骨化三醇，促进小肠对钙、磷的吸收，促进肾小管对钙、磷的重吸收，维持血钙和血磷的正常水平，促进骨骼和牙齿的钙化。',
@@ -1588,7 +1587,7 @@ INSERT INTO XYDetail (XDrugID, InstructionsType, Specification, Characters, Ingr
      '老年人胃酸分泌减少，易发生维生素B12吸收不良，必要时改用注射剂。');
 
 INSERT INTO CategoryLink (DrugCategoryTreeCode, drugID) VALUES
-    ('H0111', 159),
-    ('H0111', 160),
-    ('H0111', 161),
-    ('H011001', 161);
+    ('H011601', 159),
+    ('H011601', 160),
+    ('H011101', 161),
+    ('H011601', 161);

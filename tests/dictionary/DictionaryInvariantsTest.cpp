@@ -170,16 +170,45 @@ TEST_F(ShippedDictionary, EveryDrugIsInACategoryOfItsTree)
     EXPECT_TRUE(dangling.isEmpty()) << "memberships: " << shortList(dangling).toStdString();
 }
 
+// Only the two specification columns may carry markup (<sub>, <sup>); every other text of
+// every table is shown as it stands, so a tag there would reach the reader raw.
+TEST_F(ShippedDictionary, MarkupOnlyInSpecifications)
+{
+    const QSet<QString> allowed = {QStringLiteral("XYDetail.Specification"), QStringLiteral("CYDetail.Specification")};
+    QStringList bad;
+    const QStringList tables =
+        column(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%'"));
+    ASSERT_FALSE(tables.isEmpty());
+    for (const QString &table : tables) {
+        Statement cols = db.prepare(QStringLiteral("SELECT name FROM pragma_table_info(?1)"));
+        cols.bind(1, table);
+        QStringList names;
+        while (cols.step())
+            names << cols.text(0);
+        for (const QString &name : names) {
+            if (allowed.contains(table + QLatin1Char('.') + name))
+                continue;
+            // Identifiers come from the schema itself; quoted so that any name reads as one.
+            const auto quoted = [](QString id) { return QLatin1Char('"') + id.replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"'); };
+            const qint64 n = count(QStringLiteral("SELECT count(*) FROM %1 WHERE CAST(%2 AS TEXT) GLOB '*<[a-zA-Z/]*'")
+                                       .arg(quoted(table), quoted(name)));
+            if (n != 0)
+                bad << QStringLiteral("%1.%2 (%3 rows)").arg(table, name).arg(n);
+        }
+    }
+    EXPECT_TRUE(bad.isEmpty()) << shortList(bad).toStdString();
+}
+
 TEST_F(ShippedDictionary, Sizes)
 {
-    EXPECT_GE(count(QStringLiteral("SELECT count(*) FROM XYIndex")), 150);
+    EXPECT_GE(count(QStringLiteral("SELECT count(*) FROM XYIndex")), 450);
     EXPECT_GE(count(QStringLiteral("SELECT count(*) FROM CYIndex")), 80);
     EXPECT_GE(count(QStringLiteral("SELECT count(*) FROM ZYDetail")), 80);
     const QList<TreeRow> western = westernRows();
     QSet<int> depths;
     for (const TreeRow &r : western)
         depths.insert(treeCodeDepth(r.code));
-    EXPECT_GE(western.size(), 40);
+    EXPECT_GE(western.size(), 120);
     EXPECT_GE(depths.size(), 3);
     // Categories below the two patent roots.
     EXPECT_GE(patentRows().size() - 2, 20);
