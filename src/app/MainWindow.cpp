@@ -135,18 +135,18 @@ void MainWindow::buildHeader()
 // A page button switches the page however it is pressed: a click, the keyboard, or an
 // assistive technology's toggle action (which emits toggled but not clicked). A click
 // on the button already in front emits clicked alone, and shows its page again.
-void MainWindow::connectPageButton(QToolButton *button, void (MainWindow::*show)())
+void MainWindow::connectPageButton(QToolButton *button, void (MainWindow::*showPage)())
 {
-    connect(button, &QToolButton::toggled, this, [this, show](bool checked) {
+    connect(button, &QToolButton::toggled, this, [this, showPage](bool checked) {
         if (!checked)
             return;
         m_pageButtonToggled = true;
-        (this->*show)();
+        (this->*showPage)();
     });
-    connect(button, &QToolButton::clicked, this, [this, show] {
+    connect(button, &QToolButton::clicked, this, [this, showPage] {
         if (std::exchange(m_pageButtonToggled, false))
             return;
-        (this->*show)();
+        (this->*showPage)();
     });
 }
 

@@ -77,7 +77,7 @@ private:
     void reportMissingTables(const QString &file, qm::Database &connection,
                              QStringList (*missingTables)(qm::Database &));
 
-    void connectPageButton(QToolButton *button, void (MainWindow::*show)());
+    void connectPageButton(QToolButton *button, void (MainWindow::*showPage)());
 
     AppDatabases &m_databases;
     LookupWindow *m_lookupWindow = nullptr;

@@ -45,9 +45,11 @@ void expectNamed(QWidget *root)
         else
             EXPECT_EQ(spokenName(button), caption) << button->objectName().toStdString();
     }
-    for (QGroupBox *box : root->findChildren<QGroupBox *>())
-        if (!box->title().isEmpty())
+    for (QGroupBox *box : root->findChildren<QGroupBox *>()) {
+        if (!box->title().isEmpty()) {
             EXPECT_EQ(spokenName(box), box->title()) << box->objectName().toStdString();
+        }
+    }
     for (QLabel *label : root->findChildren<QLabel *>()) {
         QWidget *field = label->buddy();
         if (!field)

@@ -189,7 +189,7 @@ TEST_F(ShippedDictionary, MarkupOnlyInSpecifications)
             if (allowed.contains(table + QLatin1Char('.') + name))
                 continue;
             // Identifiers come from the schema itself; quoted so that any name reads as one.
-            const auto quoted = [](QString id) { return QLatin1Char('"') + id.replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"'); };
+            const auto quoted = [](QString id) -> QString { return QLatin1Char('"') + id.replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"'); };
             const qint64 n = count(QStringLiteral("SELECT count(*) FROM %1 WHERE CAST(%2 AS TEXT) GLOB '*<[a-zA-Z/]*'")
                                        .arg(quoted(table), quoted(name)));
             if (n != 0)
@@ -202,8 +202,8 @@ TEST_F(ShippedDictionary, MarkupOnlyInSpecifications)
 TEST_F(ShippedDictionary, Sizes)
 {
     EXPECT_GE(count(QStringLiteral("SELECT count(*) FROM XYIndex")), 450);
-    EXPECT_GE(count(QStringLiteral("SELECT count(*) FROM CYIndex")), 80);
-    EXPECT_GE(count(QStringLiteral("SELECT count(*) FROM ZYDetail")), 80);
+    EXPECT_GE(count(QStringLiteral("SELECT count(*) FROM CYIndex")), 250);
+    EXPECT_GE(count(QStringLiteral("SELECT count(*) FROM ZYDetail")), 400);
     const QList<TreeRow> western = westernRows();
     QSet<int> depths;
     for (const TreeRow &r : western)
