@@ -21,9 +21,7 @@ $CXX -std=c++20 -O1 -g -fPIC -fno-omit-frame-pointer \
   -DQT_NO_CAST_FROM_BYTEARRAY -DQT_NO_URL_CAST_FROM_STRING -DQT_USE_QSTRINGBUILDER \
   -I"$root/src" \
   $(pkg-config --cflags Qt6Gui Qt6Core) \
-  "$here/rtf_reader_fuzzer.cpp" \
-  "$root/src/richtext/RtfReader.cpp" "$root/src/richtext/RtfWriter.cpp" \
-  "$root/src/richtext/RtfCodePages.cpp" "$root/src/richtext/PlainText.cpp" \
+  "$here/rtf_reader_fuzzer.cpp" "$root"/src/richtext/*.cpp \
   "$root/src/core/TextCodec.cpp" "$root/src/core/Utf8.cpp" \
   $(pkg-config --libs Qt6Gui Qt6Core) \
   -o "$out/rtf_reader_fuzzer"

@@ -1,5 +1,8 @@
 // Reading and writing a large note as RTF: 2,000 paragraphs of mixed Chinese and Latin
 // text with varied formatting, 50 tables and 20 JPEG pictures, about 5 MB of RTF.
+// Next to it, 5 MB of RTF in the shapes that cost a reader most per byte read: nothing
+// but empty paragraphs (\par\par\par...), one-letter paragraphs, runs of one letter
+// under changing formatting, small table rows and line breaks.
 //
 //   QT_QPA_PLATFORM=offscreen build/bench/richtext_bench
 //
@@ -25,6 +28,7 @@
 #include <malloc.h>
 
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -134,12 +138,45 @@ Data &data()
     return d;
 }
 
-void report(benchmark::State &state, long baseKb)
+void report(benchmark::State &state, long baseKb, qsizetype rtfBytes)
 {
     const double peakMb = (statusKb("VmHWM:") - baseKb) / 1024.0;
-    state.counters["rtf_MB"] = data().rtf.size() / 1048576.0;
+    state.counters["rtf_MB"] = rtfBytes / 1048576.0;
     state.counters["peak_MB"] = peakMb;
-    state.counters["ratio"] = peakMb * 1048576.0 / data().rtf.size();
+    state.counters["ratio"] = peakMb * 1048576.0 / rtfBytes;
+}
+
+void report(benchmark::State &state, long baseKb)
+{
+    report(state, baseKb, data().rtf.size());
+}
+
+// 5 MB of RTF repeating one piece of content after a short header.
+struct Shape
+{
+    const char *name;
+    const char *unit;
+};
+
+constexpr Shape kShapes[] = {
+    {"emptyParagraphs", "\\par"},
+    {"oneLetterParagraphs", "x\\par "},
+    {"formattingRuns", "{\\b a}{\\i\\cf1 b}"},
+    {"tableRows", "\\trowd\\cellx1000\\cellx2000\\pard\\intbl a\\cell b\\cell\\row"},
+    {"lineBreaks", "\\line"},
+};
+
+QByteArray shapeRtf(const Shape &shape)
+{
+    constexpr qsizetype kSize = 5 * 1024 * 1024;
+    QByteArray rtf = "{\\rtf1\\ansi\\ansicpg936\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}"
+                     "{\\colortbl;\\red200\\green0\\blue0;}\\pard\\f0\\fs24 ";
+    const QByteArray unit = shape.unit;
+    rtf.reserve(kSize + unit.size() + 1);
+    while (rtf.size() + unit.size() + 1 <= kSize)
+        rtf += unit;
+    rtf += '}';
+    return rtf;
 }
 
 void BM_WriteRtf(benchmark::State &state)
@@ -166,6 +203,21 @@ void BM_ReadRtf(benchmark::State &state)
     report(state, base);
 }
 
+void BM_ReadRtfShape(benchmark::State &state)
+{
+    const Shape &shape = kShapes[state.range(0)];
+    const QByteArray rtf = shapeRtf(shape);
+    state.SetLabel(shape.name);
+    const long base = resetPeak();
+    for (auto _ : state) {
+        QTextDocument doc;
+        QTextCursor c(&doc);
+        qm::readRtf(rtf, c);
+        benchmark::DoNotOptimize(doc.characterCount());
+    }
+    report(state, base, rtf.size());
+}
+
 void BM_WritePlainText(benchmark::State &state)
 {
     Data &d = data();
@@ -177,6 +229,11 @@ void BM_WritePlainText(benchmark::State &state)
 
 BENCHMARK(BM_WriteRtf)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(7);
 BENCHMARK(BM_ReadRtf)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(7);
+BENCHMARK(BM_ReadRtfShape)
+    ->DenseRange(0, std::size(kShapes) - 1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(3);
 BENCHMARK(BM_WritePlainText)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 } // namespace

@@ -2,10 +2,10 @@
 // lists, tables and pictures of Word, WordPad and LibreOffice, and input that is broken.
 #include "richtext/DocSignature.h"
 #include "richtext/RtfReader.h"
+#include "richtext/RtfTableBuilder.h"
 #include "richtext/RtfWriter.h"
 
 #include <QBuffer>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QTextBlock>
@@ -111,6 +111,47 @@ TEST(RtfReader, GroupsRestoreCharacterFormatting)
               "P(left){Arial,12}a{宋体,18,b,i,u1,fg#ff0000}b{宋体,18,i,u1,s,fg#ff0000,bg#0000ff}c"
               "{宋体,18,b,i,u1,fg#ff0000}d{Arial,12}e{Arial,12,sup}f{Arial,12,u6}g\n");
 }
+
+struct SignatureCase
+{
+    const char *name;
+    QByteArray rtf;
+    const char *signature;
+};
+
+class RtfCharacterPosition : public ::testing::TestWithParam<SignatureCase>
+{
+};
+
+TEST_P(RtfCharacterPosition, Reads)
+{
+    QTextDocument doc;
+    doc.setDefaultFont(QFont(QStringLiteral("Times New Roman"), 12));
+    QTextCursor c(&doc);
+    ASSERT_TRUE(qm::readRtf(GetParam().rtf, c));
+    EXPECT_EQ(DocSignature::of(doc).toStdString(), GetParam().signature);
+}
+
+// LibreOffice writes sub- and superscripts as text moved up or down (\up, \dn) with the
+// size it shrinks to in \updnprop; Word's own \super and \sub mean the same.
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RtfCharacterPosition,
+    ::testing::Values(
+        SignatureCase{"libreOfficeSuperscript", "{\\rtf1 E=mc{{\\*\\updnprop5800}\\up9 2}}",
+                      "P(left){Times New Roman,12}E=mc{Times New Roman,12,sup}2\n"},
+        SignatureCase{"libreOfficeSubscript", "{\\rtf1 H{{\\*\\updnprop5800}\\dn9 2}O}",
+                      "P(left){Times New Roman,12}H{Times New Roman,12,sub}2{Times New Roman,12}O\n"},
+        SignatureCase{"zeroIsTheBaseline", "{\\rtf1 a\\up6 b\\up0 c\\dn6 d\\dn0 e}",
+                      "P(left){Times New Roman,12}a{Times New Roman,12,sup}b{Times New Roman,12}c"
+                      "{Times New Roman,12,sub}d{Times New Roman,12}e\n"},
+        SignatureCase{"withoutAmount", "{\\rtf1 a\\up b\\dn c}",
+                      "P(left){Times New Roman,12}a{Times New Roman,12,sup}b{Times New Roman,12,sub}c\n"},
+        SignatureCase{"negativeAmountMovesTheOtherWay", "{\\rtf1 a\\dn-4 b\\up-4 c}",
+                      "P(left){Times New Roman,12}a{Times New Roman,12,sup}b{Times New Roman,12,sub}c\n"},
+        SignatureCase{"endsWithGroupOrPlain", "{\\rtf1{\\up6 a}b\\dn6 c\\plain d\\super e\\nosupersub f}",
+                      "P(left){Times New Roman,12,sup}a{Times New Roman,12}b{Times New Roman,12,sub}c"
+                      "{Times New Roman,12}d{Times New Roman,12,sup}e{Times New Roman,12}f\n"}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 TEST(RtfReader, WordStyleScriptProperties)
 {
@@ -278,28 +319,71 @@ TEST(RtfReader, RefusesWhatIsNotRtf)
     EXPECT_TRUE(qm::readRtf("\xEF\xBB\xBF\r\n{\\rtf1 x}", c));
 }
 
-TEST(RtfReader, HostileInputStaysBounded)
+TEST(RtfReader, HostileInputGivesWhatCanBeRead)
 {
-    // Deep nesting, an endless run of cells, a huge \bin, numbers out of range: each is
-    // read in bounded time and gives a document.
-    const QByteArray deep = "{\\rtf1 " + QByteArray(200000, '{') + "x" + QByteArray(200000, '}') + " y}";
-    QByteArray cells = "{\\rtf1\\trowd";
+    // Nesting past the depth limit is skipped as a whole; the text around it stays.
+    const QByteArray deep = "{\\rtf1 a" + QByteArray(200000, '{') + "x" + QByteArray(200000, '}') + " y}";
+    EXPECT_EQ(plain(deep), QStringLiteral("a y"));
+
+    // Thousands of rows under more cell definitions than are kept, whose right edges all
+    // lie left of where the row starts: one column, every row with its text.
+    QByteArray cells = "{\\rtf1\\trowd\\trleft500";
     for (int i = 0; i < 300; ++i)
-        cells += "\\cellx" + QByteArray::number(i * 10);
-    cells += "\\pard\\intbl";
+        cells += "\\cellx" + QByteArray::number(i);
+    cells += "\\pard\\intbl ";
     for (int r = 0; r < 2000; ++r)
-        cells += "a\\cell\\row";
+        cells += "a" + QByteArray::number(r) + "\\cell\\row ";
     cells += "}";
-    const QByteArray numbers = "{\\rtf1\\fs99999999999999999\\li-99999999999\\sl999999999\\uc999999\\u99999999 x"
-                               "\\bin999999999999 }";
-    for (const QByteArray &rtf : {deep, cells, numbers}) {
-        QElapsedTimer timer;
-        timer.start();
+    {
         QTextDocument doc;
         QTextCursor c(&doc);
-        qm::readRtf(rtf, c);
-        doc.documentLayout();
-        EXPECT_LT(timer.elapsed(), 20000);
+        ASSERT_TRUE(qm::readRtf(cells, c));
+        const QList<QTextFrame *> frames = doc.rootFrame()->childFrames();
+        ASSERT_EQ(frames.size(), 1);
+        auto *table = qobject_cast<QTextTable *>(frames.first());
+        ASSERT_TRUE(table);
+        EXPECT_EQ(table->rows(), 2000);
+        EXPECT_EQ(table->columns(), 1);
+        auto text = [table](int row) {
+            QTextCursor cell = table->cellAt(row, 0).firstCursorPosition();
+            cell.setPosition(table->cellAt(row, 0).lastPosition(), QTextCursor::KeepAnchor);
+            return cell.selectedText();
+        };
+        EXPECT_EQ(text(0), QStringLiteral("a0"));
+        EXPECT_EQ(text(1999), QStringLiteral("a1999"));
+    }
+
+    // Numbers out of range are clamped: the font size to 1638 points, the indent to 22 inches,
+    // \uc to 10, which lets \bin999999999999 stand for the fallback of \u99999999 (U+FFFD)
+    // and swallow the rest of the file.
+    const QByteArray numbers = "{\\rtf1\\fs99999999999999999\\li-99999999999\\sl999999999\\uc999999\\u99999999 x"
+                               "\\bin999999999999 }";
+    {
+        QTextDocument doc;
+        doc.setDefaultFont(QFont(QStringLiteral("Times New Roman"), 12));
+        QTextCursor c(&doc);
+        ASSERT_TRUE(qm::readRtf(numbers, c));
+        EXPECT_EQ(DocSignature::of(doc).toStdString(), "P(left,li-2112,lh3:2112){Times New Roman,1638}\uFFFD\n");
+    }
+
+    // Tables past the cell limit go on in a table of their own instead of being dropped.
+    QByteArray rows = "{\\rtf1";
+    const int rowCount = qm::RtfTableBuilder::kMaxCells / 2 + 1;
+    rows.reserve(rowCount * 40);
+    for (int r = 0; r < rowCount; ++r)
+        rows += "\\trowd\\cellx1000\\cellx2000\\pard\\intbl a\\cell b\\cell\\row";
+    rows += "\\pard end}";
+    {
+        QTextDocument doc;
+        QTextCursor c(&doc);
+        ASSERT_TRUE(qm::readRtf(rows, c));
+        std::vector<std::pair<int, int>> sizes;
+        for (QTextFrame *f : doc.rootFrame()->childFrames()) {
+            if (auto *t = qobject_cast<QTextTable *>(f))
+                sizes.emplace_back(t->rows(), t->columns());
+        }
+        EXPECT_EQ(sizes, (std::vector<std::pair<int, int>>{{rowCount - 1, 2}, {1, 2}}));
+        EXPECT_EQ(doc.lastBlock().text(), QStringLiteral("end"));
     }
 }
 

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "richtext/RichTextModel.h"
+
+#include <QTextCharFormat>
+#include <QTextCursor>
+
+#include <vector>
+
+class QTextList;
+
+namespace qm {
+
+// Writes a RichTextModel into a QTextDocument at a cursor, as one editing operation.
+// A model can be written in parts: each insert() continues where the previous one ended,
+// so a reader can hand over what it has read and drop it before reading on.
+class RichTextEmitter {
+public:
+    // The cursor ends up after what was inserted.
+    explicit RichTextEmitter(QTextCursor &cursor);
+    ~RichTextEmitter();
+    RichTextEmitter(const RichTextEmitter &) = delete;
+    RichTextEmitter &operator=(const RichTextEmitter &) = delete;
+
+    // Inserts the model's blocks (and the images not inserted before). The first call with
+    // blocks opens the editing operation.
+    void insert(const RichTextModel &model);
+    // Closes the editing operation; the destructor does it too.
+    void finish();
+    bool hasInserted() const { return m_editing || m_finished; }
+
+private:
+    using Lists = std::vector<QTextList *>; // by list index of the model
+
+    void insertParagraph(const RichTextModel &model, const RichTextModel::Paragraph &paragraph);
+    void insertTable(const RichTextModel &model, const RichTextModel::Table &table);
+    void insertCellParagraphs(QTextCursor &cursor, const RichTextModel &model,
+                              const std::vector<RichTextModel::Paragraph> &paragraphs);
+    void insertRuns(QTextCursor &cursor, const RichTextModel &model, const RichTextModel::Paragraph &paragraph);
+    static void applyFormat(QTextCursor &cursor, const RichTextModel &model,
+                            const RichTextModel::ParagraphFormat &format, Lists &lists);
+    static QTextList *&listSlot(Lists &lists, int index);
+    // The character format QTextCursor::insertBlock() would give the block separator.
+    QTextCharFormat separatorFormat();
+
+    QTextCursor &m_cursor;
+    Lists m_lists;
+    size_t m_imagesAdded = 0;
+    bool m_needBlock = false;
+    bool m_editing = false;
+    bool m_finished = false;
+    // The character format at the cursor, known without asking the document while the
+    // emitter is the one who put it there.
+    QTextCharFormat m_cursorFormat;
+    bool m_cursorFormatKnown = false;
+    bool m_textFollows = false; // text of the document after the cursor, in its block
+};
+
+} // namespace qm
