@@ -40,7 +40,7 @@ INSERT INTO XYDetail (XDrugID, InstructionsType, Specification, Characters, Ingr
 '静脉滴注须缓慢，严禁推注，用药期间监测血糖、心电图、血压；心房颤动及其他严重心脏病患者慎用；避免与其他延长QT间期的药物合用；月经期妇女慎用。',
 '过量可致严重金鸡纳反应、视力和听力丧失、心律失常、低血压、惊厥，应洗胃、对症支持治疗，监测心电图和血糖。',
 '可兴奋子宫并可致胎儿听神经损害，孕妇禁用。可分泌入乳汁，哺乳期妇女慎用。',
-'儿童口服一日按体重30mg/kg，分3次服用；静脉滴注剂量按体重计算，与成人相同（一次10mg/kg）。',
+'儿童口服一日按体重30mg/kg，分3次服用；静脉滴注剂量按体重计算，一次5～10mg/kg（最高500mg），4小时内滴完，12小时后可重复，严禁静脉推注。',
 '老年人应注意心脏毒性及听力、视力损害。');
 INSERT INTO CategoryLink (DrugCategoryTreeCode, drugID) VALUES ('H010201', 460);
 
@@ -279,7 +279,7 @@ INSERT INTO CategoryLink (DrugCategoryTreeCode, drugID) VALUES ('H012101', 471);
 
 -- 472 依沙吖啶
 INSERT INTO XYIndex (ID, GenericName) VALUES (472, '依沙吖啶');
-INSERT INTO druginfo (drugID, name_cn, ab_phonetic) VALUES (472, '依沙吖啶', 'ysyd');
+INSERT INTO druginfo (drugID, name_cn, ab_phonetic) VALUES (472, '依沙吖啶', 'ysad');
 INSERT INTO XYDetail (XDrugID, InstructionsType, Specification, Characters, Ingredients, PAT, Pharmacokinetics, Indications, DAA, AdverseReactions, Contraindications, Cautions, Overdosage, PAN, PediatricUse, GeriatricUse) VALUES (472,
 '化学药品说明书',
 '乳酸依沙吖啶溶液：0.1%（100ml、500ml）' || CHAR(13) || CHAR(10) || '乳酸依沙吖啶注射液：2ml:50mg',
