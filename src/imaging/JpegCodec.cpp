@@ -1,5 +1,7 @@
 #include "imaging/JpegCodec.h"
 
+#include "imaging/PictureLimits.h"
+
 #include <algorithm>
 #include <csetjmp>
 #include <cstdio>
@@ -102,7 +104,7 @@ bool runDecode(DecodeState *s, const QByteArray *jpeg, QSize atLeast, bool heade
     s->headerSize = QSize(static_cast<int>(s->cinfo.image_width), static_cast<int>(s->cinfo.image_height));
     if (headerOnly)
         return true;
-    if (qint64(s->cinfo.image_width) * s->cinfo.image_height > maxJpegPixels) {
+    if (qint64(s->cinfo.image_width) * s->cinfo.image_height > maxPicturePixels) {
         std::snprintf(s->err.message, JMSG_LENGTH_MAX, "picture too large (%ux%u)", s->cinfo.image_width,
                       s->cinfo.image_height);
         return false;

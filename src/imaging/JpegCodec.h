@@ -27,8 +27,4 @@ QImage decodeJpeg(const QByteArray &jpeg, QSize atLeast = {}, QString *error = n
 // Grey images are written with one component. Empty on failure.
 QByteArray encodeJpeg(const QImage &image, int quality, QString *error = nullptr);
 
-// The largest picture (in pixels) the decoder accepts: beyond it the memory a picture
-// needs is refused instead of tried.
-constexpr qint64 maxJpegPixels = qint64(1) << 28;
-
 } // namespace qm

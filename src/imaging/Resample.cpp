@@ -158,8 +158,11 @@ QImage resampleImage(const QImage &source, QSize target)
     QImage src = source;
     int channels = channelsOf(src.format());
     if (channels == 0) {
-        src = src.convertToFormat(src.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
-                                                        : QImage::Format_RGB32);
+        // Averaging needs premultiplied alpha; RGBA8888 keeps its byte order.
+        const QImage::Format format = src.format() == QImage::Format_RGBA8888 ? QImage::Format_RGBA8888_Premultiplied
+                                      : src.hasAlphaChannel()                ? QImage::Format_ARGB32_Premultiplied
+                                                                             : QImage::Format_RGB32;
+        src = src.convertToFormat(format);
         channels = 4;
     }
     if (src.size() == target)

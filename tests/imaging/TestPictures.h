@@ -18,3 +18,8 @@ QByteArray makeJpeg(const QImage &image, JpegKind kind = JpegKind::Baseline, int
 QByteArray makePng(const QImage &image);
 
 } // namespace qm::test
+
+namespace qm::test {
+// A PNG written by libpng itself, optionally Adam7-interlaced.
+QByteArray makeInterlacedPng(const QImage &rgb);
+} // namespace qm::test
