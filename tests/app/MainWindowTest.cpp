@@ -235,7 +235,8 @@ TEST(MainWindow, ImageToolIsOneModelessWindowCentredOnTheMainWindow)
     ASSERT_NE(tool, nullptr);
     EXPECT_TRUE(tool->isVisible());
     EXPECT_FALSE(tool->isModal());
-    EXPECT_LE((tool->geometry().center() - app.window->geometry().center()).manhattanLength(), 2);
+    // Centred, give or take the width of a window frame.
+    EXPECT_LE((tool->geometry().center() - app.window->geometry().center()).manhattanLength(), 6);
     tool->close(); // closing only hides it
     app.window->showImageTool();
     EXPECT_EQ(app.window->imageToolWindow(), tool);

@@ -141,7 +141,7 @@ ImageToolWindow::ImageToolWindow(QWidget *parent)
     layout->addWidget(pictureList, 1);
     layout->addLayout(folderRow);
     layout->addLayout(actionRow);
-    resize(560, 380);
+    resize(QSize(560, 380).expandedTo(minimumSizeHint()));
 
     connect(addPicturesButton, &QPushButton::clicked, this, &ImageToolWindow::addPictures);
     connect(chooseFolderButton, &QToolButton::clicked, this, &ImageToolWindow::chooseOutputFolder);
