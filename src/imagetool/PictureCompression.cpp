@@ -9,7 +9,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QTemporaryFile>
 
 #include <cstdio>
@@ -43,10 +42,28 @@ std::optional<QSize> outputSizeFor(QSize source, const QString &widthText)
     return size;
 }
 
-bool writeWhole(const QString &path, const QByteArray &bytes)
+// Moves a finished temporary file over `path` in one step: an existing output is
+// replaced whole, and a failure never leaves half a picture under the output's name.
+bool moveIntoPlace(QTemporaryFile &file, const QString &temporaryPath, const QString &path)
 {
-    QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+    if (std::rename(QFile::encodeName(temporaryPath).constData(), QFile::encodeName(path).constData()) != 0)
+        return false;
+    file.setAutoRemove(false);
+    return true;
+}
+
+// Written beside the output and renamed over it. Not synced to disk (QSaveFile would):
+// an fsync per picture costs more than the picture on a virtual machine's disk.
+bool writeWhole(const QString &folder, const QString &path, const QByteArray &bytes)
+{
+    QTemporaryFile file(folder + QStringLiteral("/temp-XXXXXX.jpg"));
+    if (!file.open())
+        return false;
+    const QString temporaryPath = file.fileName();
+    if (file.write(bytes) != bytes.size() || !file.flush())
+        return false;
+    file.close();
+    return moveIntoPlace(file, temporaryPath, path);
 }
 
 PictureOutcome compressJpeg(PictureOutcome outcome, const QByteArray &bytes, const CompressionSettings &settings)
@@ -64,7 +81,7 @@ PictureOutcome compressJpeg(PictureOutcome outcome, const QByteArray &bytes, con
     const std::optional<QByteArray> scaled = scaleJpeg(bytes, *target, *quality, &error);
     if (!scaled)
         return failed(outcome, QStringLiteral("不是有效的 JPEG 图片"), error);
-    if (!writeWhole(outcome.outputPath, *scaled))
+    if (!writeWhole(settings.outputFolder, outcome.outputPath, *scaled))
         return failed(outcome, QStringLiteral("无法写入输出文件"), outcome.outputPath);
     outcome.outputSize = *target;
     return outcome;
@@ -104,11 +121,8 @@ PictureOutcome compressPng(PictureOutcome outcome, const QByteArray &bytes, cons
     crushed.close();
     if (!runPngcrush(*quality, resampledPath, crushedPath, &error, cancel))
         return failed(outcome, QStringLiteral("PNG 优化（pngcrush）失败"), error);
-    // Into place in one step: an existing output is replaced whole.
-    if (std::rename(QFile::encodeName(crushedPath).constData(), QFile::encodeName(outcome.outputPath).constData()) !=
-        0)
+    if (!moveIntoPlace(crushed, crushedPath, outcome.outputPath))
         return failed(outcome, QStringLiteral("无法写入输出文件"), outcome.outputPath);
-    crushed.setAutoRemove(false);
     outcome.outputSize = *target;
     return outcome;
 }
@@ -128,14 +142,20 @@ PictureOutcome compressOne(int row, const QString &sourcePath, const Compression
     outcome.outputPath = outputFilePath(settings.outputFolder, row, sourcePath);
     if (cancel && cancel->load())
         return failed(outcome, QStringLiteral("已取消"));
+    // Read into memory the thread keeps from picture to picture.
+    thread_local QByteArray bytes;
     QFile file(sourcePath);
     if (!file.open(QIODevice::ReadOnly))
         return failed(outcome, QStringLiteral("无法读取文件"), file.errorString());
-    const QByteArray bytes = file.readAll();
+    bytes.resize(qsizetype(file.size()));
+    if (file.read(bytes.data(), bytes.size()) != bytes.size())
+        return failed(outcome, QStringLiteral("无法读取文件"), file.errorString());
     file.close();
     outcome.status = PictureOutcome::Status::Written;
     outcome = kind == PictureKind::Jpeg ? compressJpeg(outcome, bytes, settings)
                                         : compressPng(outcome, bytes, settings, cancel);
+    if (bytes.capacity() > (qsizetype(64) << 20))
+        bytes = QByteArray();
     if (outcome.status == PictureOutcome::Status::Written)
         outcome.sizeAfter = QFileInfo(outcome.outputPath).size();
     return outcome;

@@ -1,6 +1,7 @@
 #include "imaging/JpegCodec.h"
 
 #include "imaging/PictureLimits.h"
+#include "imaging/ScratchImage.h"
 
 #include <algorithm>
 #include <csetjmp>
@@ -79,6 +80,7 @@ struct DecodeState {
     QImage image;
     std::vector<JSAMPLE> cmykRow;
     QSize headerSize;
+    std::vector<uchar> *storage = nullptr; // where the pixels go, when given
 };
 
 void setMessage(QString *error, const char *text)
@@ -130,7 +132,8 @@ bool runDecode(DecodeState *s, const QByteArray *jpeg, QSize atLeast, bool heade
     jpeg_start_decompress(&s->cinfo);
     const int width = static_cast<int>(s->cinfo.output_width);
     const int height = static_cast<int>(s->cinfo.output_height);
-    s->image = QImage(width, height, grey ? QImage::Format_Grayscale8 : QImage::Format_RGB888);
+    const QImage::Format format = grey ? QImage::Format_Grayscale8 : QImage::Format_RGB888;
+    s->image = s->storage ? scratchImage(*s->storage, QSize(width, height), format) : QImage(width, height, format);
     if (s->image.isNull()) {
         std::snprintf(s->err.message, JMSG_LENGTH_MAX, "out of memory for %dx%d", width, height);
         return false;
@@ -228,6 +231,21 @@ std::optional<QSize> readJpegSize(const QByteArray &jpeg, QString *error)
 QImage decodeJpeg(const QByteArray &jpeg, QSize atLeast, QString *error)
 {
     DecodeState s;
+    installErrorManager(s.err);
+    const bool ok = runDecode(&s, &jpeg, atLeast, false);
+    if (s.created)
+        jpeg_destroy_decompress(&s.cinfo);
+    if (!ok) {
+        setMessage(error, s.err.message);
+        return {};
+    }
+    return std::move(s.image);
+}
+
+QImage decodeJpegInto(const QByteArray &jpeg, QSize atLeast, std::vector<uchar> &storage, QString *error)
+{
+    DecodeState s;
+    s.storage = &storage;
     installErrorManager(s.err);
     const bool ok = runDecode(&s, &jpeg, atLeast, false);
     if (s.created)

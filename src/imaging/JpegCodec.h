@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <optional>
+#include <vector>
 
 namespace qm {
 
@@ -22,6 +23,10 @@ std::optional<QSize> readJpegSize(const QByteArray &jpeg, QString *error = nullp
 // pictures that are about to be shrunk. Grey pictures come back as Format_Grayscale8,
 // everything else (YCbCr, RGB, CMYK, YCCK) as Format_RGB888. Null on failure.
 QImage decodeJpeg(const QByteArray &jpeg, QSize atLeast = {}, QString *error = nullptr);
+
+// As decodeJpeg, with the pixels in `storage` (see scratchImage): for workers that decode
+// picture after picture. The image refers to `storage`.
+QImage decodeJpegInto(const QByteArray &jpeg, QSize atLeast, std::vector<uchar> &storage, QString *error = nullptr);
 
 // Encodes at the given quality (clamped to 1…100), optimised Huffman tables, 4:2:0.
 // Grey images are written with one component. Empty on failure.

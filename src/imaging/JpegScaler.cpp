@@ -2,6 +2,7 @@
 
 #include "imaging/JpegCodec.h"
 #include "imaging/Resample.h"
+#include "imaging/ScratchImage.h"
 
 namespace qm {
 
@@ -12,18 +13,28 @@ std::optional<QByteArray> scaleJpeg(const QByteArray &jpeg, QSize target, int qu
             *error = QStringLiteral("empty target size");
         return std::nullopt;
     }
-    QImage picture = decodeJpeg(jpeg, target, error);
-    if (picture.isNull())
-        return std::nullopt;
-    if (picture.size() != target) {
-        picture = resampleImage(picture, target);
-        if (picture.isNull()) {
-            if (error)
-                *error = QStringLiteral("out of memory");
+    // The decoded and the resampled pixels never leave this function: their memory is
+    // kept for the thread's next picture (a batch scales picture after picture).
+    thread_local std::vector<uchar> decodedStorage;
+    thread_local std::vector<uchar> scaledStorage;
+    QByteArray out;
+    {
+        QImage picture = decodeJpegInto(jpeg, target, decodedStorage, error);
+        if (picture.isNull())
             return std::nullopt;
+        if (picture.size() != target) {
+            QImage scaled = scratchImage(scaledStorage, target, picture.format());
+            if (scaled.isNull() || !resampleInto(picture, scaled)) {
+                if (error)
+                    *error = QStringLiteral("out of memory");
+                return std::nullopt;
+            }
+            picture = scaled;
         }
+        out = encodeJpeg(picture, quality, error);
     }
-    QByteArray out = encodeJpeg(picture, quality, error);
+    trimScratch(decodedStorage);
+    trimScratch(scaledStorage);
     if (out.isEmpty())
         return std::nullopt;
     return out;

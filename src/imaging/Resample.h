@@ -13,4 +13,9 @@ namespace qm {
 // pixels lend no colour to their neighbours). Null for an empty source or target.
 QImage resampleImage(const QImage &source, QSize target);
 
+// The same into an image made beforehand (for instance over reused memory): its size is
+// the target and its format must be the source's. False when the formats differ or the
+// format is not one the resampler works in directly.
+bool resampleInto(const QImage &source, QImage &destination);
+
 } // namespace qm

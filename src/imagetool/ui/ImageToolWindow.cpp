@@ -91,10 +91,16 @@ ImageToolWindow::ImageToolWindow(QWidget *parent)
     pictureList->setUniformRowHeights(true);
     pictureList->setTextElideMode(Qt::ElideMiddle);
     pictureList->setSelectionMode(QAbstractItemView::SingleSelection);
-    pictureList->header()->setStretchLastSection(false);
-    pictureList->header()->setSectionResizeMode(PathColumn, QHeaderView::Stretch);
-    pictureList->header()->setSectionResizeMode(SizeBeforeColumn, QHeaderView::ResizeToContents);
-    pictureList->header()->setSectionResizeMode(SizeAfterColumn, QHeaderView::ResizeToContents);
+    // Fixed widths for the sizes: columns sized to their contents would measure every
+    // row again each time a picture is done, on the GUI thread.
+    QHeaderView *header = pictureList->header();
+    header->setStretchLastSection(false);
+    header->setSectionResizeMode(PathColumn, QHeaderView::Stretch);
+    const int sizeWidth = fontMetrics().horizontalAdvance(QStringLiteral("1023.9 MB")) + 24;
+    for (int column : {SizeBeforeColumn, SizeAfterColumn}) {
+        header->setSectionResizeMode(column, QHeaderView::Fixed);
+        header->resizeSection(column, sizeWidth);
+    }
     pictureList->setMinimumSize(441, 229);
     removeRowAction = new QAction(QStringLiteral("删除当前行"), this);
     removeRowAction->setObjectName(QStringLiteral("removeRowAction"));
