@@ -18,6 +18,9 @@
 #ifdef QM_HAVE_PRESCRIPTIONS
 #include "prescriptions/ui/PrescriptionPage.h"
 #endif
+#ifdef QM_HAVE_IMAGETOOL
+#include "imagetool/ui/ImageToolWindow.h"
+#endif
 
 #include <QButtonGroup>
 #include <QEvent>
@@ -385,4 +388,23 @@ void MainWindow::openSettingsWindow()
         m_settingsWindow->raise();
         m_settingsWindow->activateWindow();
     });
+}
+
+void MainWindow::showImageTool()
+{
+#ifdef QM_HAVE_IMAGETOOL
+    qm::guard("showImageTool", [&] {
+        if (!m_imageToolWindow)
+            m_imageToolWindow = new qm::ImageToolWindow(this);
+        if (!m_imageToolWindow->isVisible()) {
+            // Centred on the main window.
+            QRect frame(QPoint(), m_imageToolWindow->size());
+            frame.moveCenter(geometry().center());
+            m_imageToolWindow->move(frame.topLeft());
+        }
+        m_imageToolWindow->show();
+        m_imageToolWindow->raise();
+        m_imageToolWindow->activateWindow();
+    });
+#endif
 }

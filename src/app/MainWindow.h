@@ -9,6 +9,7 @@ class QToolButton;
 class AppDatabases;
 namespace qm {
 class Database;
+class ImageToolWindow;
 }
 class DictionaryPage;
 class LookupWindow;
@@ -56,6 +57,10 @@ public:
     void showLookupWindow(const QString &drugName);
     LookupWindow *lookupWindow() const;
     SettingsWindow *settingsWindow() const { return m_settingsWindow; }
+    // Shows the picture compression tool (made on first use), modeless; the notes
+    // editor asks for it.
+    void showImageTool();
+    qm::ImageToolWindow *imageToolWindow() const { return m_imageToolWindow; }
     // Runs when the window is first shown: start page from the configuration.
     void showStartPage();
 
@@ -82,6 +87,7 @@ private:
     AppDatabases &m_databases;
     LookupWindow *m_lookupWindow = nullptr;
     SettingsWindow *m_settingsWindow = nullptr;
+    qm::ImageToolWindow *m_imageToolWindow = nullptr;
     bool m_pageButtonToggled = false;
     bool m_terminate = false;
     bool m_shown = false;

@@ -12,6 +12,12 @@ std::unique_ptr<Prompts> &current()
 }
 } // namespace
 
+QStringList Prompts::openFiles(const QString &title, const QString &filter, QWidget *parent)
+{
+    const QString file = openFile(title, filter, parent);
+    return file.isEmpty() ? QStringList() : QStringList{file};
+}
+
 Prompts &prompts()
 {
     if (!current())

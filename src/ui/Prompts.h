@@ -4,6 +4,7 @@
 #include <QFlags>
 #include <QFont>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 #include <optional>
@@ -39,6 +40,9 @@ public:
     virtual QString chooseDirectory(const QString &title, QWidget *parent) = 0;
     virtual std::optional<QColor> chooseColor(const QColor &initial, QWidget *parent) = 0;
     virtual std::optional<QFont> chooseFont(const QFont &initial, QWidget *parent) = 0;
+    // Several files at once, in the order the dialog gives them; empty when cancelled.
+    // By default the one-file dialog stands in.
+    virtual QStringList openFiles(const QString &title, const QString &filter, QWidget *parent);
 };
 
 Prompts &prompts();

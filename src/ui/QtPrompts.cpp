@@ -120,4 +120,9 @@ std::optional<QFont> QtPrompts::chooseFont(const QFont &initial, QWidget *parent
     return f;
 }
 
+QStringList QtPrompts::openFiles(const QString &title, const QString &filter, QWidget *parent)
+{
+    return QFileDialog::getOpenFileNames(dialogParent(parent), title, QString(), toQtFilter(filter));
+}
+
 } // namespace qm

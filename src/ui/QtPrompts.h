@@ -18,6 +18,7 @@ public:
     QString chooseDirectory(const QString &title, QWidget *parent) override;
     std::optional<QColor> chooseColor(const QColor &initial, QWidget *parent) override;
     std::optional<QFont> chooseFont(const QFont &initial, QWidget *parent) override;
+    QStringList openFiles(const QString &title, const QString &filter, QWidget *parent) override;
 };
 
 } // namespace qm

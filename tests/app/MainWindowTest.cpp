@@ -7,6 +7,9 @@
 #ifdef QM_HAVE_PRESCRIPTIONS
 #include "prescriptions/ui/PrescriptionPage.h"
 #endif
+#ifdef QM_HAVE_IMAGETOOL
+#include "imagetool/ui/ImageToolWindow.h"
+#endif
 #ifdef QM_HAVE_DICTIONARY
 #include "ui/HtmlView.h"
 #include "dictionary/ui/LookupWindow.h"
@@ -217,5 +220,26 @@ TEST(MainWindow, PrescriptionDrugIsHandedToTheLookupWindow)
     EXPECT_TRUE(lookup->pendingDrugName.isEmpty()); // consumed by the showing
     EXPECT_EQ(lookup->questionEdit->text(), QStringLiteral("阿莫西林胶囊"));
     EXPECT_TRUE(lookup->conversationView->html().contains(QStringLiteral("&#38463;&#33707;"))); // 阿莫, escaped in the answer
+}
+#endif
+
+#ifdef QM_HAVE_IMAGETOOL
+TEST(MainWindow, ImageToolIsOneModelessWindowCentredOnTheMainWindow)
+{
+    App app;
+    app.create();
+    app.window->show();
+    EXPECT_EQ(app.window->imageToolWindow(), nullptr); // made on first use
+    app.window->showImageTool();
+    qm::ImageToolWindow *tool = app.window->imageToolWindow();
+    ASSERT_NE(tool, nullptr);
+    EXPECT_TRUE(tool->isVisible());
+    EXPECT_FALSE(tool->isModal());
+    // Centred, give or take the width of a window frame.
+    EXPECT_LE((tool->geometry().center() - app.window->geometry().center()).manhattanLength(), 6);
+    tool->close(); // closing only hides it
+    app.window->showImageTool();
+    EXPECT_EQ(app.window->imageToolWindow(), tool);
+    EXPECT_TRUE(tool->isVisible());
 }
 #endif

@@ -109,6 +109,12 @@ std::optional<QFont> ScriptedPrompts::chooseFont(const QFont &, QWidget *)
     return v.value<QFont>();
 }
 
+QStringList ScriptedPrompts::openFiles(const QString &title, const QString &filter, QWidget *)
+{
+    m_records << Record{Kind::OpenFiles, {}, title, MsgIcon::None, {}, filter, false, {}};
+    return next().toStringList();
+}
+
 ScopedScriptedPrompts::ScopedScriptedPrompts()
 {
     auto owned = std::make_unique<ScriptedPrompts>();

@@ -15,7 +15,7 @@ namespace qm {
 // an input box and a file dialog are cancelled.
 class ScriptedPrompts : public Prompts {
 public:
-    enum class Kind { Message, Input, OpenFile, SaveFile, Directory, Color, Font };
+    enum class Kind { Message, Input, OpenFile, SaveFile, Directory, Color, Font, OpenFiles };
 
     struct Record {
         Kind kind;
@@ -34,6 +34,7 @@ public:
     void answerFile(const QString &path) { m_answers.push_back(path); } // empty = cancel
     void answerColor(const QColor &color) { m_answers.push_back(color); }
     void answerFont(const QFont &font) { m_answers.push_back(font); }
+    void answerFiles(const QStringList &paths) { m_answers.push_back(paths); } // empty = cancel
 
     const QList<Record> &records() const { return m_records; }
     QList<Record> messages() const;
@@ -50,6 +51,7 @@ public:
     QString chooseDirectory(const QString &title, QWidget *parent) override;
     std::optional<QColor> chooseColor(const QColor &initial, QWidget *parent) override;
     std::optional<QFont> chooseFont(const QFont &initial, QWidget *parent) override;
+    QStringList openFiles(const QString &title, const QString &filter, QWidget *parent) override;
 
 private:
     QVariant next();

@@ -1,0 +1,3 @@
+#include "imagetool/ImageToolLog.h"
+
+Q_LOGGING_CATEGORY(lcImageTool, "qm.imagetool")
