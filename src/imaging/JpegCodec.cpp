@@ -1,0 +1,282 @@
+#include "imaging/JpegCodec.h"
+
+#include <algorithm>
+#include <csetjmp>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+extern "C" {
+#include <jerror.h>
+#include <jpeglib.h>
+}
+
+// libjpeg reports failures through its error manager; ours jumps back to the call that
+// started the work. The functions between setjmp and the jump are libjpeg's C code and
+// our callbacks, so no destructor is skipped; the state that changes after setjmp lives
+// behind a pointer (never in a local that the jump could leave stale).
+
+namespace qm {
+
+namespace {
+
+// A progressive file can carry thousands of tiny scans and keep the decoder busy for
+// minutes; real pictures have about ten.
+constexpr int maxProgressiveScans = 500;
+constexpr long maxDecoderMemory = 1024L * 1024L * 1024L;
+
+struct ErrorManager {
+    jpeg_error_mgr pub{};
+    std::jmp_buf jump{};
+    char message[JMSG_LENGTH_MAX] = {};
+};
+
+[[noreturn]] void failJump(j_common_ptr cinfo)
+{
+    auto *err = reinterpret_cast<ErrorManager *>(cinfo->err);
+    (*cinfo->err->format_message)(cinfo, err->message);
+    std::longjmp(err->jump, 1);
+}
+
+void onMessage(j_common_ptr cinfo, int level)
+{
+    if (level >= 0)
+        return; // trace messages
+    // The data ran out before the picture did: a truncated file is a failure, not a
+    // picture with a grey lower half. Other warnings (a few stray bytes before a
+    // marker) leave a usable picture.
+    if (cinfo->err->msg_code == JWRN_JPEG_EOF)
+        failJump(cinfo);
+    cinfo->err->num_warnings++;
+}
+
+void onProgress(j_common_ptr cinfo)
+{
+    if (!cinfo->is_decompressor)
+        return;
+    auto *d = reinterpret_cast<j_decompress_ptr>(cinfo);
+    if (d->input_scan_number > maxProgressiveScans) {
+        std::snprintf(reinterpret_cast<ErrorManager *>(cinfo->err)->message, JMSG_LENGTH_MAX,
+                      "more than %d scans", maxProgressiveScans);
+        std::longjmp(reinterpret_cast<ErrorManager *>(cinfo->err)->jump, 1);
+    }
+}
+
+void installErrorManager(ErrorManager &err)
+{
+    jpeg_std_error(&err.pub);
+    err.pub.error_exit = [](j_common_ptr cinfo) { failJump(cinfo); };
+    err.pub.emit_message = onMessage;
+}
+
+struct DecodeState {
+    jpeg_decompress_struct cinfo{};
+    ErrorManager err;
+    jpeg_progress_mgr progress{};
+    bool created = false;
+    QImage image;
+    std::vector<JSAMPLE> cmykRow;
+    QSize headerSize;
+};
+
+void setMessage(QString *error, const char *text)
+{
+    if (error)
+        *error = QString::fromLocal8Bit(text);
+}
+
+// Decodes into s->image; false when libjpeg gave up (s->err.message says why).
+bool runDecode(DecodeState *s, const QByteArray *jpeg, QSize atLeast, bool headerOnly)
+{
+    if (setjmp(s->err.jump))
+        return false;
+    jpeg_create_decompress(&s->cinfo);
+    s->created = true;
+    s->cinfo.err = &s->err.pub;
+    s->cinfo.mem->max_memory_to_use = maxDecoderMemory;
+    s->progress.progress_monitor = onProgress;
+    s->cinfo.progress = &s->progress;
+    jpeg_mem_src(&s->cinfo, reinterpret_cast<const unsigned char *>(jpeg->constData()),
+                 static_cast<unsigned long>(jpeg->size()));
+    jpeg_read_header(&s->cinfo, TRUE);
+    s->headerSize = QSize(static_cast<int>(s->cinfo.image_width), static_cast<int>(s->cinfo.image_height));
+    if (headerOnly)
+        return true;
+    if (qint64(s->cinfo.image_width) * s->cinfo.image_height > maxJpegPixels) {
+        std::snprintf(s->err.message, JMSG_LENGTH_MAX, "picture too large (%ux%u)", s->cinfo.image_width,
+                      s->cinfo.image_height);
+        return false;
+    }
+
+    const bool grey = s->cinfo.jpeg_color_space == JCS_GRAYSCALE;
+    const bool cmyk = s->cinfo.jpeg_color_space == JCS_CMYK || s->cinfo.jpeg_color_space == JCS_YCCK;
+    s->cinfo.out_color_space = grey ? JCS_GRAYSCALE : cmyk ? JCS_CMYK : JCS_RGB;
+
+    // The smallest M/8 not below the wanted size.
+    s->cinfo.scale_denom = 8;
+    s->cinfo.scale_num = 8;
+    if (atLeast.width() > 0 && atLeast.height() > 0) {
+        for (unsigned m = 1; m <= 8; ++m) {
+            s->cinfo.scale_num = m;
+            jpeg_calc_output_dimensions(&s->cinfo);
+            if (s->cinfo.output_width >= unsigned(atLeast.width()) &&
+                s->cinfo.output_height >= unsigned(atLeast.height()))
+                break;
+        }
+    }
+
+    jpeg_start_decompress(&s->cinfo);
+    const int width = static_cast<int>(s->cinfo.output_width);
+    const int height = static_cast<int>(s->cinfo.output_height);
+    s->image = QImage(width, height, grey ? QImage::Format_Grayscale8 : QImage::Format_RGB888);
+    if (s->image.isNull()) {
+        std::snprintf(s->err.message, JMSG_LENGTH_MAX, "out of memory for %dx%d", width, height);
+        return false;
+    }
+    if (cmyk)
+        s->cmykRow.resize(size_t(width) * 4);
+
+    while (s->cinfo.output_scanline < s->cinfo.output_height) {
+        const int y = static_cast<int>(s->cinfo.output_scanline);
+        if (!cmyk) {
+            JSAMPROW rows[8];
+            const int n = std::min(8, height - y);
+            for (int i = 0; i < n; ++i)
+                rows[i] = s->image.scanLine(y + i);
+            jpeg_read_scanlines(&s->cinfo, rows, JDIMENSION(n));
+            continue;
+        }
+        JSAMPROW row = s->cmykRow.data();
+        jpeg_read_scanlines(&s->cinfo, &row, 1);
+        // Adobe's files (nearly all CMYK JPEGs) store the inks inverted: 255 is no ink.
+        const bool inverted = s->cinfo.saw_Adobe_marker;
+        uchar *out = s->image.scanLine(y);
+        for (int x = 0; x < width; ++x) {
+            const JSAMPLE *p = row + 4 * x;
+            int c = p[0], m = p[1], yl = p[2], k = p[3];
+            if (!inverted) {
+                c = 255 - c;
+                m = 255 - m;
+                yl = 255 - yl;
+                k = 255 - k;
+            }
+            out[3 * x] = uchar((c * k + 127) / 255);
+            out[3 * x + 1] = uchar((m * k + 127) / 255);
+            out[3 * x + 2] = uchar((yl * k + 127) / 255);
+        }
+    }
+    // Every row is in; a missing end marker after them costs nothing, so the
+    // decompressor is simply destroyed instead of finished.
+    return true;
+}
+
+struct EncodeState {
+    jpeg_compress_struct cinfo{};
+    ErrorManager err;
+    bool created = false;
+    unsigned char *buffer = nullptr;
+    unsigned long size = 0;
+};
+
+bool runEncode(EncodeState *s, const QImage *image, int quality)
+{
+    if (setjmp(s->err.jump))
+        return false;
+    jpeg_create_compress(&s->cinfo);
+    s->created = true;
+    s->cinfo.err = &s->err.pub;
+    jpeg_mem_dest(&s->cinfo, &s->buffer, &s->size);
+    const bool grey = image->format() == QImage::Format_Grayscale8;
+    s->cinfo.image_width = JDIMENSION(image->width());
+    s->cinfo.image_height = JDIMENSION(image->height());
+    s->cinfo.input_components = grey ? 1 : 3;
+    s->cinfo.in_color_space = grey ? JCS_GRAYSCALE : JCS_RGB;
+    jpeg_set_defaults(&s->cinfo);
+    jpeg_set_quality(&s->cinfo, quality, TRUE);
+    s->cinfo.optimize_coding = TRUE;
+    jpeg_start_compress(&s->cinfo, TRUE);
+    while (s->cinfo.next_scanline < s->cinfo.image_height) {
+        JSAMPROW rows[8];
+        const int y = static_cast<int>(s->cinfo.next_scanline);
+        const int n = std::min(8, image->height() - y);
+        for (int i = 0; i < n; ++i)
+            rows[i] = const_cast<JSAMPROW>(image->constScanLine(y + i));
+        jpeg_write_scanlines(&s->cinfo, rows, JDIMENSION(n));
+    }
+    jpeg_finish_compress(&s->cinfo);
+    return true;
+}
+
+} // namespace
+
+std::optional<QSize> readJpegSize(const QByteArray &jpeg, QString *error)
+{
+    DecodeState s;
+    installErrorManager(s.err);
+    const bool ok = runDecode(&s, &jpeg, {}, true);
+    if (s.created)
+        jpeg_destroy_decompress(&s.cinfo);
+    if (!ok) {
+        setMessage(error, s.err.message);
+        return std::nullopt;
+    }
+    return s.headerSize;
+}
+
+QImage decodeJpeg(const QByteArray &jpeg, QSize atLeast, QString *error)
+{
+    DecodeState s;
+    installErrorManager(s.err);
+    const bool ok = runDecode(&s, &jpeg, atLeast, false);
+    if (s.created)
+        jpeg_destroy_decompress(&s.cinfo);
+    if (!ok) {
+        setMessage(error, s.err.message);
+        return {};
+    }
+    return std::move(s.image);
+}
+
+QByteArray encodeJpeg(const QImage &image, int quality, QString *error)
+{
+    if (image.isNull()) {
+        setMessage(error, "no picture");
+        return {};
+    }
+    QImage source = image;
+    if (source.format() != QImage::Format_RGB888 && source.format() != QImage::Format_Grayscale8) {
+        // Transparent parts go onto white, as a viewer shows them.
+        if (source.hasAlphaChannel()) {
+            QImage flat(source.size(), QImage::Format_RGB888);
+            flat.fill(Qt::white);
+            QImage over = source.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            for (int y = 0; y < flat.height(); ++y) {
+                const auto *in = reinterpret_cast<const QRgb *>(over.constScanLine(y));
+                uchar *out = flat.scanLine(y);
+                for (int x = 0; x < flat.width(); ++x) {
+                    const int a = qAlpha(in[x]);
+                    out[3 * x] = uchar(qRed(in[x]) + (255 - a));
+                    out[3 * x + 1] = uchar(qGreen(in[x]) + (255 - a));
+                    out[3 * x + 2] = uchar(qBlue(in[x]) + (255 - a));
+                }
+            }
+            source = flat;
+        } else {
+            source = source.convertToFormat(QImage::Format_RGB888);
+        }
+    }
+    EncodeState s;
+    installErrorManager(s.err);
+    const bool ok = runEncode(&s, &source, std::clamp(quality, 1, 100));
+    if (s.created)
+        jpeg_destroy_compress(&s.cinfo);
+    QByteArray out;
+    if (ok)
+        out = QByteArray(reinterpret_cast<const char *>(s.buffer), qsizetype(s.size));
+    else
+        setMessage(error, s.err.message);
+    std::free(s.buffer);
+    return out;
+}
+
+} // namespace qm

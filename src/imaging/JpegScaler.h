@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QByteArray>
+#include <QSize>
+#include <QString>
+
+#include <optional>
+
+namespace qm {
+
+// Brings a JPEG to exactly `target` pixels and encodes it at `quality`: libjpeg-turbo
+// decodes with DCT-domain scaling to the smallest of its sizes not below the target,
+// the rest is area averaging (or bilinear where the picture grows). Nothing on
+// corrupt, truncated or non-JPEG input, with the reason in `error` when given.
+std::optional<QByteArray> scaleJpeg(const QByteArray &jpeg, QSize target, int quality, QString *error = nullptr);
+
+// The pixel size of a JPEG, from its header alone.
+std::optional<QSize> jpegSize(const QByteArray &jpeg);
+
+} // namespace qm
