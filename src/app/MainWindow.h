@@ -8,6 +8,7 @@ class QTabWidget;
 class QToolButton;
 class AppDatabases;
 namespace qm {
+class CataloguePage;
 class Database;
 }
 class DictionaryPage;
@@ -43,6 +44,7 @@ public:
     QWidget *dictionaryTab;
     QWidget *prescriptionsTab;
 
+    qm::CataloguePage *cataloguePage = nullptr;
     DictionaryPage *dictionaryPage = nullptr;
     PrescriptionPage *prescriptionPage = nullptr;
 
