@@ -77,6 +77,7 @@ TEST(AddDrugDialog, LooksAndTabsAsTheFormSays)
     other.show();
     QTest::keyClick(other.descriptionEdit, Qt::Key_Escape);
     EXPECT_EQ(other.result(), QDialog::Rejected);
+
 }
 
 TEST(AddDrugDialog, ChooserPutsSmallFilesAsTheyAreAndLargeOnesRecompressed)

@@ -723,8 +723,11 @@ void CataloguePage::openPictureFullScreen()
         if (!file.open(QIODevice::WriteOnly) || file.write(row->picture) != row->picture.size() || !file.commit())
             throw std::runtime_error(QString(QStringLiteral("cannot write ") + path + QStringLiteral(": ") + file.errorString()).toStdString());
         // The desktop's picture viewer; the program does not wait for it.
-        if (!openWithDesktop(path))
+        if (!openWithDesktop(path)) {
             qCWarning(lcCatalogue).noquote() << "no program took" << path;
+            prompts().message(QStringLiteral("没有可以打开图片的程序：%1").arg(path), appTitle, MsgIcon::Warning,
+                              MsgButton::Ok, this);
+        }
     }, lcCatalogue());
 }
 
