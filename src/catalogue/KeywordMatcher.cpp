@@ -11,10 +11,15 @@ inline bool isChineseCharacter(char16_t c)
     return c >= pinyinTableFirst && c <= pinyinTableLast;
 }
 
-// The initials of the Chinese characters of text, everything else as it is, lower case.
-QString lowerInitials(const QString &text)
+inline char16_t lowerAscii(char16_t c)
 {
-    return KeywordMatcher::asciiLower(pinyinInitials(text));
+    return (c >= u'A' && c <= u'Z') ? static_cast<char16_t>(c + (u'a' - u'A')) : c;
+}
+
+// A Chinese character's first pinyin initial; any other character itself.
+inline char16_t initialOf(char16_t c)
+{
+    return isChineseCharacter(c) ? static_cast<char16_t>(pinyinTable[3 * (c - pinyinTableFirst)]) : c;
 }
 
 } // namespace
@@ -35,11 +40,8 @@ KeywordMatcher::KeywordMatcher(const QString &keyword) : m_keyword(asciiLower(ke
 QString KeywordMatcher::asciiLower(const QString &text)
 {
     QString result = text;
-    for (QChar &c : result) {
-        const char16_t u = c.unicode();
-        if (u >= u'A' && u <= u'Z')
-            c = QChar(static_cast<char16_t>(u + (u'a' - u'A')));
-    }
+    for (QChar &c : result)
+        c = QChar(lowerAscii(c.unicode()));
     return result;
 }
 
@@ -47,19 +49,32 @@ bool KeywordMatcher::matches(const QString &text) const
 {
     if (m_keyword.isEmpty())
         return false;
-    const QString lower = asciiLower(text);
-    if (lower.contains(m_keyword))
+    const qsizetype n = text.size();
+    const qsizetype m = m_keyword.size();
+    if (m > n)
+        return false;
+    const char16_t *t = reinterpret_cast<const char16_t *>(text.utf16());
+    const char16_t *k = reinterpret_cast<const char16_t *>(m_keyword.utf16());
+    // Compared in place, one character at a time, without building lower-case or
+    // initials copies of every name: the search runs over the whole catalogue.
+    const auto contains = [&](auto fold) {
+        for (qsizetype i = 0; i + m <= n; ++i) {
+            qsizetype j = 0;
+            while (j < m && fold(t[i + j]) == k[j])
+                ++j;
+            if (j == m)
+                return true;
+        }
+        return false;
+    };
+    if (contains(lowerAscii))
         return true;
     if (!m_mayMatchInitials)
         return false;
     bool hasChinese = false;
-    for (QChar c : text) {
-        if (isChineseCharacter(c.unicode())) {
-            hasChinese = true;
-            break;
-        }
-    }
-    return hasChinese && lowerInitials(text).contains(m_keyword);
+    for (qsizetype i = 0; i < n && !hasChinese; ++i)
+        hasChinese = isChineseCharacter(t[i]);
+    return hasChinese && contains([](char16_t c) { return lowerAscii(initialOf(c)); });
 }
 
 } // namespace qm

@@ -169,6 +169,7 @@ void CataloguePage::buildLeft()
     setFontRole(bookmarkList, songFont(15), QStringLiteral("song15"));
     bookmarkList->setToolTip(QStringLiteral("书签"));
     bookmarkList->setSelectionMode(QAbstractItemView::SingleSelection);
+    bookmarkList->setUniformItemSizes(true);
     bookmarkList->setEditTriggers(QAbstractItemView::NoEditTriggers);
     bookmarkList->setContextMenuPolicy(Qt::CustomContextMenu);
     bookmarkList->installEventFilter(this);
@@ -188,6 +189,7 @@ void CataloguePage::buildLeft()
     setFontRole(resultList, songFont(15), QStringLiteral("song15"));
     resultList->setToolTip(QStringLiteral("查找结果"));
     resultList->setSelectionMode(QAbstractItemView::SingleSelection);
+    resultList->setUniformItemSizes(true);
     resultList->setEditTriggers(QAbstractItemView::NoEditTriggers);
     resultList->setContextMenuPolicy(Qt::CustomContextMenu);
     searchLayout->addWidget(keywordLabel, 0, 0, 1, 2);
