@@ -1,4 +1,5 @@
 #include "catalogue/CatalogueStore.h"
+#include "core/AppDir.h"
 #include "catalogue/DrugDescription.h"
 #include "catalogue/ui/AddDrugDialog.h"
 #include "catalogue/ui/CatalogueListItem.h"
@@ -8,6 +9,7 @@
 #include "catalogue/ui/PictureView.h"
 #include "data/AppDatabases.h"
 #include "data/Database.h"
+#include "data/Maintenance.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TempAppDir.h"
 #include "TestJpegs.h"
@@ -537,6 +539,31 @@ TEST_F(CataloguePageTest, EditedDescriptionsAreKeptWhicheverWayAnotherDrugIsShow
     EXPECT_TRUE(page->descriptionEdit->isReadOnly());
     EXPECT_TRUE(page->descriptionEdit->toPlainText().isEmpty());
     EXPECT_TRUE(page->pictureView->hasPicture()); // the picture stays
+}
+
+TEST_F(CataloguePageTest, ARestoredDatabaseIsReadAgain)
+{
+    seed();
+    start();
+    page->keywordEdit->setText(QStringLiteral("布"));
+    page->search();
+    ASSERT_EQ(page->resultList->count(), 1);
+
+    // A backup holding another catalogue.
+    {
+        qm::TempAppDir other;
+        other.createUserDatabase();
+        qm::Database db(other.file(QStringLiteral("data.db")));
+        qm::CatalogueStore(db).insertDirectory(1, 0, QStringLiteral("另一个目录"));
+        db.close();
+        QFile::copy(other.file(QStringLiteral("data.db")), dir.file(QStringLiteral("backup.qmedo")));
+    }
+    qm::setAppDir(dir.path()); // the second temporary directory had taken it over
+    ASSERT_TRUE(qm::restoreUserDatabase(*databases, dir.file(QStringLiteral("backup.qmedo"))).isEmpty());
+    QApplication::processEvents();
+    EXPECT_EQ(outline(), QStringList{QStringLiteral("另一个目录")});
+    EXPECT_EQ(page->bookmarkList->count(), 0);
+    EXPECT_EQ(page->resultList->count(), 0);
 }
 
 // ---- Picture commands ----

@@ -41,6 +41,7 @@
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTextEdit>
+#include <QTimer>
 #include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
 
@@ -123,13 +124,21 @@ CataloguePage::CataloguePage(AppDatabases &databases, QWidget *parent) : QWidget
     pageSplitter->setSizes({289, 700});
     unbindDescription();
 
-    // Backup, restore and compaction close the user database: an edited description is
-    // saved first, and the editor lets go of its drug until the next one is shown.
+    // Closing the user database (a restore puts another one in its place): an edited
+    // description is saved first, and the editor lets go of its drug until the next one
+    // is shown. Once the database is open again the catalogue is read again, so no
+    // command acts on rows of the database that was replaced.
     connect(&m_databases, &AppDatabases::userDatabaseClosing, this, [this] {
         guard("userDatabaseClosing", [&] {
             commitDescription();
             unbindDescription();
         }, lcCatalogue());
+        QTimer::singleShot(0, this, [this] {
+            if (!m_databases.userDb.isOpen())
+                return;
+            resultList->clear();
+            loadCatalogue();
+        });
     });
 }
 
