@@ -21,4 +21,17 @@ std::optional<QString> pictureFileToStore(const QString &chosen)
     return recompressForCatalogue(chosen);
 }
 
+QString safePictureExtension(const QString &ext)
+{
+    if (ext.size() < 2 || ext.size() > 17 || ext.at(0) != QLatin1Char('.'))
+        return {};
+    for (qsizetype i = 1; i < ext.size(); ++i) {
+        const char16_t c = ext.at(i).unicode();
+        const bool fine = (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') || c == u'_';
+        if (!fine)
+            return {};
+    }
+    return ext;
+}
+
 } // namespace qm

@@ -17,4 +17,9 @@ constexpr qint64 largestPictureStoredAsChosen = 100000;
 // file cannot be read.
 std::optional<QString> pictureFileToStore(const QString &chosen);
 
+// A stored extension fit to go on a file name: a dot and up to 16 letters, digits or
+// underscores (".jpg"). Anything else (a path, say, from data written by other means)
+// gives an empty text, so a picture is never written outside the folder meant for it.
+QString safePictureExtension(const QString &ext);
+
 } // namespace qm

@@ -50,4 +50,15 @@ TEST(PictureSizeRule, UpTo100000BytesAsChosenAboveThatRecompressedTo320Wide)
     EXPECT_FALSE(qm::pictureFileToStore(dir.file(QStringLiteral("missing.jpg"))).has_value());
 }
 
+TEST(PictureSizeRule, OnlyPlainExtensionsGoOnFileNames)
+{
+    const std::pair<const char *, const char *> cases[] = {
+        {".jpg", ".jpg"}, {".JPEG", ".JPEG"}, {".png", ".png"}, {"", ""},         {".", ""},
+        {"jpg", ""},      {"/../../x", ""},   {".j/pg", ""},    {".jp g", ""},    {".\\x", ""},
+        {".abcdefghijklmnop", ".abcdefghijklmnop"}, {".abcdefghijklmnopq", ""},
+    };
+    for (const auto &[ext, safe] : cases)
+        EXPECT_EQ(qm::safePictureExtension(QString::fromUtf8(ext)), QString::fromUtf8(safe)) << ext;
+}
+
 } // namespace

@@ -729,7 +729,7 @@ void CataloguePage::openPictureFullScreen()
             prompts().message(noPictureMessage, appTitle, MsgIcon::Warning, MsgButton::Ok, this);
             return;
         }
-        const QString path = appFile(QStringLiteral("tmp") + row->ext);
+        const QString path = appFile(QStringLiteral("tmp") + safePictureExtension(row->ext));
         QSaveFile file(path);
         if (!file.open(QIODevice::WriteOnly) || file.write(row->picture) != row->picture.size() || !file.commit())
             throw std::runtime_error(QString(QStringLiteral("cannot write ") + path + QStringLiteral(": ") + file.errorString()).toStdString());
@@ -753,7 +753,7 @@ void CataloguePage::savePictureAs()
             prompts().message(noPictureMessage, appTitle, MsgIcon::Warning, MsgButton::Ok, this);
             return;
         }
-        const QString ext = row->ext;
+        const QString ext = safePictureExtension(row->ext);
         QString path = prompts().saveFile(QStringLiteral("图片另存为:"),
                                           QLatin1Char('*') + ext + QStringLiteral("|*") + ext, this);
         if (path.isEmpty())
