@@ -211,14 +211,15 @@ void CataloguePage::buildLeft()
 
     connect(catalogueTree, &QTreeWidget::currentItemChanged, this, &CataloguePage::onTreeSelection);
     connect(catalogueTree, &CatalogueTreeWidget::nodeDropped, this, &CataloguePage::moveNode);
-    connect(bookmarkList, &QListWidget::currentItemChanged, this, [this](QListWidgetItem *current) {
-        if (auto *entry = dynamic_cast<CatalogueListItem *>(current))
+    // An entry shows its drug when it is selected (a list that merely gets the focus
+    // marks its first entry current without selecting it).
+    const auto showSelected = [this](QListWidget *list) {
+        const QList<QListWidgetItem *> selected = list->selectedItems();
+        if (auto *entry = dynamic_cast<CatalogueListItem *>(selected.value(0)))
             showDrug(entry->id());
-    });
-    connect(resultList, &QListWidget::currentItemChanged, this, [this](QListWidgetItem *current) {
-        if (auto *entry = dynamic_cast<CatalogueListItem *>(current))
-            showDrug(entry->id());
-    });
+    };
+    connect(bookmarkList, &QListWidget::itemSelectionChanged, this, [this, showSelected] { showSelected(bookmarkList); });
+    connect(resultList, &QListWidget::itemSelectionChanged, this, [this, showSelected] { showSelected(resultList); });
     connect(bookmarkList, &QListWidget::itemDoubleClicked, this, &CataloguePage::goToTreeFromBookmarks);
     connect(resultList, &QListWidget::itemDoubleClicked, this, &CataloguePage::goToTreeFromResults);
     connect(searchButton, &QPushButton::clicked, this, &CataloguePage::search);

@@ -120,12 +120,12 @@ bool CatalogueTreeWidget::dropTarget(const QMimeData *mime, const QPoint &viewpo
 {
     if (!mime || !mime->hasFormat(mimeType))
         return false;
-    const QByteArray data = mime->data(mimeType);
+    const QByteArray carried = mime->data(mimeType);
     const QByteArray token = QByteArray(dragToken() + ':');
-    if (!data.startsWith(token))
+    if (!carried.startsWith(token))
         return false;
     bool ok = false;
-    const qint64 id = data.mid(token.size()).toLongLong(&ok);
+    const qint64 id = carried.mid(token.size()).toLongLong(&ok);
     if (!ok)
         return false;
     // The dragged node is the selected one; look it up by ID only if that changed.
