@@ -11,6 +11,9 @@
 #include "app/SettingsWindow.h"
 #include "core/PasswordScrambler.h"
 
+#ifdef QM_HAVE_CATALOGUE
+#include "catalogue/ui/CataloguePage.h"
+#endif
 #ifdef QM_HAVE_DICTIONARY
 #include "dictionary/ui/DictionaryPage.h"
 #include "dictionary/ui/LookupWindow.h"
@@ -161,9 +164,14 @@ void MainWindow::buildPages()
 
     notesTab = qm::named(pageHost(new PlaceholderPage(QStringLiteral(":/icons/notes.svg"), QStringLiteral("用药笔记"))),
                            "notesTab", QStringLiteral("用药笔记"));
+#ifdef QM_HAVE_CATALOGUE
+    cataloguePage = new qm::CataloguePage(m_databases);
+    catalogueTab = qm::named(pageHost(cataloguePage), "catalogueTab", QStringLiteral("常用药品"));
+#else
     catalogueTab = qm::named(
         pageHost(new PlaceholderPage(QStringLiteral(":/icons/catalogue.svg"), QStringLiteral("常用药品"))),
         "catalogueTab", QStringLiteral("常用药品"));
+#endif
 #ifdef QM_HAVE_DICTIONARY
     dictionaryPage = new DictionaryPage(m_databases.dictionaryDb);
     dictionaryTab = qm::named(pageHost(dictionaryPage), "dictionaryTab", QStringLiteral("药品字典"));
@@ -294,6 +302,12 @@ void MainWindow::showEvent(QShowEvent *event)
     if (m_shown)
         return;
     m_shown = true;
+#ifdef QM_HAVE_CATALOGUE
+    // The catalogue is loaded once, when the window first shows, with its first
+    // branches open.
+    cataloguePage->loadCatalogue();
+    cataloguePage->expandOpeningNodes();
+#endif
     showStartPage();
 }
 
@@ -317,7 +331,12 @@ void MainWindow::showStartPage()
 
 void MainWindow::showCatalogue()
 {
-    qm::guard("showCatalogue", [&] { setPage(CataloguePageIndex); });
+    qm::guard("showCatalogue", [&] {
+        setPage(CataloguePageIndex);
+#ifdef QM_HAVE_CATALOGUE
+        cataloguePage->activate();
+#endif
+    });
 }
 
 void MainWindow::showNotes()

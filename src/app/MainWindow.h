@@ -8,6 +8,7 @@ class QTabWidget;
 class QToolButton;
 class AppDatabases;
 namespace qm {
+class CataloguePage;
 class Database;
 class ImageToolWindow;
 }
@@ -44,6 +45,7 @@ public:
     QWidget *dictionaryTab;
     QWidget *prescriptionsTab;
 
+    qm::CataloguePage *cataloguePage = nullptr;
     DictionaryPage *dictionaryPage = nullptr;
     PrescriptionPage *prescriptionPage = nullptr;
 

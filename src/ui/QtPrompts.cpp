@@ -48,7 +48,12 @@ QWidget *dialogParent(QWidget *parent)
 MsgButton QtPrompts::message(const QString &text, const QString &caption, MsgIcon icon, MsgButtons buttons,
                              QWidget *parent)
 {
-    QMessageBox box(toQt(icon), caption, text, QMessageBox::NoButton, dialogParent(parent));
+    // Texts may break their lines with a carriage return alone, as Windows message boxes
+    // allow; Qt's labels break only at a line feed.
+    QString shown = text;
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    QMessageBox box(toQt(icon), caption, shown, QMessageBox::NoButton, dialogParent(parent));
     struct Pair {
         MsgButton ours;
         QMessageBox::StandardButton qt;

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+namespace qm {
+
+// Catalogue pictures up to 100000 bytes are stored as chosen; a larger file is first
+// recompressed to 320 pixels wide at quality 60 (ztmp.jpg in the application directory)
+// and the recompressed file is stored instead.
+constexpr qint64 largestPictureStoredAsChosen = 100000;
+
+// The file to store for a picture chosen in a picture dialog: the chosen file itself
+// when it is small enough, otherwise the path of its recompressed copy, or an empty text
+// when a large file could not be recompressed (not a JPEG, say). Nothing when the chosen
+// file cannot be read.
+std::optional<QString> pictureFileToStore(const QString &chosen);
+
+// A stored extension fit to go on a file name: a dot and up to 16 letters, digits or
+// underscores (".jpg"). Anything else (a path, say, from data written by other means)
+// gives an empty text, so a picture is never written outside the folder meant for it.
+QString safePictureExtension(const QString &ext);
+
+} // namespace qm
