@@ -18,8 +18,12 @@
 #ifdef QM_HAVE_PRESCRIPTIONS
 #include "prescriptions/ui/PrescriptionPage.h"
 #endif
+#ifdef QM_HAVE_NOTES
+#include "notes/ui/NotesPage.h"
+#endif
 
 #include <QButtonGroup>
+#include <QCloseEvent>
 #include <QEvent>
 #include <QDir>
 #include <QFileInfo>
@@ -156,8 +160,15 @@ void MainWindow::buildPages()
     pages->tabBar()->hide();
     pages->setDocumentMode(true);
 
+#ifdef QM_HAVE_NOTES
+    notesPage = new qm::NotesPage(m_databases);
+    notesTab = qm::named(pageHost(notesPage), "notesTab", QStringLiteral("用药笔记"));
+    connect(notesPage, &qm::NotesPage::closeCommandEnabledChanged, this,
+            [this](bool enabled) { m_closeCommandEnabled = enabled; });
+#else
     notesTab = qm::named(pageHost(new PlaceholderPage(QStringLiteral(":/icons/notes.svg"), QStringLiteral("用药笔记"))),
                            "notesTab", QStringLiteral("用药笔记"));
+#endif
     catalogueTab = qm::named(
         pageHost(new PlaceholderPage(QStringLiteral(":/icons/catalogue.svg"), QStringLiteral("常用药品"))),
         "catalogueTab", QStringLiteral("常用药品"));
@@ -319,7 +330,28 @@ void MainWindow::showCatalogue()
 
 void MainWindow::showNotes()
 {
-    qm::guard("showNotes", [&] { setPage(NotesPageIndex); });
+    qm::guard("showNotes", [&] {
+#ifdef QM_HAVE_NOTES
+        notesPage->activate();
+#endif
+        setPage(NotesPageIndex);
+    });
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    if (!m_closeCommandEnabled) {
+        event->ignore();
+        return;
+    }
+#ifdef QM_HAVE_NOTES
+    // An unsaved edit of the open note is written before the program ends.
+    if (!notesPage->saveBeforeClosing()) {
+        event->ignore();
+        return;
+    }
+#endif
+    QMainWindow::closeEvent(event);
 }
 
 void MainWindow::showPrescriptions()

@@ -9,6 +9,7 @@ class QToolButton;
 class AppDatabases;
 namespace qm {
 class Database;
+class NotesPage;
 }
 class DictionaryPage;
 class LookupWindow;
@@ -43,6 +44,7 @@ public:
     QWidget *dictionaryTab;
     QWidget *prescriptionsTab;
 
+    qm::NotesPage *notesPage = nullptr;
     DictionaryPage *dictionaryPage = nullptr;
     PrescriptionPage *prescriptionPage = nullptr;
 
@@ -58,6 +60,8 @@ public:
     SettingsWindow *settingsWindow() const { return m_settingsWindow; }
     // Runs when the window is first shown: start page from the configuration.
     void showStartPage();
+    // The Close command is disabled while the notes tree is being refreshed.
+    bool isCloseCommandEnabled() const { return m_closeCommandEnabled; }
 
 signals:
     // Emitted before the creation step asks or tells anything, so the splash can step aside.
@@ -65,6 +69,7 @@ signals:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -85,5 +90,6 @@ private:
     bool m_pageButtonToggled = false;
     bool m_terminate = false;
     bool m_shown = false;
+    bool m_closeCommandEnabled = true;
 };
 
