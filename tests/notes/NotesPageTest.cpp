@@ -132,7 +132,12 @@ protected:
             store().updateDocumentField(id, DocumentField::Pasd, pasd);
         return id;
     }
-    QString storedText(qint32 id) { return documentText(store().readContent(id).value_or(QByteArray())); }
+    // What the database holds once every save has been written.
+    QString storedText(qint32 id)
+    {
+        EXPECT_TRUE(page->writePendingSaves());
+        return documentText(store().readContent(id).value_or(QByteArray()));
+    }
 
     void waitForRefresh(const std::function<void()> &request)
     {
@@ -800,7 +805,7 @@ TEST_F(NotesPageTest, SearchListsUnprotectedMatchesAndLocatesThem)
     EXPECT_EQ(page->noteEditor->toPlainText(), QStringLiteral("青霉素类抗生素，饭后服用"));
 }
 
-TEST_F(NotesPageTest, ASaveThatFailsIsReportedAndTheEditStaysOpen)
+TEST_F(NotesPageTest, ASaveThatCannotBeWrittenIsReportedAndKeptUntilItCanBe)
 {
     const qint32 cat = category(1, QStringLiteral("分类"));
     const qint32 id = document(cat, QStringLiteral("甲"), QStringLiteral("原文"));
@@ -811,18 +816,24 @@ TEST_F(NotesPageTest, ASaveThatFailsIsReportedAndTheEditStaysOpen)
     databases->userDb.exec(
         QStringLiteral("CREATE TRIGGER hold BEFORE UPDATE OF Content ON CoDisp BEGIN SELECT RAISE(ABORT, 'disk full'); END"));
 
+    // Switching goes on at once; the writer's failure is reported when it happens.
     select(QStringLiteral("乙"));
-    ASSERT_EQ(prompts->messages().size(), 1);
+    EXPECT_FALSE(page->writePendingSaves());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return prompts->messages().size() == 1; }, 5000));
     EXPECT_TRUE(prompts->messages()[0].text.startsWith(QStringLiteral("文档保存失败：disk full")));
     EXPECT_EQ(prompts->messages()[0].icon, MsgIcon::Critical);
-    EXPECT_EQ(page->openDocumentId(), id); // still on the document that holds the edit
-    EXPECT_EQ(selected()->text(0), QStringLiteral("甲"));
+    // The edit is still the document's content for the user.
+    select(QStringLiteral("甲"));
     EXPECT_EQ(page->noteEditor->toPlainText(), QStringLiteral("原文要保住的字"));
-    EXPECT_TRUE(page->isEditorModified());
+    // Quitting now asks first.
+    prompts->answerMessage(MsgButton::No);
+    EXPECT_FALSE(page->saveBeforeClosing());
+    EXPECT_EQ(prompts->messages().constLast().buttons, MsgButton::Yes | MsgButton::No);
 
+    // Once the database takes writes again, the next save or flush writes it.
     databases->userDb.exec(QStringLiteral("DROP TRIGGER hold"));
-    select(QStringLiteral("乙"));
     EXPECT_EQ(storedText(id), QStringLiteral("原文要保住的字"));
+    EXPECT_TRUE(page->saveBeforeClosing());
 }
 
 TEST_F(NotesPageTest, NotesWrittenElsewhereAreShownAndFoundAndUnknownOnesAreLeftAlone)
@@ -847,4 +858,18 @@ TEST_F(NotesPageTest, NotesWrittenElsewhereAreShownAndFoundAndUnknownOnesAreLeft
     EXPECT_TRUE(page->noteEditor->isReadOnly());
     leaveEditor();
     EXPECT_EQ(store().readContent(32), std::optional<QByteArray>(QByteArray("\x00\x01\x02\x03\x04\xff\x00", 7)));
+}
+
+TEST_F(NotesPageTest, ThePageCanGoAwayWhileRefreshesAreStillOnTheirWay)
+{
+    for (int round = 0; round < 20; ++round) {
+        auto another = std::make_unique<NotesPage>(*databases);
+        another->activate();
+        another->requestRefresh();
+        if (round % 2)
+            QCoreApplication::processEvents();
+        another.reset(); // must neither hang nor run a refresh on a page that is gone
+    }
+    open();
+    EXPECT_EQ(page->notesTree->topLevelItemCount(), 1);
 }

@@ -5,6 +5,7 @@
 #include "data/Database.h"
 #include "notes/NotePassword.h"
 #include "notes/NoteTextBackfill.h"
+#include "notes/NoteWriter.h"
 #include "notes/NotesLog.h"
 #include "notes/SortKeys.h"
 #include "notes/ui/NewCategoryDialog.h"
@@ -143,24 +144,28 @@ NotesPage::NotesPage(AppDatabases &databases, QWidget *parent) : QWidget(parent)
     layout->addWidget(splitter, 1);
     layout->addWidget(statusBar);
 
+    m_writer = std::make_unique<NoteWriter>();
+    connect(m_writer.get(), &NoteWriter::saveFailed, this, &NotesPage::reportFailedSave, Qt::QueuedConnection);
     connect(&m_databases, &AppDatabases::userDatabaseClosing, this, &NotesPage::databaseClosing);
     closeDocument();
 }
 
 NotesPage::~NotesPage()
 {
+    m_writer.reset(); // writes what is still waiting
     if (m_backfill) {
         m_backfill->cancel();
         m_backfill->wait();
     }
-    // A refresh still waiting for this page is released (its posted call is dropped),
-    // then its thread is waited for.
-    QCoreApplication::removePostedEvents(this, QEvent::MetaCall);
+    // A refresh thread still about to hand its unit to this page is released: its posted
+    // call is dropped (which ends its wait) until the thread has ended.
     for (const QPointer<TreeRefreshThread> &thread : std::as_const(m_refreshThreads)) {
-        if (thread) {
-            thread->wait();
-            delete thread.data();
-        }
+        if (!thread)
+            continue;
+        do
+            QCoreApplication::removePostedEvents(this, QEvent::MetaCall);
+        while (!thread->wait(5));
+        delete thread.data();
     }
 }
 
@@ -440,6 +445,7 @@ void NotesPage::openNotesStore()
     m_databases.connectUserDatabase();
     if (!m_databases.userDb.isOpen())
         return; // the refresh builds only the root
+    m_writer->setDatabasePath(m_databases.userDb.path());
     guard("prepareNotesSchema", [&] { store().prepareSchema(); }, lcNotes());
     startTextBackfill();
 }
@@ -594,14 +600,7 @@ void NotesPage::selectionChanged(NoteTreeItem *current)
     if (m_changingSelection)
         return;
     guard("select", [&] {
-        if (!saveIfModified()) {
-            // The changes could not be written: stay on the document that holds them.
-            if (NoteTreeItem *open = findDocument(m_openDocumentId)) {
-                FlagScope changing(m_changingSelection);
-                notesTree->setCurrentItem(open);
-            }
-            return;
-        }
+        saveIfModified();
         runSelectionSteps(current);
     }, lcNotes());
 }
@@ -682,7 +681,10 @@ void NotesPage::nodeExpanded(NoteTreeItem *node)
 
 void NotesPage::openDocument(NoteTreeItem *node)
 {
-    const std::optional<QByteArray> content = store().readContent(node->id());
+    // A save not yet on disk is the document's latest state.
+    std::optional<QByteArray> content = m_writer->pendingContent(node->id());
+    if (!content)
+        content = store().readContent(node->id());
     if (!content)
         return; // removed elsewhere: the editor stays as it is
     auto *document = new QTextDocument(noteEditor);
@@ -735,36 +737,40 @@ void NotesPage::setEditorModified(bool modified)
     noteEditor->document()->setModified(modified);
 }
 
-bool NotesPage::saveIfModified()
+void NotesPage::saveIfModified()
 {
     if (!isDocumentOpen() || m_editorReadOnlyContent || !isEditorModified())
-        return true;
-    try {
-        if (!store().saveContent(m_openDocumentId, takeDocumentFromEditor(), searchableTextOfEditor())) {
-            prompts().message(QStringLiteral("此文档已被删除，所做的修改无法保存。"), messageCaption, MsgIcon::Warning,
-                              MsgButton::Ok, this);
-        }
-        setEditorModified(false);
-        return true;
-    } catch (const std::exception &e) {
-        qCWarning(lcNotes) << "saving document" << m_openDocumentId << "failed:" << e.what();
-        const QString reason = [&] {
-            if (const auto *db = dynamic_cast<const DbError *>(&e))
-                return db->message();
-            return QString::fromUtf8(e.what());
-        }();
-        prompts().message(QStringLiteral("文档保存失败：%1\n修改的内容仍在编辑器中，没有丢失。").arg(reason), messageCaption,
-                          MsgIcon::Critical, MsgButton::Ok, this);
-        return false;
-    }
+        return;
+    if (m_databases.userDb.isOpen())
+        m_writer->setDatabasePath(m_databases.userDb.path());
+    m_writer->save(m_openDocumentId, takeDocumentFromEditor(), searchableTextOfEditor());
+    setEditorModified(false);
+}
+
+bool NotesPage::writePendingSaves()
+{
+    return m_writer->flush();
 }
 
 bool NotesPage::saveBeforeClosing()
 {
-    if (saveIfModified())
+    saveIfModified();
+    if (writePendingSaves())
         return true;
-    return prompts().message(QStringLiteral("当前文档的修改没有保存，仍要退出吗？"), messageCaption, MsgIcon::Question,
-                             MsgButton::Yes | MsgButton::No, this) == MsgButton::Yes;
+    return prompts().message(QStringLiteral("有文档的修改没能写入数据库，现在退出将丢失这些修改。仍要退出吗？"), messageCaption,
+                             MsgIcon::Question, MsgButton::Yes | MsgButton::No, this) == MsgButton::Yes;
+}
+
+void NotesPage::reportFailedSave(qint32 id, const QString &reason)
+{
+    Q_UNUSED(id);
+    // One message for a run of failures: the writer tries again with every save.
+    if (m_reportingFailedSave)
+        return;
+    FlagScope reporting(m_reportingFailedSave);
+    prompts().message(QStringLiteral("文档保存失败：%1\n修改的内容仍保留在程序中，下次保存时会再写入；问题解决之前请不要退出程序。")
+                          .arg(reason),
+                      messageCaption, MsgIcon::Critical, MsgButton::Ok, this);
 }
 
 void NotesPage::editorLostFocus()
@@ -778,6 +784,10 @@ void NotesPage::databaseClosing()
     // stop the fill-in, and read everything again once the connection is back.
     guard("databaseClosing", [&] {
         saveIfModified();
+        writePendingSaves();
+        // What still cannot be written must not land in a database put in its place.
+        if (const int lost = m_writer->discardFailed())
+            qCWarning(lcNotes) << lost << "unwritten notes given up: the database is being replaced";
         if (m_backfill) {
             m_backfill->cancel();
             m_backfill->wait();
@@ -961,6 +971,7 @@ void NotesPage::deleteSelected()
             return;
         NoteTreeItem *parent = node->parentNode();
         if (node->isDocument()) {
+            m_writer->discard(node->id());
             store().deleteDocumentRow(node->id());
             if (node->id() == m_openDocumentId)
                 closeDocument(); // its changes went with it
@@ -1117,8 +1128,10 @@ void NotesPage::runSearch(SearchField field, const QString &text)
 {
     showStatus(QStringLiteral("正在搜索符合条件的记录······"));
     resultList->clear();
-    if (field == SearchField::Content || field == SearchField::All)
+    if (field == SearchField::Content || field == SearchField::All) {
+        writePendingSaves();
         waitForTextBackfill();
+    }
     QList<FoundDocument> rows;
     try {
         rows = store().searchDocuments(field, text);

@@ -28,6 +28,7 @@ namespace qm {
 
 class Database;
 class NoteTextBackfill;
+class NoteWriter;
 class NoteTreeItem;
 class NotesTreeWidget;
 class TreeRefreshThread;
@@ -50,10 +51,13 @@ public:
     void activate();
     // Requests the background refresh; it runs after this returns.
     void requestRefresh();
-    // Saves the open document when it has unsaved changes. False when that failed (the
-    // user has been told, and the changes are still in the editor).
-    bool saveIfModified();
-    // Before the program ends: saves, and when that fails asks whether to end anyway.
+    // Saves the open document when it has unsaved changes: its content is handed to the
+    // writer, which puts it on disk without keeping the editor waiting.
+    void saveIfModified();
+    // Waits until every saved document is on disk; false when some could not be written
+    // (the user has been told; the content is kept and tried again).
+    bool writePendingSaves();
+    // Before the program ends: saves and writes, and when that fails asks whether to end anyway.
     bool saveBeforeClosing();
 
     // The editor's binding: the document shown, or 0 when none is (a category or nothing
@@ -174,6 +178,7 @@ private:
     void openDocument(NoteTreeItem *node);
     void closeDocument();
     void editorLostFocus();
+    void reportFailedSave(qint32 id, const QString &reason);
 
     // Refresh.
     void runRefresh();
@@ -193,9 +198,11 @@ private:
     qint32 m_openDocumentId = 0;
     bool m_editorReadOnlyContent = false;
     bool m_changingSelection = false;
+    bool m_reportingFailedSave = false;
     int m_refreshesRunning = 0;
     QList<QPointer<TreeRefreshThread>> m_refreshThreads;
     std::unique_ptr<NoteTextBackfill> m_backfill;
+    std::unique_ptr<NoteWriter> m_writer;
 };
 
 } // namespace qm
