@@ -819,7 +819,9 @@ TEST_F(NotesPageTest, ASaveThatCannotBeWrittenIsReportedAndKeptUntilItCanBe)
     // Switching goes on at once; the writer's failure is reported when it happens.
     select(QStringLiteral("乙"));
     EXPECT_FALSE(page->writePendingSaves());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return prompts->messages().size() == 1; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !prompts->messages().isEmpty(); }, 5000));
+    QTest::qWait(50);
+    EXPECT_EQ(prompts->messages().size(), 1); // one message for the run of failures
     EXPECT_TRUE(prompts->messages()[0].text.startsWith(QStringLiteral("文档保存失败：disk full")));
     EXPECT_EQ(prompts->messages()[0].icon, MsgIcon::Critical);
     // The edit is still the document's content for the user.

@@ -749,7 +749,10 @@ void NotesPage::saveIfModified()
 
 bool NotesPage::writePendingSaves()
 {
-    return m_writer->flush();
+    const bool written = m_writer->flush();
+    if (written)
+        m_failedSaveReported = false;
+    return written;
 }
 
 bool NotesPage::saveBeforeClosing()
@@ -764,10 +767,11 @@ bool NotesPage::saveBeforeClosing()
 void NotesPage::reportFailedSave(qint32 id, const QString &reason)
 {
     Q_UNUSED(id);
-    // One message for a run of failures: the writer tries again with every save.
-    if (m_reportingFailedSave)
+    // One message for a run of failures (the writer tries again with every save), until
+    // everything has been written again.
+    if (m_failedSaveReported)
         return;
-    FlagScope reporting(m_reportingFailedSave);
+    m_failedSaveReported = true;
     prompts().message(QStringLiteral("文档保存失败：%1\n修改的内容仍保留在程序中，下次保存时会再写入；问题解决之前请不要退出程序。")
                           .arg(reason),
                       messageCaption, MsgIcon::Critical, MsgButton::Ok, this);

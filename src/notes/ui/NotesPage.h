@@ -198,7 +198,7 @@ private:
     qint32 m_openDocumentId = 0;
     bool m_editorReadOnlyContent = false;
     bool m_changingSelection = false;
-    bool m_reportingFailedSave = false;
+    bool m_failedSaveReported = false;
     int m_refreshesRunning = 0;
     QList<QPointer<TreeRefreshThread>> m_refreshThreads;
     std::unique_ptr<NoteTextBackfill> m_backfill;
