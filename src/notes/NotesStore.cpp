@@ -3,6 +3,8 @@
 #include "data/Database.h"
 #include "notes/NotesLog.h"
 
+#include <sqlite3.h>
+
 namespace qm {
 
 namespace {
@@ -66,15 +68,19 @@ QString columnName(CategoryField field)
     return {};
 }
 
-// One transaction on the connection: committed by commit(), rolled back otherwise.
+// One transaction on the connection: committed by commit(), rolled back otherwise. Inside
+// a transaction the caller opened, it is a savepoint of that transaction.
 class Transaction {
 public:
-    explicit Transaction(Database &db) : m_db(db) { m_db.exec(QStringLiteral("BEGIN IMMEDIATE")); }
+    explicit Transaction(Database &db) : m_db(db), m_nested(!sqlite3_get_autocommit(db.handle()))
+    {
+        m_db.exec(m_nested ? QStringLiteral("SAVEPOINT notes") : QStringLiteral("BEGIN IMMEDIATE"));
+    }
     ~Transaction()
     {
         if (!m_done) {
             try {
-                m_db.exec(QStringLiteral("ROLLBACK"));
+                m_db.exec(m_nested ? QStringLiteral("ROLLBACK TO notes; RELEASE notes") : QStringLiteral("ROLLBACK"));
             } catch (const DbError &e) {
                 qCWarning(lcNotes) << "rollback failed:" << e.what();
             }
@@ -82,12 +88,13 @@ public:
     }
     void commit()
     {
-        m_db.exec(QStringLiteral("COMMIT"));
+        m_db.exec(m_nested ? QStringLiteral("RELEASE notes") : QStringLiteral("COMMIT"));
         m_done = true;
     }
 
 private:
     Database &m_db;
+    bool m_nested;
     bool m_done = false;
 };
 
