@@ -286,9 +286,13 @@ QList<FoundDocument> NotesStore::searchDocuments(SearchField field, const QStrin
                  QStringLiteral(" OR Url LIKE ?1");
         break;
     }
+    const QString pattern = QLatin1Char('%') + text + QLatin1Char('%');
+    // SQLite refuses longer LIKE patterns with a message of its own; say it in ours.
+    if (pattern.toUtf8().size() > sqlite3_limit(m_db.handle(), SQLITE_LIMIT_LIKE_PATTERN_LENGTH, -1))
+        throw DbError(QStringLiteral("搜索内容太长，请缩短后再搜索"));
     Statement st = m_db.prepare(QStringLiteral("SELECT ID, ParentID, Subject, Pasd FROM CoDisp WHERE ") + clause +
                                 QStringLiteral(" ORDER BY Info, ID"));
-    st.bind(1, QLatin1Char('%') + text + QLatin1Char('%'));
+    st.bind(1, pattern);
     QList<FoundDocument> found;
     while (st.step())
         found.append({static_cast<qint32>(st.integer(0)), static_cast<qint32>(st.integer(1)), st.text(2), st.text(3)});

@@ -102,7 +102,8 @@ public:
 
     // Documents whose column contains text, in display order (Info, ID); protected
     // documents are included (with their Pasd) so the caller can tell "none" from "only
-    // protected ones".
+    // protected ones". A text too long for a LIKE pattern throws DbError with a message
+    // for the user.
     QList<FoundDocument> searchDocuments(SearchField field, const QString &text);
 
     // The stored content; nullopt when there is no such document, an empty array when

@@ -875,3 +875,72 @@ TEST_F(NotesPageTest, ThePageCanGoAwayWhileRefreshesAreStillOnTheirWay)
     open();
     EXPECT_EQ(page->notesTree->topLevelItemCount(), 1);
 }
+
+TEST_F(NotesPageTest, HostileTextsAreStoredAndShownAsTyped)
+{
+    const QString longName = QString(10000, QChar(u'长')) + QStringLiteral("<b>'%_\"😀</b>");
+    const QString sortKey = QStringLiteral("'%_<i>😀");
+    open();
+    select(QStringLiteral("用药笔记"));
+    onNextDialog<NewCategoryDialog>([&](NewCategoryDialog *dialog) {
+        dialog->categoryNameEdit->setText(longName);
+        dialog->categoryInfoEdit->setText(sortKey);
+        dialog->okButton->click();
+    });
+    page->newCategory();
+    NoteTreeItem *category = node(longName);
+    ASSERT_NE(category, nullptr);
+    const CategoryRow row = store().readCategories(1).constFirst();
+    EXPECT_EQ(row.name, longName);
+    EXPECT_EQ(row.info, sortKey);
+    EXPECT_EQ(category->data.info.text(), QStringLiteral("'%_<i>?")); // the record's GBK copy
+
+    // A document with such a title is found by its title, non-BMP character included.
+    const QString title = QStringLiteral("O'Neil \"注意\" 50%_😀 <script>");
+    document(category->id(), title, QStringLiteral("正文😀'"));
+    page->reloadNode(category);
+    ASSERT_NE(node(title), nullptr);
+    for (const QString &text : {QStringLiteral("😀 <script"), QStringLiteral("'Neil \""), QStringLiteral("%_😀")}) {
+        page->runSearch(SearchField::Subject, text);
+        ASSERT_EQ(page->resultList->count(), 1) << text.toStdString();
+        EXPECT_EQ(page->resultList->item(0)->text(), title);
+    }
+    page->runSearch(SearchField::Content, QStringLiteral("文😀'"));
+    EXPECT_EQ(page->resultList->count(), 1);
+    // A search text beyond what a LIKE pattern may hold is refused with a message of ours.
+    page->runSearch(SearchField::Subject, QString(20000, QChar(u'长')));
+    EXPECT_EQ(page->statusText(), QStringLiteral("搜索没有完成：搜索内容太长，请缩短后再搜索"));
+    EXPECT_TRUE(prompts->records().isEmpty());
+}
+
+TEST_F(NotesPageTest, UpdatesThatReallyFailKeepTheirRefusalMessages)
+{
+    const qint32 cat = category(1, QStringLiteral("分类"), QStringLiteral("1"));
+    document(cat, QStringLiteral("文档"), {}, QStringLiteral("001"));
+    document(cat, QStringLiteral("文档2"), {}, QStringLiteral("002"));
+    open();
+    databases->userDb.exec(QStringLiteral(
+        "CREATE TRIGGER refuse_cat BEFORE UPDATE OF Info ON CoBoards BEGIN SELECT RAISE(ABORT, 'locked'); END;"
+        "CREATE TRIGGER refuse_doc BEFORE UPDATE OF Info ON CoDisp BEGIN SELECT RAISE(ABORT, 'locked'); END;"));
+
+    select(QStringLiteral("分类"));
+    onNextDialog<PropertyDialog>([](PropertyDialog *dialog) {
+        dialog->sortKeyEdit->setText(QStringLiteral("9"));
+        dialog->okButton->click();
+    });
+    page->editProperties();
+    ASSERT_EQ(prompts->messages().size(), 1);
+    EXPECT_EQ(prompts->messages()[0].text, QStringLiteral("输入的内容中包含非法字符，本次更改可能无效！"));
+    EXPECT_EQ(prompts->messages()[0].caption, QStringLiteral("消息"));
+    EXPECT_EQ(prompts->messages()[0].icon, MsgIcon::Information);
+    EXPECT_EQ(store().readCategories(1).constFirst().info, QStringLiteral("1"));
+    QSignalSpy finished(page.get(), &NotesPage::refreshFinished);
+    ASSERT_TRUE(finished.wait(10000));
+
+    prompts->clear();
+    select(QStringLiteral("文档"));
+    page->moveDown();
+    ASSERT_EQ(prompts->messages().size(), 2); // one for each of the two keys
+    EXPECT_EQ(prompts->messages()[0].text, QStringLiteral("输入的内容中包含非法字符，本次更改无效！"));
+    EXPECT_EQ(prompts->messages()[0].icon, MsgIcon::Question);
+}
