@@ -31,6 +31,16 @@ CREATE TABLE CoDisp (
     Pasd      TEXT
 );
 CREATE INDEX CoDisp_ParentID ON CoDisp (ParentID);
+-- Everything the notes tree and the searches read of a document, so that none of them
+-- walks the pages of the documents' content.
+CREATE INDEX CoDisp_Tree ON CoDisp (ParentID, Info, ID, Subject, Creater, Url, PicIndex, CanDelete, Pasd);
+
+-- The visible text of each note, written with its Content, for the content search. A
+-- note removed, or its Content changed by anyone, loses its text row; the program fills
+-- in missing rows when the notes page opens.
+CREATE TABLE CoDispText (ID INTEGER PRIMARY KEY, Body TEXT);
+CREATE TRIGGER CoDispText_Delete AFTER DELETE ON CoDisp BEGIN DELETE FROM CoDispText WHERE ID = old.ID; END;
+CREATE TRIGGER CoDispText_Update AFTER UPDATE OF Content ON CoDisp BEGIN DELETE FROM CoDispText WHERE ID = old.ID; END;
 
 INSERT INTO sqlite_sequence (name, seq) VALUES ('CoBoards', 1), ('CoDisp', 1);
 

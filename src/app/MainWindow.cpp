@@ -24,8 +24,12 @@
 #ifdef QM_HAVE_IMAGETOOL
 #include "imagetool/ui/ImageToolWindow.h"
 #endif
+#ifdef QM_HAVE_NOTES
+#include "notes/ui/NotesPage.h"
+#endif
 
 #include <QButtonGroup>
+#include <QCloseEvent>
 #include <QEvent>
 #include <QDir>
 #include <QFileInfo>
@@ -162,8 +166,15 @@ void MainWindow::buildPages()
     pages->tabBar()->hide();
     pages->setDocumentMode(true);
 
+#ifdef QM_HAVE_NOTES
+    notesPage = new qm::NotesPage(m_databases);
+    notesTab = qm::named(pageHost(notesPage), "notesTab", QStringLiteral("用药笔记"));
+    connect(notesPage, &qm::NotesPage::closeCommandEnabledChanged, this,
+            [this](bool enabled) { m_closeCommandEnabled = enabled; });
+#else
     notesTab = qm::named(pageHost(new PlaceholderPage(QStringLiteral(":/icons/notes.svg"), QStringLiteral("用药笔记"))),
                            "notesTab", QStringLiteral("用药笔记"));
+#endif
 #ifdef QM_HAVE_CATALOGUE
     cataloguePage = new qm::CataloguePage(m_databases);
     catalogueTab = qm::named(pageHost(cataloguePage), "catalogueTab", QStringLiteral("常用药品"));
@@ -341,7 +352,28 @@ void MainWindow::showCatalogue()
 
 void MainWindow::showNotes()
 {
-    qm::guard("showNotes", [&] { setPage(NotesPageIndex); });
+    qm::guard("showNotes", [&] {
+#ifdef QM_HAVE_NOTES
+        notesPage->activate();
+#endif
+        setPage(NotesPageIndex);
+    });
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    if (!m_closeCommandEnabled) {
+        event->ignore();
+        return;
+    }
+#ifdef QM_HAVE_NOTES
+    // An unsaved edit of the open note is written before the program ends.
+    if (!notesPage->saveBeforeClosing()) {
+        event->ignore();
+        return;
+    }
+#endif
+    QMainWindow::closeEvent(event);
 }
 
 void MainWindow::showPrescriptions()

@@ -11,6 +11,7 @@ namespace qm {
 class CataloguePage;
 class Database;
 class ImageToolWindow;
+class NotesPage;
 }
 class DictionaryPage;
 class LookupWindow;
@@ -46,6 +47,7 @@ public:
     QWidget *prescriptionsTab;
 
     qm::CataloguePage *cataloguePage = nullptr;
+    qm::NotesPage *notesPage = nullptr;
     DictionaryPage *dictionaryPage = nullptr;
     PrescriptionPage *prescriptionPage = nullptr;
 
@@ -65,6 +67,8 @@ public:
     qm::ImageToolWindow *imageToolWindow() const { return m_imageToolWindow; }
     // Runs when the window is first shown: start page from the configuration.
     void showStartPage();
+    // The Close command is disabled while the notes tree is being refreshed.
+    bool isCloseCommandEnabled() const { return m_closeCommandEnabled; }
 
 signals:
     // Emitted before the creation step asks or tells anything, so the splash can step aside.
@@ -72,6 +76,7 @@ signals:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -93,5 +98,6 @@ private:
     bool m_pageButtonToggled = false;
     bool m_terminate = false;
     bool m_shown = false;
+    bool m_closeCommandEnabled = true;
 };
 

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace qm {
+
+// A text kept the way the notes tree has always kept it: as bytes of the Chinese ANSI
+// code page (GBK), cut to a fixed number of bytes without splitting a character. A value
+// longer than the field comes back shortened; a character GBK lacks comes back as '?'.
+template <int Capacity>
+class GbkField {
+public:
+    static constexpr int capacity = Capacity;
+
+    GbkField() = default;
+    explicit GbkField(const QString &text) { set(text); }
+
+    void set(const QString &text);
+    QString text() const;
+    const QByteArray &bytes() const { return m_bytes; }
+    bool isEmpty() const { return m_bytes.isEmpty(); }
+
+private:
+    QByteArray m_bytes;
+};
+
+// The record each node of the notes tree carries (the root, a category or a document).
+struct NoteNodeData {
+    qint32 id = 0;            // TypeID of a category, ID of a document, 1 for the root
+    GbkField<12> creater;     // copy of Creater
+    GbkField<50> info;        // copy of Info, the sort key
+    bool canDelete = true;    // copy of CanDelete
+    qint32 picIndex = 0;      // copy of PicIndex
+    qint32 selPicIndex = 0;   // the same value as picIndex
+    bool isCategory = false;  // true for the root and every category
+    bool unlocked = false;    // the password was given (or there is none) during this run
+    GbkField<50> url;         // copy of Url
+    GbkField<8> pasd;         // copy of Pasd, the stored (scrambled) form of the password
+
+    bool hasPassword() const { return !pasd.isEmpty(); }
+};
+
+// Builds a record from its ten values in field order, cutting the four texts to their widths.
+NoteNodeData newNodeData(qint32 id, const QString &creater, const QString &info, bool canDelete, qint32 picIndex,
+                         qint32 selPicIndex, bool isCategory, bool unlocked, const QString &url, const QString &pasd);
+
+// The record of the tree's root "用药笔记" (key 1).
+NoteNodeData rootNodeData();
+
+// What a search result refers to: a document and its parent.
+struct DocRef {
+    qint32 id = 0;
+    qint32 parentId = 0;
+};
+
+// The key of the root; it is not a row of CoBoards.
+constexpr qint32 rootId = 1;
+
+} // namespace qm

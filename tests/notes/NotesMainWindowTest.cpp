@@ -1,0 +1,128 @@
+#include "app/MainWindow.h"
+#include "data/AppDatabases.h"
+#include "notes/NoteDocumentFormat.h"
+#include "notes/NotesStore.h"
+#include "notes/ui/NoteTreeItem.h"
+#include "notes/ui/NotesPage.h"
+#include "notes/ui/NotesTreeWidget.h"
+#include "support/ScriptedPrompts.h"
+#include "support/TempAppDir.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QTest>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString &s, std::ostream *os) { *os << s.toStdString(); }
+QT_END_NAMESPACE
+
+namespace {
+
+// Types text as a keyboard would deliver it, Chinese and non-BMP characters included
+// (QTest's key clicks know only ASCII).
+void typeInto(QWidget *widget, const QString &text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const qsizetype length = (text[i].isHighSurrogate() && i + 1 < text.size()) ? 2 : 1;
+        const QString character = text.mid(i, length);
+        i += length - 1;
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, character);
+        QApplication::sendEvent(widget, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, character);
+        QApplication::sendEvent(widget, &release);
+    }
+}
+
+struct App {
+    qm::TempAppDir dir;
+    qm::ScopedScriptedPrompts prompts;
+    std::unique_ptr<AppDatabases> databases;
+    std::unique_ptr<MainWindow> window;
+
+    explicit App(const QStringList &settings = {})
+    {
+        dir.writeConfig(settings);
+        dir.createDictionary();
+        dir.createUserDatabase();
+        databases = std::make_unique<AppDatabases>();
+        databases->open();
+    }
+    void create()
+    {
+        window = std::make_unique<MainWindow>(*databases);
+        window->prepare();
+    }
+    qm::NotesPage *page() const { return window->notesPage; }
+};
+
+QString stored(qm::NotesStore store, qint32 id)
+{
+    QTextDocument document;
+    qm::NoteDocumentFormat::read(store.readContent(id).value_or(QByteArray()), &document);
+    return document.toPlainText();
+}
+
+} // namespace
+
+TEST(NotesInMainWindow, TheStartPageOpensTheNotesAndQuittingKeepsAnUnsavedEdit)
+{
+    App app({QStringLiteral("startui=用药笔记")});
+    qm::NotesStore store(app.databases->userDb);
+    const qint32 category = store.insertCategory(1, QStringLiteral("分类"), {}, 0);
+    const qint32 id = store.insertDocument(category, QStringLiteral("笔记"), {}, {});
+    app.create();
+    ASSERT_NE(app.page(), nullptr);
+    QSignalSpy refreshed(app.page(), &qm::NotesPage::refreshFinished);
+    app.window->show();
+    ASSERT_TRUE(refreshed.wait(10000));
+    EXPECT_EQ(app.window->pages->currentIndex(), MainWindow::NotesPageIndex);
+    EXPECT_TRUE(app.window->notesButton->isChecked());
+
+    qm::NotesTreeWidget *tree = app.page()->notesTree;
+    tree->setCurrentItem(tree->rootNode()->child(0)->child(0));
+    ASSERT_EQ(app.page()->openDocumentId(), id);
+    app.page()->noteEditor->moveCursor(QTextCursor::End);
+    typeInto(app.page()->noteEditor, QStringLiteral("退出前写的字"));
+
+    // While a refresh runs the window cannot be closed.
+    emit app.page()->closeCommandEnabledChanged(false);
+    EXPECT_FALSE(app.window->close());
+    EXPECT_TRUE(app.window->isVisible());
+    emit app.page()->closeCommandEnabledChanged(true);
+
+    EXPECT_TRUE(app.window->close());
+    EXPECT_EQ(stored(store, id), QStringLiteral("退出前写的字"));
+    EXPECT_TRUE(app.prompts->records().isEmpty());
+}
+
+TEST(NotesInMainWindow, TheHeaderButtonBuildsTheTreeOnceAndKeepsAnOpenDocument)
+{
+    App app;
+    qm::NotesStore store(app.databases->userDb);
+    store.insertDocument(store.insertCategory(1, QStringLiteral("分类"), {}, 0), QStringLiteral("笔记"), {}, {});
+    app.create();
+    app.window->show();
+    EXPECT_EQ(app.window->pages->currentIndex(), MainWindow::CataloguePageIndex);
+    QSignalSpy refreshed(app.page(), &qm::NotesPage::refreshFinished);
+    app.window->notesButton->click();
+    ASSERT_TRUE(refreshed.wait(10000));
+    EXPECT_EQ(app.window->pages->currentIndex(), MainWindow::NotesPageIndex);
+    qm::NotesTreeWidget *tree = app.page()->notesTree;
+    tree->setCurrentItem(tree->rootNode()->child(0)->child(0));
+    QTreeWidgetItem *before = tree->currentItem();
+
+    app.window->catalogueButton->click();
+    app.window->notesButton->click();
+    QTest::qWait(50);
+    EXPECT_EQ(refreshed.size(), 1);
+    EXPECT_EQ(tree->currentItem(), before);
+    EXPECT_EQ(app.window->pages->currentIndex(), MainWindow::NotesPageIndex);
+}
