@@ -23,6 +23,12 @@ struct InputResult {
     QString text;
 };
 
+// The answer of a save dialog that offers several filters.
+struct SaveFileChoice {
+    QString path;        // empty when the user cancelled
+    int filterIndex = 0; // the chosen filter, counted from 1 in the order the filter lists them
+};
+
 // Every question and message of the program goes through here, so tests can answer
 // and read them. Filters are written as "描述|*.ext|描述2|*.a;*.b".
 class Prompts {
@@ -39,7 +45,14 @@ public:
     virtual QString chooseDirectory(const QString &title, QWidget *parent) = 0;
     virtual std::optional<QColor> chooseColor(const QColor &initial, QWidget *parent) = 0;
     virtual std::optional<QFont> chooseFont(const QFont &initial, QWidget *parent) = 0;
+    // A save dialog that proposes a file name and adds defaultSuffix to a name typed
+    // without one. By default: saveFile, with the filter the chosen name's extension matches.
+    virtual SaveFileChoice saveFileAs(const QString &title, const QString &filter, const QString &proposedName,
+                                      const QString &defaultSuffix, QWidget *parent);
 };
+
+// The filter (counted from 1) of a "描述|*.a;*.b|…" list whose patterns match path; 0 for none.
+int filterIndexOf(const QString &filter, const QString &path);
 
 Prompts &prompts();
 // Installs the implementation used from now on; returns the previous one.

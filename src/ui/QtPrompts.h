@@ -18,6 +18,8 @@ public:
     QString chooseDirectory(const QString &title, QWidget *parent) override;
     std::optional<QColor> chooseColor(const QColor &initial, QWidget *parent) override;
     std::optional<QFont> chooseFont(const QFont &initial, QWidget *parent) override;
+    SaveFileChoice saveFileAs(const QString &title, const QString &filter, const QString &proposedName,
+                              const QString &defaultSuffix, QWidget *parent) override;
 };
 
 } // namespace qm
