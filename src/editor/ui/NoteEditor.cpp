@@ -18,7 +18,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QFileInfo>
 #include <QFocusEvent>
+#include <QScopeGuard>
+#include <QScrollBar>
 #include <QLineEdit>
 #include <QMenu>
 #include <QShortcut>
@@ -55,6 +58,7 @@ NoteEditor::NoteEditor(QWidget *parent) : QWidget(parent)
     setObjectName(QStringLiteral("noteEditor"));
     m_emptyDocument = new QTextDocument(this);
     prepareNoteDocument(*m_emptyDocument);
+    m_placeholderDocument = new QTextDocument(this);
     m_speaker = new Speaker(this);
 
     m_textEdit = named(new QTextEdit(this), "textEdit", QStringLiteral("笔记内容"));
@@ -522,12 +526,34 @@ void NoteEditor::insertTableFromPanel()
     tablePanel->hide();
 }
 
+void NoteEditor::editOffScreen(const std::function<void()> &edit)
+{
+    QTextDocument *shown = document();
+    const int vertical = m_textEdit->verticalScrollBar()->value();
+    const bool updates = m_textEdit->updatesEnabled();
+    m_textEdit->setUpdatesEnabled(false);
+    m_textEdit->setDocument(m_placeholderDocument);
+    shown->setDocumentLayout(nullptr);
+    const auto restore = qScopeGuard([&] {
+        m_textEdit->setDocument(shown);
+        m_textEdit->verticalScrollBar()->setValue(vertical);
+        m_textEdit->setUpdatesEnabled(updates);
+    });
+    edit();
+}
+
 void NoteEditor::clearFormatting()
 {
     {
         WaitCursor wait;
-        qm::clearFormatting(*document());
-        m_textEdit->selectAll();
+        QTextDocument *doc = document();
+        editOffScreen([doc] { qm::clearFormatting(*doc); });
+        // The whole note stays selected, with the caret at its top: a caret at the end
+        // would have the whole note laid out at once to scroll there.
+        QTextCursor all(doc);
+        all.movePosition(QTextCursor::End);
+        all.movePosition(QTextCursor::Start, QTextCursor::KeepAnchor);
+        m_textEdit->setTextCursor(all);
     }
     afterCommand();
 }
@@ -655,7 +681,13 @@ ImportOutcome NoteEditor::importFile(const QString &path)
     QTextCursor cursor = m_textEdit->textCursor();
     {
         WaitCursor wait;
-        guard("importFile", [&] { outcome = importNoteFile(cursor, path); }, lcEditor());
+        QFileInfo file(path);
+        // Files that will be refused are refused without taking the note off the screen.
+        if (file.size() > kMaxImportBytes || !file.isReadable()) {
+            guard("importFile", [&] { outcome = importNoteFile(cursor, path); }, lcEditor());
+        } else {
+            editOffScreen([&] { guard("importFile", [&] { outcome = importNoteFile(cursor, path); }, lcEditor()); });
+        }
     }
     switch (outcome) {
     case ImportOutcome::RtfTooLarge:
@@ -665,8 +697,8 @@ ImportOutcome NoteEditor::importFile(const QString &path)
         showMessage(QStringLiteral("导入文档超过5M建议分成多个文档导入"), this);
         break;
     case ImportOutcome::Imported:
-        cursor.movePosition(QTextCursor::Start);
-        m_textEdit->setTextCursor(cursor);
+        m_textEdit->moveCursor(QTextCursor::Start);
+        m_textEdit->verticalScrollBar()->setValue(0);
         m_textEdit->setFocus();
         emit documentImported();
         break;

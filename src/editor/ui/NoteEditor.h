@@ -156,9 +156,14 @@ private:
     void syncParagraphButtons();
     void syncTextButtons(const QTextCharFormat &format);
     void afterCommand();
+    // Runs an edit that touches the whole document with the document taken off the screen
+    // and its layout dropped, so the edit does not lay out the whole note on the spot:
+    // shown again, the note is laid out from the top, the visible part first.
+    void editOffScreen(const std::function<void()> &edit);
 
     QTextEdit *m_textEdit;
     QTextDocument *m_emptyDocument;
+    QTextDocument *m_placeholderDocument;
     Speaker *m_speaker;
     std::function<void()> m_compact;
     bool m_hasDocument = false;
