@@ -240,7 +240,7 @@ QTemporaryDir &temporaryDir()
 const QString &richRtfFile()
 {
     static const QString path = [] {
-        const std::unique_ptr<QTextDocument> note = makeNote(2000, 50, 20, 520);
+        const std::unique_ptr<QTextDocument> note = makeNote(3200, 50, 20, 640);
         const QByteArray rtf = qm::writeRtf(*note);
         const QString p = temporaryDir().filePath(QStringLiteral("rich.rtf"));
         QFile f(p);

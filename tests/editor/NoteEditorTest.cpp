@@ -532,4 +532,98 @@ TEST_F(NoteEditorTest, ClearShowsAnEmptyPageAndKeepsThePagesDocument)
     EXPECT_TRUE(editor->textEdit()->isReadOnly());
 }
 
+// A newcomer's round: every formatting button, a table and a picture, an RTF export, then
+// the exported file read back into a fresh editor with its formatting. The export stays
+// in the test artifacts for a look in LibreOffice (soffice --headless --convert-to html).
+TEST_F(NoteEditorTest, FormattedNoteSurvivesExportAndImport)
+{
+    editor->document()->setPlainText(QStringLiteral("标题 Title\n加粗 斜体 下划线 红色 大字\n表格之后"));
+    const auto selectText = [&](const QString &text) {
+        const QTextCursor found = editor->document()->find(text);
+        ASSERT_FALSE(found.isNull()) << text.toStdString();
+        editor->textEdit()->setTextCursor(found);
+    };
+    selectText(QStringLiteral("标题 Title"));
+    editor->alignCenterButton->click();
+    editor->wideSpacingButton->click();
+    selectText(QStringLiteral("加粗"));
+    editor->boldButton->click();
+    selectText(QStringLiteral("斜体"));
+    editor->italicButton->click();
+    selectText(QStringLiteral("下划线"));
+    editor->underlineButton->click();
+    selectText(QStringLiteral("红色"));
+    prompts->answerColor(QColor(0xcc, 0, 0));
+    editor->fontColorButton->click();
+    selectText(QStringLiteral("大字"));
+    QFont big(QStringLiteral("Noto Serif CJK SC"));
+    big.setPointSize(20);
+    prompts->answerFont(big);
+    editor->fontButton->click();
+
+    QTextCursor end(editor->document());
+    end.movePosition(QTextCursor::End);
+    editor->textEdit()->setTextCursor(end);
+    editor->insertPictureFile(jpegOfSize(path(QStringLiteral("p.jpg")), 5000));
+    selectText(QStringLiteral("表格之后"));
+    QTextCursor before = editor->textEdit()->textCursor();
+    before.setPosition(before.selectionStart());
+    editor->textEdit()->setTextCursor(before);
+    editor->tableButton->click();
+    editor->tablePanel->rowsEdit->setText(QStringLiteral("2"));
+    editor->tablePanel->columnsEdit->setText(QStringLiteral("3"));
+    editor->tablePanel->styleBox->setCurrentText(QStringLiteral("实线"));
+    editor->tablePanel->insertButton->click();
+    editor->textEdit()->textCursor().insertText(QStringLiteral("单元格"));
+
+    const QString exported = QDir(QStringLiteral(QM_TEST_ARTIFACTS)).filePath(QStringLiteral("note-editor-export.rtf"));
+    QFile::remove(exported);
+    prompts->answerFile(exported);
+    editor->saveAs(QStringLiteral("note-editor-export"));
+    ASSERT_TRUE(QFile::exists(exported));
+
+    QTextDocument second;
+    editor->setDocument(&second);
+    ASSERT_EQ(editor->importFile(exported), ImportOutcome::Imported);
+    const auto formatOf = [&](const QString &text) {
+        QTextCursor c = second.find(text);
+        EXPECT_FALSE(c.isNull()) << text.toStdString();
+        c.setPosition(c.selectionStart() + 1);
+        return c.charFormat();
+    };
+    EXPECT_EQ(formatOf(QStringLiteral("加粗")).fontWeight(), QFont::Bold);
+    EXPECT_TRUE(formatOf(QStringLiteral("斜体")).fontItalic());
+    EXPECT_TRUE(formatOf(QStringLiteral("下划线")).fontUnderline());
+    EXPECT_EQ(formatOf(QStringLiteral("红色")).foreground().color(), QColor(0xcc, 0, 0));
+    EXPECT_EQ(formatOf(QStringLiteral("大字")).fontPointSize(), 20);
+    EXPECT_EQ(second.begin().blockFormat().alignment() & Qt::AlignHCenter, Qt::AlignHCenter);
+    EXPECT_EQ(second.begin().blockFormat().lineHeight(), 180);
+    QTextCursor cell = second.find(QStringLiteral("单元格"));
+    ASSERT_FALSE(cell.isNull());
+    ASSERT_NE(cell.currentTable(), nullptr);
+    EXPECT_EQ(cell.currentTable()->columns(), 3);
+    bool picture = false;
+    for (QTextBlock b = second.begin(); b.isValid(); b = b.next())
+        for (QTextBlock::iterator it = b.begin(); !it.atEnd(); ++it)
+            picture = picture || it.fragment().charFormat().isImageFormat();
+    EXPECT_TRUE(picture);
+    editor->setDocument(document.get());
+}
+
+TEST_F(NoteEditorTest, ImportsWhatLibreOfficeWrote)
+{
+    const QString file = QStringLiteral(QM_SOURCE_DIR "/tests/richtext/fixtures/lo-structure.rtf");
+    ASSERT_EQ(editor->importFile(file), ImportOutcome::Imported);
+    EXPECT_TRUE(editor->isModified());
+    EXPECT_FALSE(editor->document()->find(QStringLiteral("阿莫西林")).isNull());
+    bool table = false;
+    for (QTextFrame *frame : editor->document()->rootFrame()->childFrames())
+        table = table || qobject_cast<QTextTable *>(frame);
+    EXPECT_TRUE(table);
+
+    editor->clearFormattingButton->click();
+    for (QTextBlock b = editor->document()->begin(); b.isValid(); b = b.next())
+        EXPECT_EQ(b.textList(), nullptr) << "clearing drops the bullets and numbers";
+}
+
 #include "NoteEditorTest.moc"
