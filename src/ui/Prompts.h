@@ -24,6 +24,12 @@ struct InputResult {
     QString text;
 };
 
+// The answer of a save dialog that offers several filters.
+struct SaveFileChoice {
+    QString path;        // empty when the user cancelled
+    int filterIndex = 0; // the chosen filter, counted from 1 in the order the filter lists them
+};
+
 // Every question and message of the program goes through here, so tests can answer
 // and read them. Filters are written as "描述|*.ext|描述2|*.a;*.b".
 class Prompts {
@@ -43,7 +49,14 @@ public:
     // Several files at once, in the order the dialog gives them; empty when cancelled.
     // By default the one-file dialog stands in.
     virtual QStringList openFiles(const QString &title, const QString &filter, QWidget *parent);
+    // A save dialog that proposes a file name and adds defaultSuffix to a name typed
+    // without one. By default: saveFile, with the filter the chosen name's extension matches.
+    virtual SaveFileChoice saveFileAs(const QString &title, const QString &filter, const QString &proposedName,
+                                      const QString &defaultSuffix, QWidget *parent);
 };
+
+// The filter (counted from 1) of a "描述|*.a;*.b|…" list whose patterns match path; 0 for none.
+int filterIndexOf(const QString &filter, const QString &path);
 
 Prompts &prompts();
 // Installs the implementation used from now on; returns the previous one.

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStringList>
 
 namespace qm {
@@ -101,6 +102,31 @@ QString QtPrompts::saveFile(const QString &title, const QString &filter, QWidget
 {
     return QFileDialog::getSaveFileName(dialogParent(parent), title, QString(), toQtFilter(filter), nullptr,
                                         QFileDialog::DontConfirmOverwrite);
+}
+
+SaveFileChoice QtPrompts::saveFileAs(const QString &title, const QString &filter, const QString &proposedName,
+                                    const QString &defaultSuffix, QWidget *parent)
+{
+    QFileDialog dialog(dialogParent(parent), title);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    const QStringList nameFilters = toQtFilter(filter).split(QStringLiteral(";;"), Qt::SkipEmptyParts);
+    dialog.setNameFilters(nameFilters);
+    dialog.setDefaultSuffix(defaultSuffix);
+    // The suffix added to a bare name follows the chosen filter.
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString &chosen) {
+        static const QRegularExpression firstSuffix(QStringLiteral("\\*\\.(\\w+)"));
+        const QRegularExpressionMatch m = firstSuffix.match(chosen.mid(chosen.lastIndexOf(QLatin1Char('('))));
+        if (m.hasMatch())
+            dialog.setDefaultSuffix(m.captured(1));
+    });
+    dialog.selectFile(proposedName);
+    SaveFileChoice choice;
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return choice;
+    choice.path = dialog.selectedFiles().constFirst();
+    choice.filterIndex = static_cast<int>(nameFilters.indexOf(dialog.selectedNameFilter())) + 1;
+    return choice;
 }
 
 QString QtPrompts::chooseDirectory(const QString &title, QWidget *parent)

@@ -19,6 +19,8 @@ public:
     std::optional<QColor> chooseColor(const QColor &initial, QWidget *parent) override;
     std::optional<QFont> chooseFont(const QFont &initial, QWidget *parent) override;
     QStringList openFiles(const QString &title, const QString &filter, QWidget *parent) override;
+    SaveFileChoice saveFileAs(const QString &title, const QString &filter, const QString &proposedName,
+                              const QString &defaultSuffix, QWidget *parent) override;
 };
 
 } // namespace qm

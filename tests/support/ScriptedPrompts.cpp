@@ -127,4 +127,14 @@ ScopedScriptedPrompts::~ScopedScriptedPrompts()
     setPrompts(std::move(m_previous));
 }
 
+SaveFileChoice ScriptedPrompts::saveFileAs(const QString &title, const QString &filter, const QString &proposedName,
+                                          const QString &, QWidget *)
+{
+    m_records << Record{Kind::SaveFile, {}, title, MsgIcon::None, {}, filter, false, proposedName};
+    SaveFileChoice choice;
+    choice.path = next().toString();
+    choice.filterIndex = filterIndexOf(filter, choice.path);
+    return choice;
+}
+
 } // namespace qm

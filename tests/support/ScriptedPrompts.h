@@ -52,6 +52,10 @@ public:
     std::optional<QColor> chooseColor(const QColor &initial, QWidget *parent) override;
     std::optional<QFont> chooseFont(const QFont &initial, QWidget *parent) override;
     QStringList openFiles(const QString &title, const QString &filter, QWidget *parent) override;
+    // Records the proposed name as the record's initial text; answers from answerFile, the
+    // filter following the answer's extension.
+    SaveFileChoice saveFileAs(const QString &title, const QString &filter, const QString &proposedName,
+                              const QString &defaultSuffix, QWidget *parent) override;
 
 private:
     QVariant next();
