@@ -11,22 +11,22 @@ namespace qm {
 // A drug's insert as the detail boxes of the dictionary page show it. Each field is
 // named after what its box is labelled with; the box is given beside it.
 struct DrugDetail {
-    QString name;              // sEdit2 名称: the list entry
-    QString type;              // sEdit3 类型
-    QString specification;     // sEdit5 规格
-    QString characters;        // sEdit4 性状
-    QString ingredients;       // sMemo1 主要成分
-    QString usage;             // sMemo2 作用用途
-    QString pharmacokinetics;  // sMemo3 药物动力学
-    QString indications;       // sMemo4 适应症
-    QString dosage;            // sMemo5 用量用法
-    QString adverseReactions;  // sMemo6 不良反应
-    QString contraindications; // sMemo7 用药禁忌
-    QString cautions;          // sMemo8 注意事项
-    QString pregnancy;         // sMemo9 孕期哺乳期
-    QString pediatric;         // sMemo10 儿童用药
-    QString geriatric;         // sMemo11 老人用药
-    QString overdosage;        // sMemo12 药物过量
+    QString name;              // 名称: the list entry
+    QString type;              // 类型
+    QString specification;     // 规格
+    QString characters;        // 性状
+    QString ingredients;       // 主要成分
+    QString usage;             // 作用用途
+    QString pharmacokinetics;  // 药物动力学
+    QString indications;       // 适应症
+    QString dosage;            // 用量用法
+    QString adverseReactions;  // 不良反应
+    QString contraindications; // 用药禁忌
+    QString cautions;          // 注意事项
+    QString pregnancy;         // 孕期哺乳期
+    QString pediatric;         // 儿童用药
+    QString geriatric;         // 老人用药
+    QString overdosage;        // 药物过量
 
     bool operator==(const DrugDetail &) const = default;
 };

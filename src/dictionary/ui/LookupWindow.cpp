@@ -153,7 +153,7 @@ void LookupWindow::showEvent(QShowEvent *event)
         qm::centreOverMainWindow(this);
     }
     qm::guard(
-        "FormShow",
+        "lookUpHandedOverDrug",
         [&] {
             if (pendingDrugName.isEmpty())
                 return;

@@ -87,8 +87,8 @@ PrescriptionPreviewPane::PrescriptionPreviewPane(QWidget *parent) : QWidget(pare
 
     connect(m_preview, &QPrintPreviewWidget::paintRequested, this, &PrescriptionPreviewPane::paintPages);
     connect(m_preview, &QPrintPreviewWidget::previewChanged, this, [this] { emit pagesReady(m_preview->pageCount()); });
-    connect(m_printButton, &QToolButton::clicked, this, &PrescriptionPreviewPane::printClick);
-    connect(m_closeButton, &QToolButton::clicked, this, &PrescriptionPreviewPane::closeClick);
+    connect(m_printButton, &QToolButton::clicked, this, &PrescriptionPreviewPane::print);
+    connect(m_closeButton, &QToolButton::clicked, this, &PrescriptionPreviewPane::closePane);
 }
 
 PrescriptionPreviewPane::~PrescriptionPreviewPane()
@@ -144,7 +144,7 @@ void PrescriptionPreviewPane::dispose()
         deleteLater();
 }
 
-void PrescriptionPreviewPane::printClick()
+void PrescriptionPreviewPane::print()
 {
     if (m_painting)
         return;
@@ -153,7 +153,7 @@ void PrescriptionPreviewPane::printClick()
     m_preview->print();
 }
 
-void PrescriptionPreviewPane::closeClick()
+void PrescriptionPreviewPane::closePane()
 {
     emit closeRequested();
 }

@@ -44,9 +44,9 @@ public:
     std::function<bool(QPrinter *, QWidget *)> askPrintSettings;
 
     // Print button: print settings, then printing.
-    void printClick();
+    void print();
     // Close button: the owner decides what closing means.
-    void closeClick();
+    void closePane();
     // Hides the pane and deletes it once the event that closed it has been handled (and
     // any print still running into it has finished).
     void dispose();
