@@ -33,6 +33,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <sys/resource.h>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -105,6 +106,21 @@ QStringList cameraPictures()
         paths << path;
     }
     return paths;
+}
+
+// CPU seconds (user + system) of this process or of its finished children so far.
+double cpuSeconds(int who)
+{
+    rusage usage{};
+    getrusage(who, &usage);
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+std::map<std::string, std::vector<double>> &cpuPerRun()
+{
+    static std::map<std::string, std::vector<double>> runs;
+    return runs;
 }
 
 std::map<std::string, std::vector<double>> &secondsPerRun()
@@ -225,6 +241,7 @@ void BM_ImageToolWindow(benchmark::State &state)
         TimedApplication::longestEventCpuNs = 0;
         TimedApplication::measuring = true;
         QElapsedTimer clock;
+        const double cpuBefore = cpuSeconds(RUSAGE_SELF);
         bool done = false;
         const qint64 gap = longestTickGapNs([&] {
             clock.start();
@@ -238,6 +255,7 @@ void BM_ImageToolWindow(benchmark::State &state)
             done = finished.wait(600000);
         });
         const double seconds = double(clock.nsecsElapsed()) / 1e9;
+        cpuPerRun()["window"].push_back(cpuSeconds(RUSAGE_SELF) - cpuBefore);
         TimedApplication::measuring = false;
         if (!done) {
             state.SkipWithError("the batch did not finish");
@@ -278,6 +296,7 @@ void runOutsideTool(benchmark::State &state, const char *key, const QString &pro
         process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         QElapsedTimer clock;
         clock.start();
+        const double cpuBefore = cpuSeconds(RUSAGE_CHILDREN);
         process.start(found, arguments(out.path()));
         if (!process.waitForFinished(-1) || process.exitCode() != 0) {
             state.SkipWithError(qPrintable(program + QStringLiteral(" failed")));
@@ -286,6 +305,7 @@ void runOutsideTool(benchmark::State &state, const char *key, const QString &pro
         const double seconds = double(clock.nsecsElapsed()) / 1e9;
         state.SetIterationTime(seconds);
         secondsPerRun()[key].push_back(seconds);
+        cpuPerRun()[key].push_back(cpuSeconds(RUSAGE_CHILDREN) - cpuBefore);
         if (QDir(out.path()).entryList(QDir::Files).size() != pictures.size())
             state.SkipWithError(qPrintable(program + QStringLiteral(" did not write every picture")));
     }
@@ -377,14 +397,16 @@ int main(int argc, char **argv)
     benchmark::Shutdown();
 
     auto &runs = secondsPerRun();
+    auto &cpu = cpuPerRun();
     const double ours = median(runs["window"]);
     if (ours > 0) {
-        std::printf("\nImage tool, %d pictures: median %.2f s (%.1f pictures/s)\n", pictureCount(), ours,
-                    pictureCount() / ours);
+        std::printf("\nImage tool, %d pictures: median %.2f s (%.1f pictures/s), %.2f CPU s\n", pictureCount(), ours,
+                    pictureCount() / ours, median(cpu["window"]));
         for (const char *other : {"vipsthumbnail", "mogrify"})
             if (const double theirs = median(runs[other]); theirs > 0)
-                std::printf("  %-14s median %.2f s: the image tool's throughput is %.2fx\n", other, theirs,
-                            theirs / ours);
+                std::printf("  %-14s median %.2f s, %.2f CPU s: the image tool's throughput is %.2fx "
+                            "(CPU time per picture: %.2fx less)\n",
+                            other, theirs, median(cpu[other]), theirs / ours, median(cpu[other]) / median(cpu["window"]));
     }
     return 0;
 }

@@ -86,6 +86,8 @@ TEST(Resample, RefusesEmptyInputOrTarget)
 {
     EXPECT_TRUE(qm::resampleImage(QImage(), {10, 10}).isNull());
     EXPECT_TRUE(qm::resampleImage(greyRow({1, 2}), {0, 1}).isNull());
+    QImage otherFormat(4, 1, QImage::Format_RGB888);
+    EXPECT_FALSE(qm::resampleInto(greyRow({1, 2}), otherFormat));
 }
 
 } // namespace

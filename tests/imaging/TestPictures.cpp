@@ -52,7 +52,7 @@ QImage photoLike(QSize size, unsigned seed)
     return image;
 }
 
-QByteArray makeJpeg(const QImage &source, JpegKind kind, int quality)
+QByteArray makeJpeg(const QImage &source, JpegKind kind, int quality, const QByteArray &app1)
 {
     const QImage image = source.convertToFormat(kind == JpegKind::Grey ? QImage::Format_Grayscale8
                                                                        : QImage::Format_RGB888);
@@ -83,6 +83,9 @@ QByteArray makeJpeg(const QImage &source, JpegKind kind, int quality)
     if (kind == JpegKind::Progressive)
         jpeg_simple_progression(&cinfo);
     jpeg_start_compress(&cinfo, TRUE);
+    if (!app1.isEmpty())
+        jpeg_write_marker(&cinfo, JPEG_APP0 + 1, reinterpret_cast<const JOCTET *>(app1.constData()),
+                          unsigned(app1.size()));
     std::vector<JSAMPLE> cmyk(size_t(image.width()) * 4);
     while (cinfo.next_scanline < cinfo.image_height) {
         const uchar *in = image.constScanLine(int(cinfo.next_scanline));
