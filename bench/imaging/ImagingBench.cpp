@@ -332,7 +332,7 @@ void BM_Mogrify(benchmark::State &state)
                cameraPictures();
     });
 }
-BENCHMARK(BM_Mogrify)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Mogrify)->UseManualTime()->Iterations(1)->Repetitions(1)->Unit(benchmark::kMillisecond); // 2–3 minutes a run
 
 // One picture on one thread: read from memory, DCT-scaled decode, area averaging, encode.
 void BM_ScaleOneJpeg(benchmark::State &state)
