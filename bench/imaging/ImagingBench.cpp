@@ -3,7 +3,7 @@
 // vipsthumbnail and ImageMagick's mogrify on the same files, the longest the window's
 // event loop waits during the batch, and single-picture costs.
 //
-// The pictures are generated once into build/bench-data/ (about 0.4 GB; QM_BENCH_PICTURES
+// The pictures are generated once into build/bench-data/ (about 0.3 GB; QM_BENCH_PICTURES
 // sets how many, default 100). vipsthumbnail (libvips-tools) and mogrify (imagemagick) are
 // not installed by scripts/install-deps; without them their rows report an error.
 //
@@ -18,6 +18,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QLineEdit>
 #include <QProcess>
@@ -27,17 +28,16 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
-#include <QEventLoop>
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <ctime>
-#include <sys/resource.h>
 #include <cmath>
+#include <ctime>
 #include <functional>
 #include <map>
 #include <random>
+#include <sys/resource.h>
 #include <vector>
 
 namespace {
@@ -171,8 +171,9 @@ public:
         longestEventCpuNs = std::max(longestEventCpuNs, threadCpuNs() - cpuBefore);
         if (clock.nsecsElapsed() > longestEventNs) {
             longestEventNs = clock.nsecsElapsed();
-            longestEvent = QStringLiteral("%1 to %2").arg(int(event->type())).arg(
-                QString::fromLatin1(receiver->metaObject()->className()));
+            longestEvent = QStringLiteral("%1 to %2")
+                               .arg(int(event->type()))
+                               .arg(QString::fromLatin1(receiver->metaObject()->className()));
         }
         return result;
     }
@@ -191,8 +192,7 @@ public:
 
 // The longest gap between the ticks of a 5 ms timer on the GUI thread while `body` runs
 // the event loop: what a user would feel, the machine's own scheduling included.
-template <class Body>
-qint64 longestTickGapNs(Body body)
+template <class Body> qint64 longestTickGapNs(Body body)
 {
     QElapsedTimer sinceTick;
     qint64 longest = 0;
@@ -326,13 +326,14 @@ BENCHMARK(BM_Vipsthumbnail)->UseManualTime()->Iterations(1)->Unit(benchmark::kMi
 void BM_Mogrify(benchmark::State &state)
 {
     runOutsideTool(state, "mogrify", QStringLiteral("mogrify"), [](const QString &out) {
-        return QStringList{QStringLiteral("-path"), out, QStringLiteral("-resize"),
-                           QStringLiteral("%1x").arg(targetWidth), QStringLiteral("-quality"),
-                           QString::number(quality)} +
+        return QStringList{QStringLiteral("-path"),    out,
+                           QStringLiteral("-resize"),  QStringLiteral("%1x").arg(targetWidth),
+                           QStringLiteral("-quality"), QString::number(quality)} +
                cameraPictures();
     });
 }
-BENCHMARK(BM_Mogrify)->UseManualTime()->Iterations(1)->Repetitions(1)->Unit(benchmark::kMillisecond); // 2–3 minutes a run
+BENCHMARK(BM_Mogrify)->UseManualTime()->Iterations(1)->Repetitions(1)->Unit(benchmark::kMillisecond); // 2–3 minutes a
+                                                                                                      // run
 
 // One picture on one thread: read from memory, DCT-scaled decode, area averaging, encode.
 void BM_ScaleOneJpeg(benchmark::State &state)
@@ -369,7 +370,8 @@ BENCHMARK(BM_DecodeOneJpegScaled)->Unit(benchmark::kMillisecond);
 
 void BM_EncodeOne640(benchmark::State &state)
 {
-    const QImage picture = qm::resampleImage(photograph(cameraSize, 3).convertToFormat(QImage::Format_RGB888), {640, 480});
+    const QImage picture =
+        qm::resampleImage(photograph(cameraSize, 3).convertToFormat(QImage::Format_RGB888), {640, 480});
     for (auto _ : state)
         benchmark::DoNotOptimize(qm::encodeJpeg(picture, quality));
 }
@@ -406,7 +408,8 @@ int main(int argc, char **argv)
             if (const double theirs = median(runs[other]); theirs > 0)
                 std::printf("  %-14s median %.2f s, %.2f CPU s: the image tool's throughput is %.2fx "
                             "(CPU time per picture: %.2fx less)\n",
-                            other, theirs, median(cpu[other]), theirs / ours, median(cpu[other]) / median(cpu["window"]));
+                            other, theirs, median(cpu[other]), theirs / ours,
+                            median(cpu[other]) / median(cpu["window"]));
     }
     return 0;
 }

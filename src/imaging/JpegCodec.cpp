@@ -60,8 +60,8 @@ void onProgress(j_common_ptr cinfo)
         return;
     auto *d = reinterpret_cast<j_decompress_ptr>(cinfo);
     if (d->input_scan_number > maxProgressiveScans) {
-        std::snprintf(reinterpret_cast<ErrorManager *>(cinfo->err)->message, JMSG_LENGTH_MAX,
-                      "more than %d scans", maxProgressiveScans);
+        std::snprintf(reinterpret_cast<ErrorManager *>(cinfo->err)->message, JMSG_LENGTH_MAX, "more than %d scans",
+                      maxProgressiveScans);
         std::longjmp(reinterpret_cast<ErrorManager *>(cinfo->err)->jump, 1);
     }
 }
@@ -83,7 +83,9 @@ int exifOrientation(const JOCTET *data, unsigned length)
     const bool big = tiff[0] == 'M' && tiff[1] == 'M';
     if (!big && !(tiff[0] == 'I' && tiff[1] == 'I'))
         return 1;
-    auto u16 = [&](unsigned at) { return big ? unsigned(tiff[at] << 8 | tiff[at + 1]) : unsigned(tiff[at + 1] << 8 | tiff[at]); };
+    auto u16 = [&](unsigned at) {
+        return big ? unsigned(tiff[at] << 8 | tiff[at + 1]) : unsigned(tiff[at + 1] << 8 | tiff[at]);
+    };
     auto u32 = [&](unsigned at) { return big ? (u16(at) << 16 | u16(at + 2)) : (u16(at + 2) << 16 | u16(at)); };
     const unsigned ifd = u32(4);
     if (ifd < 8 || ifd > size - 2)
@@ -104,8 +106,9 @@ int exifOrientation(const JOCTET *data, unsigned length)
 // "Exif\0\0", a big-endian TIFF header and IFD0 holding the orientation alone.
 QByteArray exifWithOrientation(int orientation)
 {
-    const char bytes[] = {'E', 'x', 'i', 'f', 0, 0, 'M', 'M', 0, 42, 0, 0, 0, 8, 0, 1, 0x01, 0x12, 0, 3,
-                          0, 0, 0, 1, 0, char(orientation), 0, 0, 0, 0, 0, 0};
+    const char bytes[] = {'E', 'x', 'i', 'f',  0,    0, 'M', 'M', 0, 42, 0, 0, 0,
+                          8,   0,   1,   0x01, 0x12, 0, 3,   0,   0, 0,  1, 0, char(orientation),
+                          0,   0,   0,   0,    0,    0};
     return QByteArray(bytes, sizeof bytes);
 }
 
