@@ -3,7 +3,7 @@
 // vipsthumbnail and ImageMagick's mogrify on the same files, the longest the window's
 // event loop waits during the batch, and single-picture costs.
 //
-// The pictures are generated once into build/bench-data/ (about 0.4 GB; QM_BENCH_PICTURES
+// The pictures are generated once into build/bench-data/ (about 0.3 GB; QM_BENCH_PICTURES
 // sets how many, default 100). vipsthumbnail (libvips-tools) and mogrify (imagemagick) are
 // not installed by scripts/install-deps; without them their rows report an error.
 //
@@ -18,6 +18,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QLineEdit>
 #include <QProcess>
@@ -27,16 +28,16 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
-#include <QEventLoop>
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <ctime>
 #include <cmath>
+#include <ctime>
 #include <functional>
 #include <map>
 #include <random>
+#include <sys/resource.h>
 #include <vector>
 
 namespace {
@@ -107,6 +108,21 @@ QStringList cameraPictures()
     return paths;
 }
 
+// CPU seconds (user + system) of this process or of its finished children so far.
+double cpuSeconds(int who)
+{
+    rusage usage{};
+    getrusage(who, &usage);
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+std::map<std::string, std::vector<double>> &cpuPerRun()
+{
+    static std::map<std::string, std::vector<double>> runs;
+    return runs;
+}
+
 std::map<std::string, std::vector<double>> &secondsPerRun()
 {
     static std::map<std::string, std::vector<double>> runs;
@@ -155,8 +171,9 @@ public:
         longestEventCpuNs = std::max(longestEventCpuNs, threadCpuNs() - cpuBefore);
         if (clock.nsecsElapsed() > longestEventNs) {
             longestEventNs = clock.nsecsElapsed();
-            longestEvent = QStringLiteral("%1 to %2").arg(int(event->type())).arg(
-                QString::fromLatin1(receiver->metaObject()->className()));
+            longestEvent = QStringLiteral("%1 to %2")
+                               .arg(int(event->type()))
+                               .arg(QString::fromLatin1(receiver->metaObject()->className()));
         }
         return result;
     }
@@ -175,8 +192,7 @@ public:
 
 // The longest gap between the ticks of a 5 ms timer on the GUI thread while `body` runs
 // the event loop: what a user would feel, the machine's own scheduling included.
-template <class Body>
-qint64 longestTickGapNs(Body body)
+template <class Body> qint64 longestTickGapNs(Body body)
 {
     QElapsedTimer sinceTick;
     qint64 longest = 0;
@@ -225,6 +241,7 @@ void BM_ImageToolWindow(benchmark::State &state)
         TimedApplication::longestEventCpuNs = 0;
         TimedApplication::measuring = true;
         QElapsedTimer clock;
+        const double cpuBefore = cpuSeconds(RUSAGE_SELF);
         bool done = false;
         const qint64 gap = longestTickGapNs([&] {
             clock.start();
@@ -238,6 +255,7 @@ void BM_ImageToolWindow(benchmark::State &state)
             done = finished.wait(600000);
         });
         const double seconds = double(clock.nsecsElapsed()) / 1e9;
+        cpuPerRun()["window"].push_back(cpuSeconds(RUSAGE_SELF) - cpuBefore);
         TimedApplication::measuring = false;
         if (!done) {
             state.SkipWithError("the batch did not finish");
@@ -278,6 +296,7 @@ void runOutsideTool(benchmark::State &state, const char *key, const QString &pro
         process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         QElapsedTimer clock;
         clock.start();
+        const double cpuBefore = cpuSeconds(RUSAGE_CHILDREN);
         process.start(found, arguments(out.path()));
         if (!process.waitForFinished(-1) || process.exitCode() != 0) {
             state.SkipWithError(qPrintable(program + QStringLiteral(" failed")));
@@ -286,6 +305,7 @@ void runOutsideTool(benchmark::State &state, const char *key, const QString &pro
         const double seconds = double(clock.nsecsElapsed()) / 1e9;
         state.SetIterationTime(seconds);
         secondsPerRun()[key].push_back(seconds);
+        cpuPerRun()[key].push_back(cpuSeconds(RUSAGE_CHILDREN) - cpuBefore);
         if (QDir(out.path()).entryList(QDir::Files).size() != pictures.size())
             state.SkipWithError(qPrintable(program + QStringLiteral(" did not write every picture")));
     }
@@ -306,13 +326,14 @@ BENCHMARK(BM_Vipsthumbnail)->UseManualTime()->Iterations(1)->Unit(benchmark::kMi
 void BM_Mogrify(benchmark::State &state)
 {
     runOutsideTool(state, "mogrify", QStringLiteral("mogrify"), [](const QString &out) {
-        return QStringList{QStringLiteral("-path"), out, QStringLiteral("-resize"),
-                           QStringLiteral("%1x").arg(targetWidth), QStringLiteral("-quality"),
-                           QString::number(quality)} +
+        return QStringList{QStringLiteral("-path"),    out,
+                           QStringLiteral("-resize"),  QStringLiteral("%1x").arg(targetWidth),
+                           QStringLiteral("-quality"), QString::number(quality)} +
                cameraPictures();
     });
 }
-BENCHMARK(BM_Mogrify)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Mogrify)->UseManualTime()->Iterations(1)->Repetitions(1)->Unit(benchmark::kMillisecond); // 2–3 minutes a
+                                                                                                      // run
 
 // One picture on one thread: read from memory, DCT-scaled decode, area averaging, encode.
 void BM_ScaleOneJpeg(benchmark::State &state)
@@ -349,7 +370,8 @@ BENCHMARK(BM_DecodeOneJpegScaled)->Unit(benchmark::kMillisecond);
 
 void BM_EncodeOne640(benchmark::State &state)
 {
-    const QImage picture = qm::resampleImage(photograph(cameraSize, 3).convertToFormat(QImage::Format_RGB888), {640, 480});
+    const QImage picture =
+        qm::resampleImage(photograph(cameraSize, 3).convertToFormat(QImage::Format_RGB888), {640, 480});
     for (auto _ : state)
         benchmark::DoNotOptimize(qm::encodeJpeg(picture, quality));
 }
@@ -377,14 +399,17 @@ int main(int argc, char **argv)
     benchmark::Shutdown();
 
     auto &runs = secondsPerRun();
+    auto &cpu = cpuPerRun();
     const double ours = median(runs["window"]);
     if (ours > 0) {
-        std::printf("\nImage tool, %d pictures: median %.2f s (%.1f pictures/s)\n", pictureCount(), ours,
-                    pictureCount() / ours);
+        std::printf("\nImage tool, %d pictures: median %.2f s (%.1f pictures/s), %.2f CPU s\n", pictureCount(), ours,
+                    pictureCount() / ours, median(cpu["window"]));
         for (const char *other : {"vipsthumbnail", "mogrify"})
             if (const double theirs = median(runs[other]); theirs > 0)
-                std::printf("  %-14s median %.2f s: the image tool's throughput is %.2fx\n", other, theirs,
-                            theirs / ours);
+                std::printf("  %-14s median %.2f s, %.2f CPU s: the image tool's throughput is %.2fx "
+                            "(CPU time per picture: %.2fx less)\n",
+                            other, theirs, median(cpu[other]), theirs / ours,
+                            median(cpu[other]) / median(cpu["window"]));
     }
     return 0;
 }

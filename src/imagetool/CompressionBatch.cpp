@@ -50,16 +50,22 @@ void CompressionBatch::onPictureDone(int row, const PictureOutcome &outcome)
 {
     ++m_done;
     switch (outcome.status) {
-    case PictureOutcome::Status::Written: ++m_summary.written; break;
-    case PictureOutcome::Status::Failed: ++m_summary.failed; break;
-    case PictureOutcome::Status::Skipped: ++m_summary.skipped; break;
+    case PictureOutcome::Status::Written:
+        ++m_summary.written;
+        break;
+    case PictureOutcome::Status::Failed:
+        ++m_summary.failed;
+        break;
+    case PictureOutcome::Status::Skipped:
+        ++m_summary.skipped;
+        break;
     }
     emit pictureDone(row, outcome);
     emit progressChanged(m_done, m_total);
     if (m_done == m_total) {
         m_running = false;
-        qCInfo(lcImageTool) << "batch finished:" << m_summary.written << "written," << m_summary.failed
-                            << "failed," << m_summary.skipped << "skipped";
+        qCInfo(lcImageTool) << "batch finished:" << m_summary.written << "written," << m_summary.failed << "failed,"
+                            << m_summary.skipped << "skipped";
         emit finished(m_summary);
     }
 }

@@ -165,8 +165,8 @@ PictureOutcome compressOne(int row, const QString &sourcePath, const Compression
 
 PictureKind pictureKind(const QString &fileName)
 {
-    for (const QLatin1StringView ending : {QLatin1StringView("jpg"), QLatin1StringView("JPG"),
-                                           QLatin1StringView("jpeg"), QLatin1StringView("JPEG")})
+    for (const QLatin1StringView ending :
+         {QLatin1StringView("jpg"), QLatin1StringView("JPG"), QLatin1StringView("jpeg"), QLatin1StringView("JPEG")})
         if (fileName.endsWith(ending, Qt::CaseSensitive))
             return PictureKind::Jpeg;
     if (fileName.endsWith(QLatin1StringView("png"), Qt::CaseSensitive))

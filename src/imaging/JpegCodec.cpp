@@ -7,6 +7,7 @@
 #include <csetjmp>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 extern "C" {
@@ -59,8 +60,8 @@ void onProgress(j_common_ptr cinfo)
         return;
     auto *d = reinterpret_cast<j_decompress_ptr>(cinfo);
     if (d->input_scan_number > maxProgressiveScans) {
-        std::snprintf(reinterpret_cast<ErrorManager *>(cinfo->err)->message, JMSG_LENGTH_MAX,
-                      "more than %d scans", maxProgressiveScans);
+        std::snprintf(reinterpret_cast<ErrorManager *>(cinfo->err)->message, JMSG_LENGTH_MAX, "more than %d scans",
+                      maxProgressiveScans);
         std::longjmp(reinterpret_cast<ErrorManager *>(cinfo->err)->jump, 1);
     }
 }
@@ -72,6 +73,45 @@ void installErrorManager(ErrorManager &err)
     err.pub.emit_message = onMessage;
 }
 
+// The orientation tag (0x0112) of IFD0 in an APP1 "Exif" segment; 1 when absent or odd.
+int exifOrientation(const JOCTET *data, unsigned length)
+{
+    if (length < 14 || std::memcmp(data, "Exif\0\0", 6) != 0)
+        return 1;
+    const JOCTET *tiff = data + 6;
+    const unsigned size = length - 6;
+    const bool big = tiff[0] == 'M' && tiff[1] == 'M';
+    if (!big && !(tiff[0] == 'I' && tiff[1] == 'I'))
+        return 1;
+    auto u16 = [&](unsigned at) {
+        return big ? unsigned(tiff[at] << 8 | tiff[at + 1]) : unsigned(tiff[at + 1] << 8 | tiff[at]);
+    };
+    auto u32 = [&](unsigned at) { return big ? (u16(at) << 16 | u16(at + 2)) : (u16(at + 2) << 16 | u16(at)); };
+    const unsigned ifd = u32(4);
+    if (ifd < 8 || ifd > size - 2)
+        return 1;
+    const unsigned entries = u16(ifd);
+    for (unsigned i = 0; i < entries; ++i) {
+        const unsigned at = ifd + 2 + 12 * i;
+        if (at + 12 > size)
+            break;
+        if (u16(at) == 0x0112 && u16(at + 2) == 3 && u32(at + 4) == 1) {
+            const unsigned value = u16(at + 8);
+            return value >= 1 && value <= 8 ? int(value) : 1;
+        }
+    }
+    return 1;
+}
+
+// "Exif\0\0", a big-endian TIFF header and IFD0 holding the orientation alone.
+QByteArray exifWithOrientation(int orientation)
+{
+    const char bytes[] = {'E', 'x', 'i', 'f',  0,    0, 'M', 'M', 0, 42, 0, 0, 0,
+                          8,   0,   1,   0x01, 0x12, 0, 3,   0,   0, 0,  1, 0, char(orientation),
+                          0,   0,   0,   0,    0,    0};
+    return QByteArray(bytes, sizeof bytes);
+}
+
 struct DecodeState {
     jpeg_decompress_struct cinfo{};
     ErrorManager err;
@@ -81,6 +121,7 @@ struct DecodeState {
     std::vector<JSAMPLE> cmykRow;
     QSize headerSize;
     std::vector<uchar> *storage = nullptr; // where the pixels go, when given
+    int orientation = 1;
 };
 
 void setMessage(QString *error, const char *text)
@@ -102,8 +143,12 @@ bool runDecode(DecodeState *s, const QByteArray *jpeg, QSize atLeast, bool heade
     s->cinfo.progress = &s->progress;
     jpeg_mem_src(&s->cinfo, reinterpret_cast<const unsigned char *>(jpeg->constData()),
                  static_cast<unsigned long>(jpeg->size()));
+    jpeg_save_markers(&s->cinfo, JPEG_APP0 + 1, 0xFFFF);
     jpeg_read_header(&s->cinfo, TRUE);
     s->headerSize = QSize(static_cast<int>(s->cinfo.image_width), static_cast<int>(s->cinfo.image_height));
+    for (jpeg_saved_marker_ptr m = s->cinfo.marker_list; m && s->orientation == 1; m = m->next)
+        if (m->marker == JPEG_APP0 + 1)
+            s->orientation = exifOrientation(m->data, m->data_length);
     if (headerOnly)
         return true;
     if (qint64(s->cinfo.image_width) * s->cinfo.image_height > maxPicturePixels) {
@@ -183,7 +228,7 @@ struct EncodeState {
     unsigned long size = 0;
 };
 
-bool runEncode(EncodeState *s, const QImage *image, int quality)
+bool runEncode(EncodeState *s, const QImage *image, int quality, const QByteArray *exif)
 {
     if (setjmp(s->err.jump))
         return false;
@@ -200,6 +245,9 @@ bool runEncode(EncodeState *s, const QImage *image, int quality)
     jpeg_set_quality(&s->cinfo, quality, TRUE);
     s->cinfo.optimize_coding = TRUE;
     jpeg_start_compress(&s->cinfo, TRUE);
+    if (!exif->isEmpty())
+        jpeg_write_marker(&s->cinfo, JPEG_APP0 + 1, reinterpret_cast<const JOCTET *>(exif->constData()),
+                          unsigned(exif->size()));
     while (s->cinfo.next_scanline < s->cinfo.image_height) {
         JSAMPROW rows[8];
         const int y = static_cast<int>(s->cinfo.next_scanline);
@@ -242,7 +290,8 @@ QImage decodeJpeg(const QByteArray &jpeg, QSize atLeast, QString *error)
     return std::move(s.image);
 }
 
-QImage decodeJpegInto(const QByteArray &jpeg, QSize atLeast, std::vector<uchar> &storage, QString *error)
+QImage decodeJpegInto(const QByteArray &jpeg, QSize atLeast, std::vector<uchar> &storage, QString *error,
+                      int *orientation)
 {
     DecodeState s;
     s.storage = &storage;
@@ -254,10 +303,22 @@ QImage decodeJpegInto(const QByteArray &jpeg, QSize atLeast, std::vector<uchar> 
         setMessage(error, s.err.message);
         return {};
     }
+    if (orientation)
+        *orientation = s.orientation;
     return std::move(s.image);
 }
 
-QByteArray encodeJpeg(const QImage &image, int quality, QString *error)
+int jpegOrientation(const QByteArray &jpeg)
+{
+    DecodeState s;
+    installErrorManager(s.err);
+    const bool ok = runDecode(&s, &jpeg, {}, true);
+    if (s.created)
+        jpeg_destroy_decompress(&s.cinfo);
+    return ok ? s.orientation : 1;
+}
+
+QByteArray encodeJpeg(const QImage &image, int quality, QString *error, int orientation)
 {
     if (image.isNull()) {
         setMessage(error, "no picture");
@@ -287,7 +348,8 @@ QByteArray encodeJpeg(const QImage &image, int quality, QString *error)
     }
     EncodeState s;
     installErrorManager(s.err);
-    const bool ok = runEncode(&s, &source, std::clamp(quality, 1, 100));
+    const QByteArray exif = orientation >= 2 && orientation <= 8 ? exifWithOrientation(orientation) : QByteArray();
+    const bool ok = runEncode(&s, &source, std::clamp(quality, 1, 100), &exif);
     if (s.created)
         jpeg_destroy_compress(&s.cinfo);
     QByteArray out;

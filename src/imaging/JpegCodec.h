@@ -25,11 +25,18 @@ std::optional<QSize> readJpegSize(const QByteArray &jpeg, QString *error = nullp
 QImage decodeJpeg(const QByteArray &jpeg, QSize atLeast = {}, QString *error = nullptr);
 
 // As decodeJpeg, with the pixels in `storage` (see scratchImage): for workers that decode
-// picture after picture. The image refers to `storage`.
-QImage decodeJpegInto(const QByteArray &jpeg, QSize atLeast, std::vector<uchar> &storage, QString *error = nullptr);
+// picture after picture. The image refers to `storage`. `orientation`, when given,
+// receives the picture's Exif orientation (1 when it has none).
+QImage decodeJpegInto(const QByteArray &jpeg, QSize atLeast, std::vector<uchar> &storage, QString *error = nullptr,
+                      int *orientation = nullptr);
 
 // Encodes at the given quality (clamped to 1…100), optimised Huffman tables, 4:2:0.
-// Grey images are written with one component. Empty on failure.
-QByteArray encodeJpeg(const QImage &image, int quality, QString *error = nullptr);
+// Grey images are written with one component. An Exif orientation from 2 to 8 is
+// written as the only Exif field, so viewers show a camera's picture upright (the
+// pixels are never turned). Empty on failure.
+QByteArray encodeJpeg(const QImage &image, int quality, QString *error = nullptr, int orientation = 1);
+
+// The Exif orientation (1…8) of a JPEG; 1 when it has none or the bytes are not a JPEG.
+int jpegOrientation(const QByteArray &jpeg);
 
 } // namespace qm

@@ -19,7 +19,8 @@ std::optional<QByteArray> scaleJpeg(const QByteArray &jpeg, QSize target, int qu
     thread_local std::vector<uchar> scaledStorage;
     QByteArray out;
     {
-        QImage picture = decodeJpegInto(jpeg, target, decodedStorage, error);
+        int orientation = 1;
+        QImage picture = decodeJpegInto(jpeg, target, decodedStorage, error, &orientation);
         if (picture.isNull())
             return std::nullopt;
         if (picture.size() != target) {
@@ -31,7 +32,7 @@ std::optional<QByteArray> scaleJpeg(const QByteArray &jpeg, QSize target, int qu
             }
             picture = scaled;
         }
-        out = encodeJpeg(picture, quality, error);
+        out = encodeJpeg(picture, quality, error, orientation);
     }
     trimScratch(decodedStorage);
     trimScratch(scaledStorage);

@@ -10,7 +10,8 @@ namespace qm {
 
 // Brings a JPEG to exactly `target` pixels and encodes it at `quality`: libjpeg-turbo
 // decodes with DCT-domain scaling to the smallest of its sizes not below the target,
-// the rest is area averaging (or bilinear where the picture grows). Nothing on
+// the rest is area averaging (or bilinear where the picture grows). A camera's Exif
+// orientation is kept (as the only Exif field), so the result shows upright. Nothing on
 // corrupt, truncated or non-JPEG input, with the reason in `error` when given.
 std::optional<QByteArray> scaleJpeg(const QByteArray &jpeg, QSize target, int quality, QString *error = nullptr);
 

@@ -99,7 +99,9 @@ void writeBytes(png_structp png, png_bytep data, png_size_t length)
     static_cast<QByteArray *>(png_get_io_ptr(png))->append(reinterpret_cast<const char *>(data), qsizetype(length));
 }
 
-void flushNothing(png_structp) {}
+void flushNothing(png_structp)
+{
+}
 
 struct EncodeState {
     png_structp png = nullptr;
@@ -115,8 +117,8 @@ bool runEncode(EncodeState *s, const QImage *image, int level)
         return false;
     png_set_write_fn(s->png, &s->out, writeBytes, flushNothing);
     const int type = image->format() == QImage::Format_Grayscale8 ? PNG_COLOR_TYPE_GRAY
-                     : image->format() == QImage::Format_RGB888  ? PNG_COLOR_TYPE_RGB
-                                                                 : PNG_COLOR_TYPE_RGB_ALPHA;
+                     : image->format() == QImage::Format_RGB888   ? PNG_COLOR_TYPE_RGB
+                                                                  : PNG_COLOR_TYPE_RGB_ALPHA;
     png_set_IHDR(s->png, s->info, png_uint_32(image->width()), png_uint_32(image->height()), 8, type,
                  PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_set_compression_level(s->png, level);

@@ -68,8 +68,8 @@ Taps makeTaps(int from, int to)
                 frac = 0;
             }
             starts[size_t(i)] = first;
-            lists[size_t(i)] = frac ? std::vector<std::int32_t>{weightOne - frac, frac}
-                                    : std::vector<std::int32_t>{weightOne};
+            lists[size_t(i)] =
+                frac ? std::vector<std::int32_t>{weightOne - frac, frac} : std::vector<std::int32_t>{weightOne};
         }
     }
 
@@ -90,8 +90,7 @@ Taps makeTaps(int from, int to)
     return t;
 }
 
-template <int N>
-void resampleRow(const uchar *src, uchar *dst, int dstWidth, const Taps &t)
+template <int N> void resampleRow(const uchar *src, uchar *dst, int dstWidth, const Taps &t)
 {
     for (int x = 0; x < dstWidth; ++x) {
         const uchar *p = src + size_t(t.first[size_t(x)]) * N;
@@ -114,9 +113,15 @@ void resampleHorizontally(const QImage &src, QImage &dst, int channels)
         const uchar *in = src.constScanLine(y);
         uchar *out = dst.scanLine(y);
         switch (channels) {
-        case 1: resampleRow<1>(in, out, dst.width(), t); break;
-        case 3: resampleRow<3>(in, out, dst.width(), t); break;
-        default: resampleRow<4>(in, out, dst.width(), t); break;
+        case 1:
+            resampleRow<1>(in, out, dst.width(), t);
+            break;
+        case 3:
+            resampleRow<3>(in, out, dst.width(), t);
+            break;
+        default:
+            resampleRow<4>(in, out, dst.width(), t);
+            break;
         }
     }
 }
@@ -148,14 +153,18 @@ void resampleVertically(const QImage &src, QImage &dst, int channels)
 int channelsOf(QImage::Format format)
 {
     switch (format) {
-    case QImage::Format_Grayscale8: return 1;
+    case QImage::Format_Grayscale8:
+        return 1;
     case QImage::Format_RGB888:
-    case QImage::Format_BGR888: return 3;
+    case QImage::Format_BGR888:
+        return 3;
     case QImage::Format_RGB32:
     case QImage::Format_ARGB32_Premultiplied:
     case QImage::Format_RGBX8888:
-    case QImage::Format_RGBA8888_Premultiplied: return 4;
-    default: return 0;
+    case QImage::Format_RGBA8888_Premultiplied:
+        return 4;
+    default:
+        return 0;
     }
 }
 
@@ -169,8 +178,8 @@ QImage resampleImage(const QImage &source, QSize target)
     if (channelsOf(src.format()) == 0) {
         // Averaging needs premultiplied alpha; RGBA8888 keeps its byte order.
         const QImage::Format format = src.format() == QImage::Format_RGBA8888 ? QImage::Format_RGBA8888_Premultiplied
-                                      : src.hasAlphaChannel()                ? QImage::Format_ARGB32_Premultiplied
-                                                                             : QImage::Format_RGB32;
+                                      : src.hasAlphaChannel()                 ? QImage::Format_ARGB32_Premultiplied
+                                                                              : QImage::Format_RGB32;
         src = src.convertToFormat(format);
     }
     if (src.size() == target)

@@ -16,7 +16,8 @@ inline QImage scratchImage(std::vector<uchar> &storage, QSize size, QImage::Form
 {
     if (size.isEmpty())
         return {};
-    const qsizetype bytesPerLine = (qsizetype(size.width()) * QImage::toPixelFormat(format).bitsPerPixel() / 8 + 3) & ~3;
+    const qsizetype bytesPerLine =
+        (qsizetype(size.width()) * QImage::toPixelFormat(format).bitsPerPixel() / 8 + 3) & ~3;
     const size_t needed = size_t(bytesPerLine) * size_t(size.height());
     try {
         if (storage.size() < needed)

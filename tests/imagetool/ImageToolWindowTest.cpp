@@ -24,7 +24,10 @@
 #include <gtest/gtest.h>
 
 QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString &s, std::ostream *os) { *os << s.toStdString(); }
+inline void PrintTo(const QString &s, std::ostream *os)
+{
+    *os << s.toStdString();
+}
 QT_END_NAMESPACE
 
 namespace {
@@ -85,12 +88,10 @@ TEST(ImageToolWindow, HasEveryControlWithItsDefaults)
     EXPECT_EQ(w.compressButton->text(), QStringLiteral("压缩图片"));
     EXPECT_TRUE(w.qualityBox->isEditable());
     EXPECT_EQ(w.qualityBox->currentText(), QStringLiteral("80"));
-    EXPECT_EQ(itemsOf(w.qualityBox),
-              (QStringList{"50", "55", "60", "65", "70", "75", "80", "85", "90", "95", "100"}));
+    EXPECT_EQ(itemsOf(w.qualityBox), (QStringList{"50", "55", "60", "65", "70", "75", "80", "85", "90", "95", "100"}));
     EXPECT_TRUE(w.widthBox->isEditable());
     EXPECT_EQ(w.widthBox->currentText(), QStringLiteral("640"));
-    EXPECT_EQ(itemsOf(w.widthBox),
-              (QStringList{"默认", "240", "320", "480", "640", "720", "800", "1080", "1280"}));
+    EXPECT_EQ(itemsOf(w.widthBox), (QStringList{"默认", "240", "320", "480", "640", "720", "800", "1080", "1280"}));
     EXPECT_EQ(w.pictureList->topLevelItemCount(), 0);
     EXPECT_EQ(w.pictureList->contextMenuPolicy(), Qt::ActionsContextMenu);
     EXPECT_EQ(w.pictureList->actions(), (QList<QAction *>{w.removeRowAction, w.clearRowsAction}));
@@ -227,8 +228,7 @@ TEST(ImageToolWindow, MixedBatchWritesExactlyTheNamedFiles)
     EXPECT_EQ(tool.prompts->messageTexts(),
               QStringList{QStringLiteral("图片压缩完成！\n有 1 张图片未能压缩，原因见列表。")});
 
-    EXPECT_EQ(tool.written(),
-              (QStringList{"0010_药盒.jpg", "0011_IMG_0002.JPG", "0012_scan.png", "0015_small.jpeg"}));
+    EXPECT_EQ(tool.written(), (QStringList{"0010_药盒.jpg", "0011_IMG_0002.JPG", "0012_scan.png", "0015_small.jpeg"}));
     auto sizeOf = [&](const char *name) {
         QFile f(tool.out.filePath(QString::fromUtf8(name)));
         return f.open(QIODevice::ReadOnly) ? qm::jpegSize(f.readAll()) : std::nullopt;

@@ -19,10 +19,10 @@ using Status = qm::PictureOutcome::Status;
 TEST(PictureKind, ByTheExactEndOfTheName)
 {
     const std::pair<const char *, qm::PictureKind> cases[] = {
-        {"a.jpg", qm::PictureKind::Jpeg},   {"a.JPG", qm::PictureKind::Jpeg},   {"a.jpeg", qm::PictureKind::Jpeg},
-        {"a.JPEG", qm::PictureKind::Jpeg},  {"ajpg", qm::PictureKind::Jpeg},    {"a.png", qm::PictureKind::Png},
-        {"a.PNG", qm::PictureKind::Other},  {"a.Png", qm::PictureKind::Other},  {"a.Jpg", qm::PictureKind::Other},
-        {"a.jPEG", qm::PictureKind::Other}, {"a.gif", qm::PictureKind::Other},  {"a.jpg.txt", qm::PictureKind::Other},
+        {"a.jpg", qm::PictureKind::Jpeg},   {"a.JPG", qm::PictureKind::Jpeg},  {"a.jpeg", qm::PictureKind::Jpeg},
+        {"a.JPEG", qm::PictureKind::Jpeg},  {"ajpg", qm::PictureKind::Jpeg},   {"a.png", qm::PictureKind::Png},
+        {"a.PNG", qm::PictureKind::Other},  {"a.Png", qm::PictureKind::Other}, {"a.Jpg", qm::PictureKind::Other},
+        {"a.jPEG", qm::PictureKind::Other}, {"a.gif", qm::PictureKind::Other}, {"a.jpg.txt", qm::PictureKind::Other},
     };
     for (const auto &[name, kind] : cases)
         EXPECT_EQ(qm::pictureKind(QString::fromLatin1(name)), kind) << name;

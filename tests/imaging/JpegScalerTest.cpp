@@ -1,9 +1,11 @@
-#include "imaging/JpegCodec.h"
 #include "imaging/JpegScaler.h"
+#include "imaging/JpegCodec.h"
 
 #include "TestPictures.h"
 
+#include <QBuffer>
 #include <QColor>
+#include <QImageReader>
 
 #include <gtest/gtest.h>
 
@@ -61,8 +63,7 @@ TEST_P(ScaleJpegKinds, ComesOutAtExactlyTheTargetWithItsColours)
 INSTANTIATE_TEST_SUITE_P(Kinds, ScaleJpegKinds,
                          ::testing::Values(KindCase{JpegKind::Baseline, "baseline"},
                                            KindCase{JpegKind::Progressive, "progressive"},
-                                           KindCase{JpegKind::Grey, "grey"},
-                                           KindCase{JpegKind::AdobeCmyk, "cmyk"}),
+                                           KindCase{JpegKind::Grey, "grey"}, KindCase{JpegKind::AdobeCmyk, "cmyk"}),
                          [](const auto &param) { return std::string(param.param.name); });
 
 struct BadInput {
@@ -126,6 +127,61 @@ TEST(ScaleJpeg, QualityMakesTheDifference)
     EXPECT_LT(low.size() * 2, high.size());
 }
 
+// A little-endian Exif block as phones write it: IFD0 with a few fields, the
+// orientation among them.
+QByteArray exifLittleEndian(int orientation, bool cutShort = false)
+{
+    QByteArray b("Exif\0\0II\x2a\0\x08\0\0\0", 14);
+    auto u16 = [&](int v) { b.append(char(v & 0xFF)).append(char(v >> 8)); };
+    auto u32 = [&](int v) {
+        u16(v & 0xFFFF);
+        u16(v >> 16);
+    };
+    u16(3); // three entries
+    u16(0x010F);
+    u16(2);
+    u32(4);
+    b.append("abc", 4); // Make, in place
+    u16(0x0112);
+    u16(3);
+    u32(1);
+    u16(orientation);
+    u16(0);
+    u16(0x011A);
+    u16(5);
+    u32(1);
+    u32(100); // XResolution, elsewhere (not followed)
+    u32(0);
+    return cutShort ? b.left(24) : b;
+}
+
+TEST(ScaleJpeg, KeepsTheCameraOrientationAndNothingElseOfExif)
+{
+    const QImage picture = qm::test::twoHalves({400, 300});
+    const QByteArray turned = qm::test::makeJpeg(picture, JpegKind::Baseline, 90, exifLittleEndian(6));
+    ASSERT_EQ(qm::jpegOrientation(turned), 6);
+    const QByteArray scaled = qm::scaleJpeg(turned, {200, 150}, 80).value_or(QByteArray());
+    EXPECT_EQ(qm::jpegSize(scaled), QSize(200, 150)); // the pixels are not turned
+    EXPECT_EQ(qm::jpegOrientation(scaled), 6);
+    EXPECT_FALSE(scaled.contains("abc"));
+    // Another reader (Qt's own) sees it too.
+    QBuffer buffer;
+    buffer.setData(scaled);
+    QImageReader reader(&buffer, "jpeg");
+    EXPECT_EQ(reader.transformation(), QImageIOHandler::TransformationRotate90);
+
+    const QByteArray plain = qm::scaleJpeg(qm::test::makeJpeg(picture), {200, 150}, 80).value_or(QByteArray());
+    EXPECT_EQ(qm::jpegOrientation(plain), 1);
+    EXPECT_FALSE(plain.contains("Exif"));
+
+    // An Exif block cut short or saying nonsense is no orientation, and no failure.
+    for (const QByteArray &odd : {exifLittleEndian(6, true), exifLittleEndian(9), QByteArray("Exif\0\0MM", 8)}) {
+        const QByteArray jpeg = qm::test::makeJpeg(picture, JpegKind::Baseline, 90, odd);
+        EXPECT_EQ(qm::jpegOrientation(jpeg), 1);
+        EXPECT_EQ(qm::jpegOrientation(qm::scaleJpeg(jpeg, {200, 150}, 80).value_or(QByteArray())), 1);
+    }
+}
+
 struct DctCase {
     QSize atLeast;
     QSize decoded;
@@ -141,11 +197,10 @@ TEST_P(DctScaling, DecodesTheSmallestSizeNotBelowTheTarget)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, DctScaling,
-                         ::testing::Values(DctCase{{200, 150}, {200, 150}},    // 1/8
-                                           DctCase{{201, 150}, {400, 300}},    // 2/8
-                                           DctCase{{300, 225}, {400, 300}},
-                                           DctCase{{500, 100}, {600, 450}},    // 3/8
-                                           DctCase{{640, 480}, {800, 600}},    // 4/8
+                         ::testing::Values(DctCase{{200, 150}, {200, 150}},                                  // 1/8
+                                           DctCase{{201, 150}, {400, 300}},                                  // 2/8
+                                           DctCase{{300, 225}, {400, 300}}, DctCase{{500, 100}, {600, 450}}, // 3/8
+                                           DctCase{{640, 480}, {800, 600}},                                  // 4/8
                                            DctCase{{100, 1000}, {1400, 1050}}, // the height decides
                                            DctCase{{1600, 1200}, {1600, 1200}},
                                            DctCase{{3200, 2400}, {1600, 1200}}, // never above full size

@@ -108,8 +108,7 @@ TEST(EncodePng, IsLosslessForEachFormat)
 TEST(Pngcrush, TwoOptionSetsByQuality)
 {
     const QString in = QStringLiteral("/t/temp.png"), out = QStringLiteral("/t/0010_k.png");
-    EXPECT_EQ(qm::pngcrushArguments(75, in, out),
-              (QStringList{"-rem", "alla", "-reduce", "-brute", in, out}));
+    EXPECT_EQ(qm::pngcrushArguments(75, in, out), (QStringList{"-rem", "alla", "-reduce", "-brute", in, out}));
     EXPECT_EQ(qm::pngcrushArguments(80, in, out), (QStringList{"-rem", "alla", "-reduce", in, out}));
     EXPECT_EQ(qm::pngcrushArguments(100, in, out), qm::pngcrushArguments(80, in, out));
     EXPECT_EQ(qm::pngcrushArguments(-5, in, out), qm::pngcrushArguments(79, in, out));

@@ -43,14 +43,12 @@ TEST_P(ResampleRow, WeighsEachSourcePixelByItsShare)
     EXPECT_EQ(valuesOf(column.transformed(QTransform().rotate(-90))), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ResampleRow,
-    ::testing::Values(RowCase{{0, 255, 0, 255}, 2, {128, 128}},
-                      RowCase{{0, 90, 180}, 2, {30, 150}},             // shares of 2/3 and 1/3
-                      RowCase{{10, 20, 30, 40, 50, 60}, 1, {35}},      // the mean
-                      RowCase{{0, 255}, 4, {0, 64, 191, 255}},         // bilinear, centres aligned
-                      RowCase{{77}, 3, {77, 77, 77}},
-                      RowCase{{5, 6, 7}, 3, {5, 6, 7}}));
+INSTANTIATE_TEST_SUITE_P(Cases, ResampleRow,
+                         ::testing::Values(RowCase{{0, 255, 0, 255}, 2, {128, 128}},
+                                           RowCase{{0, 90, 180}, 2, {30, 150}},        // shares of 2/3 and 1/3
+                                           RowCase{{10, 20, 30, 40, 50, 60}, 1, {35}}, // the mean
+                                           RowCase{{0, 255}, 4, {0, 64, 191, 255}},    // bilinear, centres aligned
+                                           RowCase{{77}, 3, {77, 77, 77}}, RowCase{{5, 6, 7}, 3, {5, 6, 7}}));
 
 TEST(Resample, KeepsTheMeanBrightnessOfAPhotograph)
 {
@@ -86,6 +84,8 @@ TEST(Resample, RefusesEmptyInputOrTarget)
 {
     EXPECT_TRUE(qm::resampleImage(QImage(), {10, 10}).isNull());
     EXPECT_TRUE(qm::resampleImage(greyRow({1, 2}), {0, 1}).isNull());
+    QImage otherFormat(4, 1, QImage::Format_RGB888);
+    EXPECT_FALSE(qm::resampleInto(greyRow({1, 2}), otherFormat));
 }
 
 } // namespace

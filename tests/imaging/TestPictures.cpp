@@ -52,10 +52,10 @@ QImage photoLike(QSize size, unsigned seed)
     return image;
 }
 
-QByteArray makeJpeg(const QImage &source, JpegKind kind, int quality)
+QByteArray makeJpeg(const QImage &source, JpegKind kind, int quality, const QByteArray &app1)
 {
-    const QImage image = source.convertToFormat(kind == JpegKind::Grey ? QImage::Format_Grayscale8
-                                                                       : QImage::Format_RGB888);
+    const QImage image =
+        source.convertToFormat(kind == JpegKind::Grey ? QImage::Format_Grayscale8 : QImage::Format_RGB888);
     jpeg_compress_struct cinfo{};
     jpeg_error_mgr err{};
     cinfo.err = jpeg_std_error(&err);
@@ -83,6 +83,9 @@ QByteArray makeJpeg(const QImage &source, JpegKind kind, int quality)
     if (kind == JpegKind::Progressive)
         jpeg_simple_progression(&cinfo);
     jpeg_start_compress(&cinfo, TRUE);
+    if (!app1.isEmpty())
+        jpeg_write_marker(&cinfo, JPEG_APP0 + 1, reinterpret_cast<const JOCTET *>(app1.constData()),
+                          unsigned(app1.size()));
     std::vector<JSAMPLE> cmyk(size_t(image.width()) * 4);
     while (cinfo.next_scanline < cinfo.image_height) {
         const uchar *in = image.constScanLine(int(cinfo.next_scanline));
@@ -136,8 +139,8 @@ QByteArray makeInterlacedPng(const QImage &source)
     png_set_write_fn(
         png, &out,
         [](png_structp p, png_bytep data, png_size_t length) {
-            static_cast<QByteArray *>(png_get_io_ptr(p))->append(reinterpret_cast<const char *>(data),
-                                                                 qsizetype(length));
+            static_cast<QByteArray *>(png_get_io_ptr(p))
+                ->append(reinterpret_cast<const char *>(data), qsizetype(length));
         },
         [](png_structp) {});
     png_set_IHDR(png, info, png_uint_32(image.width()), png_uint_32(image.height()), 8, PNG_COLOR_TYPE_RGB,

@@ -14,7 +14,9 @@ QImage photoLike(QSize size, unsigned seed = 1);
 enum class JpegKind { Baseline, Progressive, Grey, AdobeCmyk };
 // A JPEG written by libjpeg itself, independent of the code under test. AdobeCmyk
 // stores the inks inverted with an Adobe marker, as Photoshop does.
-QByteArray makeJpeg(const QImage &image, JpegKind kind = JpegKind::Baseline, int quality = 90);
+// `app1`, when given, is written as an APP1 segment (an Exif block, say).
+QByteArray makeJpeg(const QImage &image, JpegKind kind = JpegKind::Baseline, int quality = 90,
+                    const QByteArray &app1 = {});
 QByteArray makePng(const QImage &image);
 
 } // namespace qm::test

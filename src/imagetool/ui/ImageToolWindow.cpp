@@ -70,11 +70,10 @@ ImageToolWindow::ImageToolWindow(QWidget *parent)
     font.setPixelSize(12);
     setFont(font);
 
-    addPicturesButton = named(new QPushButton(QStringLiteral("添加图片"), this), "addPicturesButton",
-                              QStringLiteral("添加图片"));
+    addPicturesButton =
+        named(new QPushButton(QStringLiteral("添加图片"), this), "addPicturesButton", QStringLiteral("添加图片"));
     qualityLabel = label("qualityLabel", QStringLiteral("压缩质量："), this);
-    qualityBox = editableBox("qualityBox",
-                             {"50", "55", "60", "65", "70", "75", "80", "85", "90", "95", "100"},
+    qualityBox = editableBox("qualityBox", {"50", "55", "60", "65", "70", "75", "80", "85", "90", "95", "100"},
                              QStringLiteral("80"), this);
     qualityUnitLabel = label("qualityUnitLabel", QStringLiteral("%"), this);
     widthLabel = label("widthLabel", QStringLiteral("按宽度调整比例："), this);
@@ -120,8 +119,8 @@ ImageToolWindow::ImageToolWindow(QWidget *parent)
     progressBar->setValue(0);
     progressBar->setFormat(QStringLiteral("%v/%m"));
     progressBar->setTextVisible(false);
-    compressButton = named(new QPushButton(QStringLiteral("压缩图片"), this), "compressButton",
-                           QStringLiteral("压缩图片"));
+    compressButton =
+        named(new QPushButton(QStringLiteral("压缩图片"), this), "compressButton", QStringLiteral("压缩图片"));
 
     auto *settingsRow = new QHBoxLayout;
     settingsRow->addWidget(addPicturesButton);
@@ -201,71 +200,86 @@ void ImageToolWindow::setPictures(const QStringList &paths)
 
 void ImageToolWindow::addPictures()
 {
-    guard("addPictures", [&] {
-        if (isCompressing())
-            return;
-        const QStringList chosen = prompts().openFiles(QStringLiteral("选择图片"), pictureFilter, this);
-        if (!chosen.isEmpty())
-            setPictures(chosen);
-    }, lcImageTool());
+    guard(
+        "addPictures",
+        [&] {
+            if (isCompressing())
+                return;
+            const QStringList chosen = prompts().openFiles(QStringLiteral("选择图片"), pictureFilter, this);
+            if (!chosen.isEmpty())
+                setPictures(chosen);
+        },
+        lcImageTool());
 }
 
 void ImageToolWindow::chooseOutputFolder()
 {
-    guard("chooseOutputFolder", [&] {
-        // A cancelled chooser empties the path, so the next batch asks for one.
-        outputFolderEdit->setText(prompts().chooseDirectory(QString(), this));
-    }, lcImageTool());
+    guard(
+        "chooseOutputFolder",
+        [&] {
+            // A cancelled chooser empties the path, so the next batch asks for one.
+            outputFolderEdit->setText(prompts().chooseDirectory(QString(), this));
+        },
+        lcImageTool());
 }
 
 void ImageToolWindow::removeCurrentRow()
 {
-    guard("removeCurrentRow", [&] {
-        if (isCompressing())
-            return;
-        if (QTreeWidgetItem *item = pictureList->currentItem(); item && item->isSelected())
-            delete item;
-    }, lcImageTool());
+    guard(
+        "removeCurrentRow",
+        [&] {
+            if (isCompressing())
+                return;
+            if (QTreeWidgetItem *item = pictureList->currentItem(); item && item->isSelected())
+                delete item;
+        },
+        lcImageTool());
 }
 
 void ImageToolWindow::clearRows()
 {
-    guard("clearRows", [&] {
-        if (!isCompressing())
-            pictureList->clear();
-    }, lcImageTool());
+    guard(
+        "clearRows",
+        [&] {
+            if (!isCompressing())
+                pictureList->clear();
+        },
+        lcImageTool());
 }
 
 void ImageToolWindow::compress()
 {
-    guard("compress", [&] {
-        if (isCompressing())
-            return;
-        if (pictureList->topLevelItemCount() == 0) {
-            showMessage(QStringLiteral("请先添加图片！"), this);
-            return;
-        }
-        const QString folder = outputFolderEdit->text();
-        if (folder.isEmpty()) {
-            showMessage(QStringLiteral("请选择输出路径！"), this);
-            return;
-        }
-        // A relative output path is taken from the application directory, as it always
-        // has been; the workers get it absolute.
-        QDir::setCurrent(appDir());
-        const CompressionSettings settings{qualityBox->currentText(), widthBox->currentText(),
-                                           QDir::cleanPath(QDir(appDir()).absoluteFilePath(folder))};
-        for (int i = 0; i < pictureList->topLevelItemCount(); ++i) {
-            QTreeWidgetItem *item = pictureList->topLevelItem(i);
-            item->setText(SizeAfterColumn, QString());
-            item->setToolTip(SizeAfterColumn, QString());
-            item->setForeground(SizeAfterColumn, palette().text());
-        }
-        if (m_batch.start(pictures(), settings)) {
-            progressBar->setTextVisible(true);
-            setBusy(true);
-        }
-    }, lcImageTool());
+    guard(
+        "compress",
+        [&] {
+            if (isCompressing())
+                return;
+            if (pictureList->topLevelItemCount() == 0) {
+                showMessage(QStringLiteral("请先添加图片！"), this);
+                return;
+            }
+            const QString folder = outputFolderEdit->text();
+            if (folder.isEmpty()) {
+                showMessage(QStringLiteral("请选择输出路径！"), this);
+                return;
+            }
+            // A relative output path is taken from the application directory, as it always
+            // has been; the workers get it absolute.
+            QDir::setCurrent(appDir());
+            const CompressionSettings settings{qualityBox->currentText(), widthBox->currentText(),
+                                               QDir::cleanPath(QDir(appDir()).absoluteFilePath(folder))};
+            for (int i = 0; i < pictureList->topLevelItemCount(); ++i) {
+                QTreeWidgetItem *item = pictureList->topLevelItem(i);
+                item->setText(SizeAfterColumn, QString());
+                item->setToolTip(SizeAfterColumn, QString());
+                item->setForeground(SizeAfterColumn, palette().text());
+            }
+            if (m_batch.start(pictures(), settings)) {
+                progressBar->setTextVisible(true);
+                setBusy(true);
+            }
+        },
+        lcImageTool());
 }
 
 void ImageToolWindow::setBusy(bool busy)
@@ -303,8 +317,9 @@ void ImageToolWindow::showOutcome(int row, const PictureOutcome &outcome)
         break;
     case PictureOutcome::Status::Failed:
         item->setText(SizeAfterColumn, QStringLiteral("失败"));
-        item->setToolTip(SizeAfterColumn, outcome.detail.isEmpty() ? outcome.reason
-                                                                   : outcome.reason + QLatin1Char('\n') + outcome.detail);
+        item->setToolTip(SizeAfterColumn, outcome.detail.isEmpty()
+                                              ? outcome.reason
+                                              : outcome.reason + QLatin1Char('\n') + outcome.detail);
         item->setForeground(SizeAfterColumn, QColor(0xc0, 0x39, 0x2b));
         break;
     }
@@ -312,15 +327,18 @@ void ImageToolWindow::showOutcome(int row, const PictureOutcome &outcome)
 
 void ImageToolWindow::finishBatch(const BatchSummary &summary)
 {
-    guard("finishBatch", [&] {
-        setBusy(false);
-        // Pictures that could not be compressed are not passed over in silence: the list
-        // says which and why, and the closing message how many.
-        QString text = QStringLiteral("图片压缩完成！");
-        if (summary.failed > 0)
-            text += QStringLiteral("\n有 %1 张图片未能压缩，原因见列表。").arg(summary.failed);
-        showMessage(text, this);
-    }, lcImageTool());
+    guard(
+        "finishBatch",
+        [&] {
+            setBusy(false);
+            // Pictures that could not be compressed are not passed over in silence: the list
+            // says which and why, and the closing message how many.
+            QString text = QStringLiteral("图片压缩完成！");
+            if (summary.failed > 0)
+                text += QStringLiteral("\n有 %1 张图片未能压缩，原因见列表。").arg(summary.failed);
+            showMessage(text, this);
+        },
+        lcImageTool());
     emit compressionFinished();
 }
 
