@@ -602,6 +602,8 @@ TEST_F(NoteEditorTest, FormattedNoteSurvivesExportAndImport)
     ASSERT_FALSE(cell.isNull());
     ASSERT_NE(cell.currentTable(), nullptr);
     EXPECT_EQ(cell.currentTable()->columns(), 3);
+    EXPECT_EQ(cell.currentTable()->cellAt(cell).format().background().color(),
+              editor->palette().color(QPalette::Button)) << "the table's colour";
     bool picture = false;
     for (QTextBlock b = second.begin(); b.isValid(); b = b.next())
         for (QTextBlock::iterator it = b.begin(); !it.atEnd(); ++it)
