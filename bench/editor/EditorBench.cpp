@@ -13,6 +13,7 @@
 //   5 MB of empty paragraphs, into the shown editor, with the repaint. "peak_MB" is the
 //   growth of the peak resident set during one import, "ratio" that over the file size.
 #include "editor/ClearFormatting.h"
+#include "editor/NoteFiles.h"
 #include "editor/ui/NoteEditor.h"
 #include "richtext/RtfWriter.h"
 
@@ -236,12 +237,18 @@ QTemporaryDir &temporaryDir()
     return dir;
 }
 
-// A 5 MB RTF note: text, tables and pictures, written by our RTF writer.
+// A 5 MB RTF note: text, tables and pictures, written by our RTF writer; as many
+// paragraphs as stay under the import limit.
 const QString &richRtfFile()
 {
     static const QString path = [] {
-        const std::unique_ptr<QTextDocument> note = makeNote(3200, 50, 20, 640);
-        const QByteArray rtf = qm::writeRtf(*note);
+        QByteArray rtf;
+        for (int paragraphs = 3600; paragraphs > 0; paragraphs -= 100) {
+            const std::unique_ptr<QTextDocument> note = makeNote(paragraphs, 50, 20, 600);
+            rtf = qm::writeRtf(*note);
+            if (rtf.size() <= qm::kMaxImportBytes)
+                break;
+        }
         const QString p = temporaryDir().filePath(QStringLiteral("rich.rtf"));
         QFile f(p);
         f.open(QIODevice::WriteOnly);
@@ -272,6 +279,10 @@ void importInto(benchmark::State &state, const QString &path)
 {
     qm::NoteEditor &editor = shownEditor();
     const double fileBytes = static_cast<double>(QFileInfo(path).size());
+    if (fileBytes > qm::kMaxImportBytes) {
+        state.SkipWithError("the generated file is above the import limit");
+        return;
+    }
     double worstMb = 0;
     for (auto _ : state) {
         state.PauseTiming();

@@ -86,6 +86,10 @@ QTextTable *insertTable(QTextCursor &cursor, const TableSpec &spec, const QColor
     cellFormat.setBorder(1);
     cellFormat.setBorderBrush(cellBorderColor);
     cellFormat.setBorderStyle(style);
+    // The colour goes on the cells as well, so RTF readers, which know cell shading but
+    // no table background, show it too.
+    if (spec.color.isValid())
+        cellFormat.setBackground(spec.color);
     for (int r = 0; r < spec.rows; ++r)
         for (int c = 0; c < spec.columns; ++c)
             table->cellAt(r, c).setFormat(cellFormat);

@@ -48,7 +48,8 @@ inline constexpr int kMaxTableCells = 20000;
 // 100, or more cells than the editor can hold.
 std::optional<TableSpec> parseTableSpec(const TableFields &fields);
 
-// Inserts the table at the cursor: borders in the window-text colour, cell borders in
+// Inserts the table at the cursor: the colour as the table's and every cell's background;
+// borders in the window-text colour, cell borders in
 // the inactive-caption-text colour, both one pixel wide, dashed or solid; no spacing
 // between cells; every column an equal share of the table's width.
 QTextTable *insertTable(QTextCursor &cursor, const TableSpec &spec, const QColor &borderColor,

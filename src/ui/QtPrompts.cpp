@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFontDialog>
 #include <QInputDialog>
 #include <QLineEdit>
@@ -112,20 +113,21 @@ SaveFileChoice QtPrompts::saveFileAs(const QString &title, const QString &filter
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
     const QStringList nameFilters = toQtFilter(filter).split(QStringLiteral(";;"), Qt::SkipEmptyParts);
     dialog.setNameFilters(nameFilters);
-    dialog.setDefaultSuffix(defaultSuffix);
-    // The suffix added to a bare name follows the chosen filter.
-    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString &chosen) {
-        static const QRegularExpression firstSuffix(QStringLiteral("\\*\\.(\\w+)"));
-        const QRegularExpressionMatch m = firstSuffix.match(chosen.mid(chosen.lastIndexOf(QLatin1Char('('))));
-        if (m.hasMatch())
-            dialog.setDefaultSuffix(m.captured(1));
-    });
     dialog.selectFile(proposedName);
     SaveFileChoice choice;
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return choice;
     choice.path = dialog.selectedFiles().constFirst();
-    choice.filterIndex = static_cast<int>(nameFilters.indexOf(dialog.selectedNameFilter())) + 1;
+    const QString chosenFilter = dialog.selectedNameFilter();
+    choice.filterIndex = static_cast<int>(nameFilters.indexOf(chosenFilter)) + 1;
+    // A name typed without an extension gets the chosen filter's (or the default one).
+    if (QFileInfo(choice.path).suffix().isEmpty()) {
+        static const QRegularExpression firstSuffix(QStringLiteral("\\*\\.(\\w+)"));
+        const QRegularExpressionMatch m = firstSuffix.match(chosenFilter.mid(chosenFilter.lastIndexOf(QLatin1Char('('))));
+        const QString suffix = m.hasMatch() ? m.captured(1) : defaultSuffix;
+        if (!suffix.isEmpty())
+            choice.path += QLatin1Char('.') + suffix;
+    }
     return choice;
 }
 

@@ -15,6 +15,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTimer>
 
 int main(int argc, char **argv)
 {
@@ -54,5 +55,13 @@ int main(int argc, char **argv)
     QObject::connect(&app, &QApplication::aboutToQuit, store);
 
     window.show();
+    // QM_DEMO_SCREENSHOT=file.png: saves a picture of the window after a second and ends.
+    const QString screenshot = qEnvironmentVariable("QM_DEMO_SCREENSHOT");
+    if (!screenshot.isEmpty()) {
+        QTimer::singleShot(1000, &window, [&] {
+            window.grab().save(screenshot);
+            app.quit();
+        });
+    }
     return app.exec();
 }

@@ -602,6 +602,8 @@ TEST_F(NoteEditorTest, FormattedNoteSurvivesExportAndImport)
     ASSERT_FALSE(cell.isNull());
     ASSERT_NE(cell.currentTable(), nullptr);
     EXPECT_EQ(cell.currentTable()->columns(), 3);
+    EXPECT_EQ(cell.currentTable()->cellAt(cell).format().background().color(),
+              editor->palette().color(QPalette::Button)) << "the table's colour";
     bool picture = false;
     for (QTextBlock b = second.begin(); b.isValid(); b = b.next())
         for (QTextBlock::iterator it = b.begin(); !it.atEnd(); ++it)
@@ -620,8 +622,10 @@ TEST_F(NoteEditorTest, ImportsWhatLibreOfficeWrote)
     for (QTextFrame *frame : editor->document()->rootFrame()->childFrames())
         table = table || qobject_cast<QTextTable *>(frame);
     EXPECT_TRUE(table);
+    editor->grab().save(QDir(QStringLiteral(QM_TEST_ARTIFACTS)).filePath(QStringLiteral("note-editor-imported.png")));
 
     editor->clearFormattingButton->click();
+    editor->grab().save(QDir(QStringLiteral(QM_TEST_ARTIFACTS)).filePath(QStringLiteral("note-editor-cleared.png")));
     for (QTextBlock b = editor->document()->begin(); b.isValid(); b = b.next())
         EXPECT_EQ(b.textList(), nullptr) << "clearing drops the bullets and numbers";
 }

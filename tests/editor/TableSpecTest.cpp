@@ -99,6 +99,7 @@ TEST(TableSpec, InsertedTableHasTheDescribedFormat)
     const QTextTableCellFormat cell = table->cellAt(2, 3).format().toTableCellFormat();
     EXPECT_EQ(cell.topBorderBrush().color(), QColor(Qt::gray));
     EXPECT_EQ(cell.topBorderStyle(), QTextFrameFormat::BorderStyle_Solid);
+    EXPECT_EQ(cell.background().color(), QColor(Qt::cyan));
 
     QTextCursor dashedAt(&doc);
     dashedAt.movePosition(QTextCursor::End);

@@ -548,12 +548,10 @@ void NoteEditor::clearFormatting()
         WaitCursor wait;
         QTextDocument *doc = document();
         editOffScreen([doc] { qm::clearFormatting(*doc); });
-        // The whole note stays selected, with the caret at its top: a caret at the end
-        // would have the whole note laid out at once to scroll there.
-        QTextCursor all(doc);
-        all.movePosition(QTextCursor::End);
-        all.movePosition(QTextCursor::Start, QTextCursor::KeepAnchor);
-        m_textEdit->setTextCursor(all);
+        // The caret goes to the top, with nothing selected: to show a selection of the
+        // whole note Qt would lay out all of it at once, which takes most of a second on
+        // a long note.
+        m_textEdit->moveCursor(QTextCursor::Start);
     }
     afterCommand();
 }
