@@ -43,9 +43,9 @@ constexpr int nodeCount = 10000;
 constexpr int topDirectories = 20;
 constexpr int subdirectoriesEach = 5;
 
-const QString nameChars = QStringLiteral(
-    "阿莫西林头孢克肟布洛芬对乙酰氨基酚维生素钙片胶囊颗粒口服液注射用盐酸左氧氟沙星甲硝唑复方甘草"
-    "氯雷他定西替利嗪奥美拉唑雷贝兰索硝苯地平氨氯缬沙坦厄贝二甲双胍格列齐特阿卡波糖辛伐他汀瑞舒");
+const QString nameChars =
+    QStringLiteral("阿莫西林头孢克肟布洛芬对乙酰氨基酚维生素钙片胶囊颗粒口服液注射用盐酸左氧氟沙星甲硝唑复方甘草"
+                   "氯雷他定西替利嗪奥美拉唑雷贝兰索硝苯地平氨氯缬沙坦厄贝二甲双胍格列齐特阿卡波糖辛伐他汀瑞舒");
 const QString directoryChars = QStringLiteral("抗生素解热镇痛心血管消化呼吸内分泌神经皮肤眼科儿科妇科中成药维矿物质");
 
 QString randomText(const QString &alphabet, int length, QRandomGenerator &rng)
@@ -121,8 +121,10 @@ struct Fixture {
         std::shuffle(ids.begin(), ids.end(), rng);
         int next = 0;
         db.exec(QStringLiteral("BEGIN"));
-        qm::Statement node = db.prepare(QStringLiteral("INSERT INTO PData (ID, PID, FName, Folder, BMark) VALUES (?1, ?2, ?3, ?4, ?5)"));
-        qm::Statement details = db.prepare(QStringLiteral("INSERT INTO PDataIMG (ID, Ext, Pic, Folder, Note) VALUES (?1, ?2, ?3, ?4, ?5)"));
+        qm::Statement node =
+            db.prepare(QStringLiteral("INSERT INTO PData (ID, PID, FName, Folder, BMark) VALUES (?1, ?2, ?3, ?4, ?5)"));
+        qm::Statement details =
+            db.prepare(QStringLiteral("INSERT INTO PDataIMG (ID, Ext, Pic, Folder, Note) VALUES (?1, ?2, ?3, ?4, ?5)"));
         const auto insert = [&](qint64 parent, const QString &name, int folder, bool bookmark) {
             const qint64 id = ids[static_cast<size_t>(next++)];
             node.reset();
@@ -131,7 +133,9 @@ struct Fixture {
             details.reset();
             details.bind(1, id).bind(4, folder);
             if (folder == 0)
-                details.bind(2, QStringLiteral(".jpg")).bindBlob(3, QByteArray(2000, 'x')).bind(5, name + QStringLiteral("的说明"));
+                details.bind(2, QStringLiteral(".jpg"))
+                    .bindBlob(3, QByteArray(2000, 'x'))
+                    .bind(5, name + QStringLiteral("的说明"));
             details.run();
             return id;
         };
@@ -230,7 +234,8 @@ void BM_DjpegCjpeg(benchmark::State &state)
         QProcess encode;
         decode.setStandardOutputProcess(&encode);
         decode.start(QStringLiteral("djpeg"), {QStringLiteral("-scale"), QStringLiteral("1/8"), path});
-        encode.start(QStringLiteral("cjpeg"), {QStringLiteral("-quality"), QStringLiteral("60"), QStringLiteral("-outfile"), out});
+        encode.start(QStringLiteral("cjpeg"),
+                     {QStringLiteral("-quality"), QStringLiteral("60"), QStringLiteral("-outfile"), out});
         decode.waitForFinished(-1);
         encode.waitForFinished(-1);
         if (encode.exitCode() != 0)

@@ -4,15 +4,15 @@
 //   building the western tree, listing a category of 1,000 drugs, a name search
 //   returning 5,000 names into the list.
 #include "core/AppDir.h"
+#include "data/AppDatabases.h"
 #include "data/Database.h"
-#include "dictionary/ui/DictionaryPage.h"
 #include "dictionary/DictionaryStore.h"
 #include "dictionary/DrugLookup.h"
-#include "data/AppDatabases.h"
+#include "dictionary/ui/DictionaryPage.h"
 
 #include <QApplication>
-#include <QListWidget>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QRadioButton>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -31,7 +31,7 @@ const QString hanzi = QStringLiteral(
     "阿莫西林头孢氨苄克拉霉素阿奇红罗左氧氟沙星环丙诺美洛培南亚胺他唑巴坦舒钠钾钙镁锌铁维生素甲乙丙丁戊己庚辛"
     "壬癸布洛芬对乙酰氨基酚双氯酸吲哚美辛塞来昔萘普生尼群地平硝苯氨氯缬沙坦厄贝替米卡托洛尔比索普美托卡维"
     "地高辛胺碘酮华法林氯吡格雷阿司匹林他汀辛伐瓦阿托瑞舒二甲双胍格列本脲吡嗪齐特美波糖胰岛素奥美拉唑兰泰雷");
-const QStringList forms = {QStringLiteral("片"), QStringLiteral("胶囊"), QStringLiteral("注射液"),
+const QStringList forms = {QStringLiteral("片"),   QStringLiteral("胶囊"),   QStringLiteral("注射液"),
                            QStringLiteral("颗粒"), QStringLiteral("口服液"), QStringLiteral("滴眼液")};
 
 QString randomName(QRandomGenerator &rng, int length)
@@ -109,8 +109,9 @@ void generate(const QString &path)
     QStringList patentCodes;
     for (const char *root : {"Z0291", "Z0292"}) {
         for (int k = 0; k <= 99; ++k) {
-            const QString code = k == 0 ? QString::fromLatin1(root)
-                                        : QString::fromLatin1(root) + QStringLiteral("%1").arg(k, 2, 10, QLatin1Char('0'));
+            const QString code = k == 0
+                                     ? QString::fromLatin1(root)
+                                     : QString::fromLatin1(root) + QStringLiteral("%1").arg(k, 2, 10, QLatin1Char('0'));
             ++id;
             const QString name = QStringLiteral("中成药类") + serial(id);
             cat.reset();
@@ -141,8 +142,12 @@ void generate(const QString &path)
         info.bind(1, i).bind(2, name).bind(3, randomInitials(rng, 4 + rng.bounded(4)));
         info.run();
         xyd.reset();
-        xyd.bind(1, i).bind(2, QStringLiteral("0.25g×24粒")).bind(3, text(rng, 20)).bind(4, text(rng, 80))
-            .bind(5, text(rng, 60)).bind(6, text(rng, 120));
+        xyd.bind(1, i)
+            .bind(2, QStringLiteral("0.25g×24粒"))
+            .bind(3, text(rng, 20))
+            .bind(4, text(rng, 80))
+            .bind(5, text(rng, 60))
+            .bind(6, text(rng, 120));
         xyd.run();
         link.reset();
         link.bind(1, i <= bigCategoryMembers ? leafCodes.first() : leafCodes.at(1 + i % (leafCodes.size() - 1)))
@@ -156,7 +161,8 @@ void generate(const QString &path)
     for (int i = 1; i <= patentCount; ++i) {
         const int pid = 100000 + i;
         cyi.reset();
-        cyi.bind(1, pid).bind(2, randomName(rng, 3 + rng.bounded(3)) + forms.at(rng.bounded(4)) + serial(i))
+        cyi.bind(1, pid)
+            .bind(2, randomName(rng, 3 + rng.bounded(3)) + forms.at(rng.bounded(4)) + serial(i))
             .bind(3, randomInitials(rng, 4 + rng.bounded(4)));
         cyi.run();
         cyd.reset();
@@ -171,8 +177,11 @@ void generate(const QString &path)
         "DosageAndAdministration, Cautions) VALUES (?1, ?2, ?3, '苦，寒', ?4, '9～15g', ?5)"));
     for (int i = 1; i <= herbCount; ++i) {
         zy.reset();
-        zy.bind(1, randomName(rng, 2 + rng.bounded(2)) + serial(i)).bind(2, text(rng, 30)).bind(3, text(rng, 20))
-            .bind(4, text(rng, 60)).bind(5, text(rng, 40));
+        zy.bind(1, randomName(rng, 2 + rng.bounded(2)) + serial(i))
+            .bind(2, text(rng, 30))
+            .bind(3, text(rng, 20))
+            .bind(4, text(rng, 60))
+            .bind(5, text(rng, 40));
         zy.run();
     }
     db.exec(QStringLiteral("COMMIT"));
@@ -196,12 +205,13 @@ struct World {
         module->open();
         page = std::make_unique<DictionaryPage>(module->dictionaryDb);
         page->activate(); // also sizes the connection's cache, as the program does
-        qm::Statement st = module->dictionaryDb.prepare(
-            QStringLiteral("SELECT c.Category FROM Category c JOIN CategoryLink l ON l.DrugCategoryTreeCode = c.TreeCode "
-                           "GROUP BY c.Category ORDER BY count(*) DESC LIMIT 1"));
+        qm::Statement st = module->dictionaryDb.prepare(QStringLiteral(
+            "SELECT c.Category FROM Category c JOIN CategoryLink l ON l.DrugCategoryTreeCode = c.TreeCode "
+            "GROUP BY c.Category ORDER BY count(*) DESC LIMIT 1"));
         st.step();
         bigCategory = st.text(0);
-        qm::Statement name = module->dictionaryDb.prepare(QStringLiteral("SELECT name_cn FROM druginfo WHERE drugID = 37777"));
+        qm::Statement name =
+            module->dictionaryDb.prepare(QStringLiteral("SELECT name_cn FROM druginfo WHERE drugID = 37777"));
         name.step();
         uniqueName = name.text(0);
     }
@@ -223,13 +233,25 @@ void lookup(benchmark::State &state, const QString &text)
 }
 
 // Many matches: each pass stops at its limit.
-void BM_LookupManyMatches(benchmark::State &state) { lookup(state, QStringLiteral("缓释")); }
+void BM_LookupManyMatches(benchmark::State &state)
+{
+    lookup(state, QStringLiteral("缓释"));
+}
 // One full name: the passes read every row to find up to 10.
-void BM_LookupOneName(benchmark::State &state) { lookup(state, world().uniqueName); }
+void BM_LookupOneName(benchmark::State &state)
+{
+    lookup(state, world().uniqueName);
+}
 // A pinyin code typed in small letters.
-void BM_LookupPinyin(benchmark::State &state) { lookup(state, QStringLiteral("qkz")); }
+void BM_LookupPinyin(benchmark::State &state)
+{
+    lookup(state, QStringLiteral("qkz"));
+}
 // Nothing found: every row of the three tables is read.
-void BM_LookupMiss(benchmark::State &state) { lookup(state, QStringLiteral("不存在的药名")); }
+void BM_LookupMiss(benchmark::State &state)
+{
+    lookup(state, QStringLiteral("不存在的药名"));
+}
 
 void BM_BuildWesternTree(benchmark::State &state)
 {

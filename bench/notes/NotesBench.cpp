@@ -212,7 +212,8 @@ BENCHMARK(BM_TitleSearch)->UseManualTime()->Iterations(20)->Unit(benchmark::kMil
 // A store from elsewhere: every document's search text filled in by the background thread.
 void BM_FillInSearchTextOf20000(benchmark::State &state)
 {
-    const QString source = QDir(NotesBenchStore::directory(NotesBenchStore::Size::Large)).filePath(QStringLiteral("data.db"));
+    const QString source =
+        QDir(NotesBenchStore::directory(NotesBenchStore::Size::Large)).filePath(QStringLiteral("data.db"));
     QTemporaryDir dir;
     const QString copy = QDir(dir.path()).filePath(QStringLiteral("data.db"));
     QFile::copy(source, copy);

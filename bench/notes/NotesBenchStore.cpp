@@ -28,17 +28,47 @@ namespace {
 const char *const version = "notes-bench-5";
 
 const QStringList phrases = {
-    QStringLiteral("阿莫西林胶囊"), QStringLiteral("头孢克肟片"), QStringLiteral("青霉素类抗生素"),
-    QStringLiteral("饭后服用"), QStringLiteral("注意过敏反应"), QStringLiteral("肝肾功能不全者慎用"),
-    QStringLiteral("孕妇及哺乳期妇女"), QStringLiteral("儿童用量酌减"), QStringLiteral("不良反应有恶心、呕吐、腹泻"),
-    QStringLiteral("与华法林合用时应监测凝血"), QStringLiteral("老年患者"), QStringLiteral("血药浓度"),
-    QStringLiteral("半衰期约为"), QStringLiteral("小时"), QStringLiteral("静脉滴注"), QStringLiteral("口服"),
-    QStringLiteral("硝苯地平控释片"), QStringLiteral("降压"), QStringLiteral("心率"), QStringLiteral("二甲双胍"),
-    QStringLiteral("血糖"), QStringLiteral("胰岛素"), QStringLiteral("阿司匹林肠溶片"), QStringLiteral("胃肠道出血"),
-    QStringLiteral("布洛芬缓释胶囊"), QStringLiteral("解热镇痛"), QStringLiteral("氯雷他定"), QStringLiteral("抗组胺"),
-    QStringLiteral("奥美拉唑"), QStringLiteral("质子泵抑制剂"), QStringLiteral("辛伐他汀"), QStringLiteral("横纹肌溶解"),
-    QStringLiteral("Amoxicillin 0.5g"), QStringLiteral("tid"), QStringLiteral("qd"), QStringLiteral("mg/kg"),
-    QStringLiteral("，"), QStringLiteral("。"), QStringLiteral("；"), QStringLiteral("（"), QStringLiteral("）"),
+    QStringLiteral("阿莫西林胶囊"),
+    QStringLiteral("头孢克肟片"),
+    QStringLiteral("青霉素类抗生素"),
+    QStringLiteral("饭后服用"),
+    QStringLiteral("注意过敏反应"),
+    QStringLiteral("肝肾功能不全者慎用"),
+    QStringLiteral("孕妇及哺乳期妇女"),
+    QStringLiteral("儿童用量酌减"),
+    QStringLiteral("不良反应有恶心、呕吐、腹泻"),
+    QStringLiteral("与华法林合用时应监测凝血"),
+    QStringLiteral("老年患者"),
+    QStringLiteral("血药浓度"),
+    QStringLiteral("半衰期约为"),
+    QStringLiteral("小时"),
+    QStringLiteral("静脉滴注"),
+    QStringLiteral("口服"),
+    QStringLiteral("硝苯地平控释片"),
+    QStringLiteral("降压"),
+    QStringLiteral("心率"),
+    QStringLiteral("二甲双胍"),
+    QStringLiteral("血糖"),
+    QStringLiteral("胰岛素"),
+    QStringLiteral("阿司匹林肠溶片"),
+    QStringLiteral("胃肠道出血"),
+    QStringLiteral("布洛芬缓释胶囊"),
+    QStringLiteral("解热镇痛"),
+    QStringLiteral("氯雷他定"),
+    QStringLiteral("抗组胺"),
+    QStringLiteral("奥美拉唑"),
+    QStringLiteral("质子泵抑制剂"),
+    QStringLiteral("辛伐他汀"),
+    QStringLiteral("横纹肌溶解"),
+    QStringLiteral("Amoxicillin 0.5g"),
+    QStringLiteral("tid"),
+    QStringLiteral("qd"),
+    QStringLiteral("mg/kg"),
+    QStringLiteral("，"),
+    QStringLiteral("。"),
+    QStringLiteral("；"),
+    QStringLiteral("（"),
+    QStringLiteral("）"),
 };
 
 QString sentence(QRandomGenerator &rng, int chars)
@@ -156,13 +186,15 @@ void generate(const QString &path, NotesBenchStore::Size size)
             QStringLiteral("%1").arg(top, 2, 10, QLatin1Char('0')), 0);
         categories.append(parent);
         for (int sub = 0; sub < 9; ++sub)
-            categories.append(store.insertCategory(parent, QStringLiteral("子类%1-%2 ").arg(top).arg(sub) + sentence(rng, 3),
+            categories.append(store.insertCategory(parent,
+                                                   QStringLiteral("子类%1-%2 ").arg(top).arg(sub) + sentence(rng, 3),
                                                    QStringLiteral("%1").arg(sub), 0));
     }
     const qint32 bigCategory = categories.first();
 
     const auto addDocument = [&](qint32 parent, const QString &subject, int index, QTextDocument *content) {
-        const qint32 id = store.insertDocument(parent, subject, QString(), QStringLiteral("%1").arg(index, 3, 10, QLatin1Char('0')));
+        const qint32 id =
+            store.insertDocument(parent, subject, QString(), QStringLiteral("%1").arg(index, 3, 10, QLatin1Char('0')));
         store.saveContent(id, NoteDocumentFormat::write(*content), NoteDocumentFormat::searchableText(*content));
         delete content;
     };
@@ -170,7 +202,7 @@ void generate(const QString &path, NotesBenchStore::Size size)
     for (int i = 0; i < NotesBenchStore::documentCount - 1; ++i) {
         // The first 1,000 go into the big category, a hundred sit under the root, the rest
         // are spread over the other categories.
-        const qint32 parent = i < 1000 ? bigCategory
+        const qint32 parent = i < 1000   ? bigCategory
                               : i < 1100 ? 1
                                          : categories.at(1 + rng.bounded(static_cast<int>(categories.size()) - 1));
         QList<QByteArray> withPictures;
@@ -180,8 +212,10 @@ void generate(const QString &path, NotesBenchStore::Size size)
                 withPictures.append(pictures.normal.at(rng.bounded(static_cast<int>(pictures.normal.size()))));
         }
         const int chars = large ? 1000 + rng.bounded(2000) : 30 + rng.bounded(60);
-        const QString subject = phrases.at(rng.bounded(static_cast<int>(phrases.size()))) + QStringLiteral(" 笔记%1").arg(i);
-        addDocument(parent, subject, i % 1000, note(rng, chars, withPictures, rng.bounded(100) == 0, rng.bounded(2) == 0));
+        const QString subject =
+            phrases.at(rng.bounded(static_cast<int>(phrases.size()))) + QStringLiteral(" 笔记%1").arg(i);
+        addDocument(parent, subject, i % 1000,
+                    note(rng, chars, withPictures, rng.bounded(100) == 0, rng.bounded(2) == 0));
         if (i % 2000 == 0)
             std::fprintf(stderr, "  %d documents\n", i);
     }

@@ -17,10 +17,10 @@ struct NotesBenchStore {
     // The directory holding data.db for that store.
     static QString directory(Size size);
 
-    static const QString bigCategoryName;  // the category of 1,000 documents
-    static const QString bigDocumentName;  // the 1 MB document with 5 pictures
-    static const QString rareWord;         // in about one document in a hundred
-    static const QString commonWord;       // in about half the documents
+    static const QString bigCategoryName; // the category of 1,000 documents
+    static const QString bigDocumentName; // the 1 MB document with 5 pictures
+    static const QString rareWord;        // in about one document in a hundred
+    static const QString commonWord;      // in about half the documents
     static constexpr int categoryCount = 500;
     static constexpr int documentCount = 20000;
 };

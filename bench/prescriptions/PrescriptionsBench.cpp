@@ -4,14 +4,14 @@
 // Run (offscreen, with QTWEBENGINE_CHROMIUM_FLAGS="--no-sandbox --disable-gpu"):
 //   build/bench/prescriptions_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 #include "core/AppDir.h"
-#include "data/Database.h"
 #include "core/Pinyin.h"
-#include "ui/HtmlView.h"
+#include "data/AppDatabases.h"
+#include "data/Database.h"
+#include "prescriptions/PrescriptionStore.h"
 #include "prescriptions/ui/PrescriptionListModel.h"
 #include "prescriptions/ui/PrescriptionPage.h"
 #include "prescriptions/ui/PrescriptionPreviewPane.h"
-#include "prescriptions/PrescriptionStore.h"
-#include "data/AppDatabases.h"
+#include "ui/HtmlView.h"
 
 #include <QApplication>
 #include <QDir>
@@ -35,7 +35,8 @@ constexpr int templateCount = 20000;
 const QString nameChars = QStringLiteral(
     "银翘散小柴胡汤补中益气六味地黄丸四君子物逍遥归脾参苓白术川芎茶调半夏泻心大承龙胆肝温经独活寄生二陈麻桂枝"
     "葛根麦门冬五苓真武清燥救肺藿香正天王丹酸枣仁血府逐瘀镇熄风止嗽感冒灵颗粒胶囊片口服液注射用阿莫西林头孢");
-const QString diagnosisChars = QStringLiteral("风热表证外感寒湿阻中焦脾胃气虚血瘀阴阳两亏痰咳嗽头痛失眠月经不调高压糖尿病");
+const QString diagnosisChars =
+    QStringLiteral("风热表证外感寒湿阻中焦脾胃气虚血瘀阴阳两亏痰咳嗽头痛失眠月经不调高压糖尿病");
 
 QString randomText(const QString &alphabet, int length, QRandomGenerator &rng)
 {
@@ -87,7 +88,8 @@ struct Fixture {
                 row.pinyin = pinyinInitials(row.cfname);
                 row.zhenduan = randomText(diagnosisChars, 2 + rng.bounded(8), rng);
                 for (int line = 0; line < 8; ++line)
-                    row.chufang += randomText(nameChars, 2 + rng.bounded(3), rng) + QStringLiteral(" %1g\r\n").arg(3 + rng.bounded(27));
+                    row.chufang += randomText(nameChars, 2 + rng.bounded(3), rng) +
+                                   QStringLiteral(" %1g\r\n").arg(3 + rng.bounded(27));
                 row.yizhu = QStringLiteral("李医师");
                 store.insert(row);
             }
@@ -124,7 +126,8 @@ void BM_Search(benchmark::State &state)
 {
     Fixture &f = fixture();
     PrescriptionStore store(f.module->userDb);
-    const QString texts[] = {QStringLiteral("yqs"), QStringLiteral("感冒"), QStringLiteral("x%y"), QStringLiteral("气虚")};
+    const QString texts[] = {QStringLiteral("yqs"), QStringLiteral("感冒"), QStringLiteral("x%y"),
+                             QStringLiteral("气虚")};
     const QString &text = texts[state.range(0)];
     qsizetype found = 0;
     for (auto _ : state) {

@@ -74,8 +74,10 @@ std::unique_ptr<QTextDocument> makeDocument()
     auto doc = std::make_unique<QTextDocument>();
     doc->setDefaultFont(QFont(QStringLiteral("Times New Roman"), 12));
     QTextCursor c(doc.get());
-    const QString chinese = QStringLiteral("阿莫西林胶囊用于敏感菌所致的呼吸道感染，成人一次0.5克，每6至8小时一次，饭后服用。");
-    const QString latin = QStringLiteral("Amoxicillin 500 mg capsules, every 8 hours; check for penicillin allergy first. ");
+    const QString chinese =
+        QStringLiteral("阿莫西林胶囊用于敏感菌所致的呼吸道感染，成人一次0.5克，每6至8小时一次，饭后服用。");
+    const QString latin =
+        QStringLiteral("Amoxicillin 500 mg capsules, every 8 hours; check for penicillin allergy first. ");
     QTextCharFormat bold;
     bold.setFontWeight(QFont::Bold);
     QTextCharFormat red;
@@ -112,7 +114,8 @@ std::unique_ptr<QTextDocument> makeDocument()
             QTextTable *t = c.insertTable(6, 4, tf);
             for (int r = 0; r < 6; ++r)
                 for (int col = 0; col < 4; ++col)
-                    t->cellAt(r, col).firstCursorPosition().insertText(chinese.mid(r + col, 8) + QString::number(r * 4 + col));
+                    t->cellAt(r, col).firstCursorPosition().insertText(chinese.mid(r + col, 8) +
+                                                                       QString::number(r * 4 + col));
             c = t->lastCursorPosition();
             c.movePosition(QTextCursor::NextBlock);
             ++table;
@@ -121,8 +124,7 @@ std::unique_ptr<QTextDocument> makeDocument()
     return doc;
 }
 
-struct Data
-{
+struct Data {
     std::unique_ptr<QTextDocument> doc;
     QByteArray rtf;
 };
@@ -152,8 +154,7 @@ void report(benchmark::State &state, long baseKb)
 }
 
 // 5 MB of RTF repeating one piece of content after a short header.
-struct Shape
-{
+struct Shape {
     const char *name;
     const char *unit;
 };

@@ -1,15 +1,15 @@
 #include "app/MainWindow.h"
 
-#include "ui/Accessibility.h"
+#include "app/PlaceholderPage.h"
+#include "app/SettingsWindow.h"
 #include "core/AppDir.h"
 #include "core/Config.h"
 #include "core/Guard.h"
-#include "data/Maintenance.h"
-#include "app/PlaceholderPage.h"
-#include "ui/Prompts.h"
-#include "data/AppDatabases.h"
-#include "app/SettingsWindow.h"
 #include "core/PasswordScrambler.h"
+#include "data/AppDatabases.h"
+#include "data/Maintenance.h"
+#include "ui/Accessibility.h"
+#include "ui/Prompts.h"
 
 #ifdef QM_HAVE_CATALOGUE
 #include "catalogue/ui/CataloguePage.h"
@@ -30,8 +30,8 @@
 
 #include <QButtonGroup>
 #include <QCloseEvent>
-#include <QEvent>
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
@@ -62,8 +62,7 @@ QWidget *pageHost(QWidget *content)
 
 } // namespace
 
-MainWindow::MainWindow(AppDatabases &databases, QWidget *parent)
-    : QMainWindow(parent), m_databases(databases)
+MainWindow::MainWindow(AppDatabases &databases, QWidget *parent) : QMainWindow(parent), m_databases(databases)
 {
     setObjectName(QStringLiteral("mainWindow"));
     setWindowTitle(QStringLiteral("Quilmedo V4.5"));
@@ -113,18 +112,23 @@ void MainWindow::buildHeader()
 
     auto *title = new QLabel(headerPanel);
     title->setObjectName(QStringLiteral("bannerTitle"));
-    title->setText(QStringLiteral("<div style='text-align:right'><span style='font-size:21px; font-weight:bold; color:#ffffff'>"
-                                  "Quilmedo 药学知识库</span><br><span style='font-size:12px; color:#d6f0ec'>"
-                                  "药品 · 处方 · 笔记</span></div>"));
+    title->setText(
+        QStringLiteral("<div style='text-align:right'><span style='font-size:21px; font-weight:bold; color:#ffffff'>"
+                       "Quilmedo 药学知识库</span><br><span style='font-size:12px; color:#d6f0ec'>"
+                       "药品 · 处方 · 笔记</span></div>"));
     title->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     title->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-    catalogueButton = headerButton("catalogueButton", QStringLiteral("常用药品"), QStringLiteral(":/icons/catalogue.svg"), 22);
+    catalogueButton =
+        headerButton("catalogueButton", QStringLiteral("常用药品"), QStringLiteral(":/icons/catalogue.svg"), 22);
     notesButton = headerButton("notesButton", QStringLiteral("用药笔记"), QStringLiteral(":/icons/notes.svg"), 117);
-    prescriptionsButton = headerButton("prescriptionsButton", QStringLiteral("处方模版"), QStringLiteral(":/icons/prescription.svg"), 213);
-    dictionaryButton = headerButton("dictionaryButton", QStringLiteral("药品字典"), QStringLiteral(":/icons/dictionary.svg"), 309);
+    prescriptionsButton = headerButton("prescriptionsButton", QStringLiteral("处方模版"),
+                                       QStringLiteral(":/icons/prescription.svg"), 213);
+    dictionaryButton =
+        headerButton("dictionaryButton", QStringLiteral("药品字典"), QStringLiteral(":/icons/dictionary.svg"), 309);
     lookupButton = headerButton("lookupButton", QStringLiteral("查找药品"), QStringLiteral(":/icons/lookup.svg"), 405);
-    settingsButton = headerButton("settingsButton", QStringLiteral("软件设置"), QStringLiteral(":/icons/settings.svg"), 501);
+    settingsButton =
+        headerButton("settingsButton", QStringLiteral("软件设置"), QStringLiteral(":/icons/settings.svg"), 501);
 
     // The four page buttons show which page is in front.
     auto *group = new QButtonGroup(this);
@@ -173,31 +177,31 @@ void MainWindow::buildPages()
             [this](bool enabled) { m_closeCommandEnabled = enabled; });
 #else
     notesTab = qm::named(pageHost(new PlaceholderPage(QStringLiteral(":/icons/notes.svg"), QStringLiteral("用药笔记"))),
-                           "notesTab", QStringLiteral("用药笔记"));
+                         "notesTab", QStringLiteral("用药笔记"));
 #endif
 #ifdef QM_HAVE_CATALOGUE
     cataloguePage = new qm::CataloguePage(m_databases);
     catalogueTab = qm::named(pageHost(cataloguePage), "catalogueTab", QStringLiteral("常用药品"));
 #else
-    catalogueTab = qm::named(
-        pageHost(new PlaceholderPage(QStringLiteral(":/icons/catalogue.svg"), QStringLiteral("常用药品"))),
-        "catalogueTab", QStringLiteral("常用药品"));
+    catalogueTab =
+        qm::named(pageHost(new PlaceholderPage(QStringLiteral(":/icons/catalogue.svg"), QStringLiteral("常用药品"))),
+                  "catalogueTab", QStringLiteral("常用药品"));
 #endif
 #ifdef QM_HAVE_DICTIONARY
     dictionaryPage = new DictionaryPage(m_databases.dictionaryDb);
     dictionaryTab = qm::named(pageHost(dictionaryPage), "dictionaryTab", QStringLiteral("药品字典"));
 #else
-    dictionaryTab = qm::named(
-        pageHost(new PlaceholderPage(QStringLiteral(":/icons/dictionary.svg"), QStringLiteral("药品字典"))),
-        "dictionaryTab", QStringLiteral("药品字典"));
+    dictionaryTab =
+        qm::named(pageHost(new PlaceholderPage(QStringLiteral(":/icons/dictionary.svg"), QStringLiteral("药品字典"))),
+                  "dictionaryTab", QStringLiteral("药品字典"));
 #endif
 #ifdef QM_HAVE_PRESCRIPTIONS
     prescriptionPage = new PrescriptionPage(m_databases);
     prescriptionsTab = qm::named(pageHost(prescriptionPage), "prescriptionsTab", QStringLiteral("处方模版"));
 #else
-    prescriptionsTab = qm::named(
-        pageHost(new PlaceholderPage(QStringLiteral(":/icons/prescription.svg"), QStringLiteral("处方模版"))),
-        "prescriptionsTab", QStringLiteral("处方模版"));
+    prescriptionsTab =
+        qm::named(pageHost(new PlaceholderPage(QStringLiteral(":/icons/prescription.svg"), QStringLiteral("处方模版"))),
+                  "prescriptionsTab", QStringLiteral("处方模版"));
 #endif
     pages->addTab(notesTab, QStringLiteral("用药笔记"));
     pages->addTab(catalogueTab, QStringLiteral("常用药品"));
@@ -216,10 +220,18 @@ void MainWindow::setPage(Page page)
     pages->setCurrentIndex(page);
     QToolButton *button = nullptr;
     switch (page) {
-    case NotesPageIndex: button = notesButton; break;
-    case CataloguePageIndex: button = catalogueButton; break;
-    case DictionaryPageIndex: button = dictionaryButton; break;
-    case PrescriptionPageIndex: button = prescriptionsButton; break;
+    case NotesPageIndex:
+        button = notesButton;
+        break;
+    case CataloguePageIndex:
+        button = catalogueButton;
+        break;
+    case DictionaryPageIndex:
+        button = dictionaryButton;
+        break;
+    case PrescriptionPageIndex:
+        button = prescriptionsButton;
+        break;
     }
     const QSignalBlocker blocker(button);
     button->setChecked(true);
@@ -231,7 +243,8 @@ void MainWindow::renderBanner()
     QPixmap pixmap(QSize(headerPanel->width(), headerHeight) * dpr);
     pixmap.setDevicePixelRatio(dpr);
     QPainter painter(&pixmap);
-    QSvgRenderer(QStringLiteral(":/images/banner.svg")).render(&painter, QRectF(0, 0, headerPanel->width(), headerHeight));
+    QSvgRenderer(QStringLiteral(":/images/banner.svg"))
+        .render(&painter, QRectF(0, 0, headerPanel->width(), headerHeight));
     painter.end();
     bannerLabel->setPixmap(pixmap);
     bannerLabel->setGeometry(0, 0, headerPanel->width(), headerHeight);
@@ -292,7 +305,7 @@ void MainWindow::prepare()
 }
 
 void MainWindow::reportMissingTables(const QString &file, qm::Database &connection,
-                                          QStringList (*missingTables)(qm::Database &))
+                                     QStringList (*missingTables)(qm::Database &))
 {
     if (!connection.isOpen())
         return;
@@ -301,9 +314,9 @@ void MainWindow::reportMissingTables(const QString &file, qm::Database &connecti
         if (missing.isEmpty())
             return;
         emit aboutToPrompt();
-        qm::prompts().message(QStringLiteral("%1中缺少数据表：%2。相关功能将无法使用。")
-                                      .arg(file, missing.join(QStringLiteral("、"))),
-                                  qm::appTitle, qm::MsgIcon::Warning, qm::MsgButton::Ok, this);
+        qm::prompts().message(
+            QStringLiteral("%1中缺少数据表：%2。相关功能将无法使用。").arg(file, missing.join(QStringLiteral("、"))),
+            qm::appTitle, qm::MsgIcon::Warning, qm::MsgButton::Ok, this);
     });
 }
 

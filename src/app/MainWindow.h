@@ -12,7 +12,7 @@ class CataloguePage;
 class Database;
 class ImageToolWindow;
 class NotesPage;
-}
+} // namespace qm
 class DictionaryPage;
 class LookupWindow;
 class PrescriptionPage;
@@ -100,4 +100,3 @@ private:
     bool m_shown = false;
     bool m_closeCommandEnabled = true;
 };
-

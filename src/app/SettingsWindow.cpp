@@ -1,12 +1,12 @@
 #include "app/SettingsWindow.h"
 
-#include "ui/Accessibility.h"
 #include "core/Config.h"
 #include "core/Guard.h"
-#include "data/Maintenance.h"
-#include "ui/Prompts.h"
-#include "data/AppDatabases.h"
 #include "core/PasswordScrambler.h"
+#include "data/AppDatabases.h"
+#include "data/Maintenance.h"
+#include "ui/Accessibility.h"
+#include "ui/Prompts.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -20,7 +20,6 @@
 #include <QVBoxLayout>
 
 Q_LOGGING_CATEGORY(lcSettings, "qm.settings")
-
 
 namespace {
 
@@ -86,7 +85,8 @@ void SettingsWindow::buildSettingsPage()
 
     splashPictureEdit = qm::named(new QLineEdit(settingsTab), "splashPictureEdit");
     splashPictureEdit->setReadOnly(true);
-    splashPictureButton = qm::named(new QToolButton(settingsTab), "splashPictureButton", QStringLiteral("选择启动画面"));
+    splashPictureButton =
+        qm::named(new QToolButton(settingsTab), "splashPictureButton", QStringLiteral("选择启动画面"));
     splashPictureButton->setText(QStringLiteral("..."));
     auto *pictureRow = new QHBoxLayout;
     pictureRow->setSpacing(4);
@@ -146,12 +146,13 @@ void SettingsWindow::buildAboutPage()
     icon->setFixedSize(48, 48);
 
     versionLabel = qm::named(new QLabel(QStringLiteral("Quilmedo软件 版本 V4.5"), aboutTab), "versionLabel",
-                        QStringLiteral("Quilmedo软件 版本 V4.5"));
+                             QStringLiteral("Quilmedo软件 版本 V4.5"));
     QFont titleFont = versionLabel->font();
     titleFont.setPixelSize(16);
     titleFont.setBold(true);
     versionLabel->setFont(titleFont);
-    const QString about = QStringLiteral("      Quilmedo软件是一款适用于建立个人药品、处方、笔记，以方便查阅、学习的药学知识管理软件。");
+    const QString about =
+        QStringLiteral("      Quilmedo软件是一款适用于建立个人药品、处方、笔记，以方便查阅、学习的药学知识管理软件。");
     aboutLabel = qm::named(new QLabel(about, aboutTab), "aboutLabel", about);
     aboutLabel->setWordWrap(true);
     QFont textFont = aboutLabel->font();
@@ -191,24 +192,27 @@ void SettingsWindow::readConfiguration()
 
 void SettingsWindow::save()
 {
-    qm::guard("save", [&] {
-        const std::pair<QString, QString> values[] = {
-            {qm::ConfigKey::skin, sheetTitleEdit->text()},
-            {qm::ConfigKey::uid, scramblePassword(passwordEdit->text())},
-            {qm::ConfigKey::nickname, signatureEdit->text()},
-            {qm::ConfigKey::startui, startPageCombo->currentText()},
-            {qm::ConfigKey::startimg, splashPictureEdit->text()},
-        };
-        for (const auto &[key, value] : values) {
-            if (!qm::writeConfig(key, value)) {
-                qm::prompts().message(QStringLiteral("无法写入配置文件 ") + qm::configPath() +
-                                          QStringLiteral("，设置没有保存。"),
-                                      qm::appTitle, qm::MsgIcon::Warning, qm::MsgButton::Ok, this);
-                return;
+    qm::guard(
+        "save",
+        [&] {
+            const std::pair<QString, QString> values[] = {
+                {qm::ConfigKey::skin, sheetTitleEdit->text()},
+                {qm::ConfigKey::uid, scramblePassword(passwordEdit->text())},
+                {qm::ConfigKey::nickname, signatureEdit->text()},
+                {qm::ConfigKey::startui, startPageCombo->currentText()},
+                {qm::ConfigKey::startimg, splashPictureEdit->text()},
+            };
+            for (const auto &[key, value] : values) {
+                if (!qm::writeConfig(key, value)) {
+                    qm::prompts().message(QStringLiteral("无法写入配置文件 ") + qm::configPath() +
+                                              QStringLiteral("，设置没有保存。"),
+                                          qm::appTitle, qm::MsgIcon::Warning, qm::MsgButton::Ok, this);
+                    return;
+                }
             }
-        }
-        qm::showMessage(QStringLiteral("设置已保存，重启后生效！"), this);
-    }, lcSettings());
+            qm::showMessage(QStringLiteral("设置已保存，重启后生效！"), this);
+        },
+        lcSettings());
 }
 
 void SettingsWindow::returnToMainWindow()
@@ -218,44 +222,53 @@ void SettingsWindow::returnToMainWindow()
 
 void SettingsWindow::chooseSplashPicture()
 {
-    qm::guard("chooseSplashPicture", [&] {
-        const QString file = qm::prompts().openFile(QStringLiteral("选择图片"),
-                                                     QStringLiteral("JPEG Image File (*.jpg)|*.jpg"), this);
-        splashPictureEdit->setText(file);
-    }, lcSettings());
+    qm::guard(
+        "chooseSplashPicture",
+        [&] {
+            const QString file = qm::prompts().openFile(QStringLiteral("选择图片"),
+                                                        QStringLiteral("JPEG Image File (*.jpg)|*.jpg"), this);
+            splashPictureEdit->setText(file);
+        },
+        lcSettings());
 }
 
 void SettingsWindow::backUp()
 {
-    qm::guard("backUp", [&] {
-        AppDatabases::compact(m_databases.userDb);
-        const QString chosen = qm::prompts().saveFile(QStringLiteral("备份文件存放路径"),
-                                                      QStringLiteral("备份文件(*.qmedo)|*.qmedo"), this);
-        if (chosen.isEmpty())
-            return;
-        const QString error = qm::backupUserDatabase(m_databases, chosen + QStringLiteral(".qmedo"));
-        if (!error.isEmpty()) {
-            qm::prompts().message(QStringLiteral("备份失败：") + error, qm::appTitle, qm::MsgIcon::Warning,
-                                  qm::MsgButton::Ok, this);
-            return;
-        }
-        qm::showMessage(QStringLiteral("备份数据完成！"), this);
-    }, lcSettings());
+    qm::guard(
+        "backUp",
+        [&] {
+            AppDatabases::compact(m_databases.userDb);
+            const QString chosen = qm::prompts().saveFile(QStringLiteral("备份文件存放路径"),
+                                                          QStringLiteral("备份文件(*.qmedo)|*.qmedo"), this);
+            if (chosen.isEmpty())
+                return;
+            const QString error = qm::backupUserDatabase(m_databases, chosen + QStringLiteral(".qmedo"));
+            if (!error.isEmpty()) {
+                qm::prompts().message(QStringLiteral("备份失败：") + error, qm::appTitle, qm::MsgIcon::Warning,
+                                      qm::MsgButton::Ok, this);
+                return;
+            }
+            qm::showMessage(QStringLiteral("备份数据完成！"), this);
+        },
+        lcSettings());
 }
 
 void SettingsWindow::restore()
 {
-    qm::guard("restore", [&] {
-        const QString chosen = qm::prompts().openFile(QStringLiteral("选择备份文件"),
-                                                      QStringLiteral("Bak File (*.qmedo)|*.qmedo"), this);
-        if (chosen.isEmpty())
-            return;
-        const QString error = qm::restoreUserDatabase(m_databases, chosen);
-        if (!error.isEmpty()) {
-            qm::prompts().message(QStringLiteral("恢复失败：") + error + QStringLiteral("。原有数据没有改变。"),
-                                  qm::appTitle, qm::MsgIcon::Warning, qm::MsgButton::Ok, this);
-            return;
-        }
-        qm::showMessage(QStringLiteral("恢复数据完成！"), this);
-    }, lcSettings());
+    qm::guard(
+        "restore",
+        [&] {
+            const QString chosen = qm::prompts().openFile(QStringLiteral("选择备份文件"),
+                                                          QStringLiteral("Bak File (*.qmedo)|*.qmedo"), this);
+            if (chosen.isEmpty())
+                return;
+            const QString error = qm::restoreUserDatabase(m_databases, chosen);
+            if (!error.isEmpty()) {
+                qm::prompts().message(QStringLiteral("恢复失败：") + error + QStringLiteral("。原有数据没有改变。"),
+                                      qm::appTitle, qm::MsgIcon::Warning, qm::MsgButton::Ok, this);
+                return;
+            }
+            qm::showMessage(QStringLiteral("恢复数据完成！"), this);
+        },
+        lcSettings());
 }

@@ -55,4 +55,3 @@ private:
 
     AppDatabases &m_databases;
 };
-

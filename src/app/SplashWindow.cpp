@@ -1,7 +1,7 @@
 #include "app/SplashWindow.h"
 
-#include "ui/Accessibility.h"
 #include "core/Config.h"
+#include "ui/Accessibility.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -55,13 +55,15 @@ SplashWindow::SplashWindow(QWidget *parent)
     pictureLabel->setScaledContents(true);
     pictureLabel->setPixmap(builtInPicture(devicePixelRatioF()));
 
-    titleLabel = qm::named(new QLabel(QStringLiteral("Quilmedo知识管理软件"), this), "titleLabel", QStringLiteral("Quilmedo知识管理软件"));
+    titleLabel = qm::named(new QLabel(QStringLiteral("Quilmedo知识管理软件"), this), "titleLabel",
+                           QStringLiteral("Quilmedo知识管理软件"));
     titleLabel->setFont(boldFont(24));
     paintText(titleLabel, QColor(0xff, 0xd8, 0x00));
     titleLabel->move(44, 57);
     titleLabel->adjustSize();
 
-    loadingLabel = qm::named(new QLabel(QStringLiteral("正在加载数据..."), this), "loadingLabel", QStringLiteral("正在加载数据..."));
+    loadingLabel = qm::named(new QLabel(QStringLiteral("正在加载数据..."), this), "loadingLabel",
+                             QStringLiteral("正在加载数据..."));
     loadingLabel->setFont(boldFont(16));
     paintText(loadingLabel, Qt::white);
     loadingLabel->move(103, 127);

@@ -1,10 +1,9 @@
 #include "app/Startup.h"
 
-#include "ui/Prompts.h"
-#include "data/AppDatabases.h"
 #include "app/MainWindow.h"
 #include "app/SplashWindow.h"
-
+#include "data/AppDatabases.h"
+#include "ui/Prompts.h"
 
 #include <QApplication>
 #include <QFile>
@@ -12,8 +11,8 @@
 #include <QTimer>
 
 #include <cstdio>
-#include <memory>
 #include <ctime>
+#include <memory>
 
 namespace {
 

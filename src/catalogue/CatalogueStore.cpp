@@ -20,8 +20,7 @@ CatalogueRow readRow(const Statement &st)
 }
 
 // Runs body inside a transaction; a failure rolls everything back and goes on up.
-template <class F>
-void inTransaction(Database &db, F &&body)
+template <class F> void inTransaction(Database &db, F &&body)
 {
     db.exec(QStringLiteral("BEGIN IMMEDIATE"));
     try {
@@ -39,8 +38,8 @@ void inTransaction(Database &db, F &&body)
 void insertNodeRows(Database &db, qint64 id, qint64 parentId, const QString &name, int folder, const QString &ext,
                     const QByteArray &picture, const QString &note)
 {
-    Statement node = db.prepare(
-        QStringLiteral("INSERT INTO PData (ID, PID, FName, Folder, BMark) VALUES (?1, ?2, ?3, ?4, 0)"));
+    Statement node =
+        db.prepare(QStringLiteral("INSERT INTO PData (ID, PID, FName, Folder, BMark) VALUES (?1, ?2, ?3, ?4, 0)"));
     node.bind(1, id).bind(2, parentId).bind(3, name).bind(4, folder);
     node.run();
     Statement details =

@@ -40,8 +40,8 @@ QString scramblePassword(const QString &password, const QByteArray &key)
     QString result;
     result.reserve(password.size() * 2);
     for (qsizetype i = 0; i < password.size(); ++i) {
-        const auto byte = static_cast<unsigned char>((password[i].unicode() & 0xFF) ^
-                                                     static_cast<unsigned char>(key[i % 8]));
+        const auto byte =
+            static_cast<unsigned char>((password[i].unicode() & 0xFF) ^ static_cast<unsigned char>(key[i % 8]));
         result += QStringLiteral("%1").arg(byte, 2, 16, QLatin1Char('0')).toUpper();
     }
     return result;

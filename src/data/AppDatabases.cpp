@@ -8,7 +8,6 @@
 
 Q_LOGGING_CATEGORY(lcData, "qm.data")
 
-
 namespace {
 
 QString userDatabasePath()

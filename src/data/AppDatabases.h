@@ -40,4 +40,3 @@ private:
     void openUserDatabase();
     void openDictionary();
 };
-

@@ -39,9 +39,15 @@ void Database::open(const QString &path, Mode mode)
     m_mode = mode;
     int flags = SQLITE_OPEN_READWRITE;
     switch (mode) {
-    case Mode::ReadOnly: flags = SQLITE_OPEN_READONLY; break;
-    case Mode::ReadWrite: flags = SQLITE_OPEN_READWRITE; break;
-    case Mode::ReadWriteCreate: flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE; break;
+    case Mode::ReadOnly:
+        flags = SQLITE_OPEN_READONLY;
+        break;
+    case Mode::ReadWrite:
+        flags = SQLITE_OPEN_READWRITE;
+        break;
+    case Mode::ReadWriteCreate:
+        flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+        break;
     }
     sqlite3 *db = nullptr;
     const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, flags, nullptr);
@@ -111,7 +117,8 @@ int Database::changes() const
 
 bool Database::hasTable(const QString &table)
 {
-    Statement st = prepare(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?1 COLLATE NOCASE"));
+    Statement st =
+        prepare(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?1 COLLATE NOCASE"));
     st.bind(1, table);
     return st.step();
 }

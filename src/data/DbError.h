@@ -9,7 +9,8 @@ namespace qm {
 class DbError : public std::runtime_error {
 public:
     DbError(const QString &message, const QString &sql = {})
-        : std::runtime_error((sql.isEmpty() ? message : message + QStringLiteral(" [") + sql + QLatin1Char(']')).toStdString()),
+        : std::runtime_error(
+              (sql.isEmpty() ? message : message + QStringLiteral(" [") + sql + QLatin1Char(']')).toStdString()),
           m_message(message), m_sql(sql)
     {
     }

@@ -128,7 +128,8 @@ void likeFunction(sqlite3_context *context, int, sqlite3_value **argv)
         return;
     }
     // SQLite reads both as NUL-terminated strings: stop at an embedded NUL as it does.
-    const int pLen = static_cast<int>(strnlen(reinterpret_cast<const char *>(pattern), static_cast<size_t>(patternLength)));
+    const int pLen =
+        static_cast<int>(strnlen(reinterpret_cast<const char *>(pattern), static_cast<size_t>(patternLength)));
     const int tLen = static_cast<int>(strnlen(reinterpret_cast<const char *>(text), static_cast<size_t>(textLength)));
     sqlite3_result_int(context, likeMatch(pattern, pLen, text, tLen) ? 1 : 0);
 }
@@ -144,8 +145,8 @@ bool likeMatch(const unsigned char *pattern, int patternLength, const unsigned c
 
 void installFastLike(sqlite3 *db)
 {
-    sqlite3_create_function(db, "like", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS, nullptr,
-                            likeFunction, nullptr, nullptr);
+    sqlite3_create_function(db, "like", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS, nullptr, likeFunction,
+                            nullptr, nullptr);
 }
 
 } // namespace qm

@@ -1,8 +1,8 @@
 #include "data/Maintenance.h"
 
 #include "core/AppDir.h"
-#include "data/Database.h"
 #include "data/AppDatabases.h"
+#include "data/Database.h"
 
 #include <QFile>
 #include <QFileInfo>

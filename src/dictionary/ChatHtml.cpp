@@ -57,7 +57,8 @@ QString questionBubble(const QString &userName, const QString &question)
     return QStringLiteral("<div class=\"message me\"> <img class=\"avatar\" src=1 /><div class=\"content\">"
                           "<div class=\"nickname\"><span class=\"time\">") +
            userName + QStringLiteral("</span></div>") +
-           QStringLiteral("<div class=\"bubble bubble_primary right\"><div class=\"bubble_cont\"><div class=\"plain\">") +
+           QStringLiteral(
+               "<div class=\"bubble bubble_primary right\"><div class=\"bubble_cont\"><div class=\"plain\">") +
            QStringLiteral("<p>") + question + QStringLiteral("</p>") +
            QStringLiteral("</div></div></div></div></div></div>");
 }
@@ -77,10 +78,18 @@ QString htmlEscape(const QString &text)
     for (const QChar ch : text) {
         const ushort u = ch.unicode();
         switch (u) {
-        case '"': out += QLatin1String("&quot;"); break;
-        case '&': out += QLatin1String("&amp;"); break;
-        case '<': out += QLatin1String("&lt;"); break;
-        case '>': out += QLatin1String("&gt;"); break;
+        case '"':
+            out += QLatin1String("&quot;");
+            break;
+        case '&':
+            out += QLatin1String("&amp;");
+            break;
+        case '<':
+            out += QLatin1String("&lt;");
+            break;
+        case '>':
+            out += QLatin1String("&gt;");
+            break;
         default:
             if (u < 32 || u >= 127)
                 out += QLatin1String("&#") + QString::number(u) + QLatin1Char(';');

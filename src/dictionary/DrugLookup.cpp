@@ -1,7 +1,7 @@
 #include "dictionary/DrugLookup.h"
 
-#include "dictionary/ChatHtml.h"
 #include "data/Database.h"
+#include "dictionary/ChatHtml.h"
 
 #include <QList>
 #include <QPair>
@@ -27,7 +27,9 @@ QString trimControls(const QString &text)
     return text.mid(begin, end - begin);
 }
 
-DrugLookup::DrugLookup(Database &db, Picker picker) : m_db(db), m_picker(std::move(picker)) {}
+DrugLookup::DrugLookup(Database &db, Picker picker) : m_db(db), m_picker(std::move(picker))
+{
+}
 
 int DrugLookup::pick(int count) const
 {

@@ -32,7 +32,7 @@ public:
 private:
     // One search pass that picks a random candidate and reads its detail row.
     struct Pass {
-        QString namesSql;   // ?1 is the pattern
+        QString namesSql; // ?1 is the pattern
         QString idColumn;
         QString nameColumn;
         bool skipEmptyNames;

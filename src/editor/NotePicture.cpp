@@ -32,8 +32,9 @@ void insertNotePicture(QTextCursor &cursor, const NotePicture &picture)
     QTextDocument *doc = cursor.document();
     if (!doc || picture.isNull())
         return;
-    const QString name = QStringLiteral("noteimg:")
-        + QString::fromLatin1(QCryptographicHash::hash(picture.bytes, QCryptographicHash::Sha1).toHex().left(20));
+    const QString name =
+        QStringLiteral("noteimg:") +
+        QString::fromLatin1(QCryptographicHash::hash(picture.bytes, QCryptographicHash::Sha1).toHex().left(20));
     doc->addResource(QTextDocument::ImageResource, QUrl(name), picture.bytes);
     QTextImageFormat format;
     format.setName(name);

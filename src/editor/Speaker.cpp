@@ -7,7 +7,9 @@
 
 namespace qm {
 
-Speaker::Speaker(QObject *parent) : QObject(parent) {}
+Speaker::Speaker(QObject *parent) : QObject(parent)
+{
+}
 
 Speaker::~Speaker()
 {

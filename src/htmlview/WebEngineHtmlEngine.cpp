@@ -46,8 +46,8 @@ public:
     {
         const QUrl url = job->requestUrl();
         const QString host = url.host();
-        const HtmlDocumentSource *source = host.startsWith(QLatin1Char('v')) ? sources().value(host.mid(1).toInt())
-                                                                            : nullptr;
+        const HtmlDocumentSource *source =
+            host.startsWith(QLatin1Char('v')) ? sources().value(host.mid(1).toInt()) : nullptr;
         if (!source) {
             job->fail(QWebEngineUrlRequestJob::UrlNotFound);
             return;

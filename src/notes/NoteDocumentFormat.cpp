@@ -185,8 +185,8 @@ public:
     {
         if (!m_content.startsWith(signature))
             return false;
-        QByteArray payload = QByteArray::fromRawData(m_content.constData() + signature.size(),
-                                                     m_content.size() - signature.size());
+        QByteArray payload =
+            QByteArray::fromRawData(m_content.constData() + signature.size(), m_content.size() - signature.size());
         m_stream.setVersion(streamVersion);
         QBuffer buffer(&payload);
         buffer.open(QIODevice::ReadOnly);
@@ -373,9 +373,8 @@ private:
             const QTextFormat f = format(formatIndex);
             table = m_cursor->insertTable(rows, columns, f.isTableFormat() ? f.toTableFormat() : QTextTableFormat());
             for (const Span &span : std::as_const(spans)) {
-                if (span.row < 0 || span.column < 0 || span.row >= rows || span.column >= columns ||
-                    span.rowSpan < 1 || span.columnSpan < 1 || span.row + span.rowSpan > rows ||
-                    span.column + span.columnSpan > columns)
+                if (span.row < 0 || span.column < 0 || span.row >= rows || span.column >= columns || span.rowSpan < 1 ||
+                    span.columnSpan < 1 || span.row + span.rowSpan > rows || span.column + span.columnSpan > columns)
                     continue;
                 if (span.rowSpan > 1 || span.columnSpan > 1)
                     table->mergeCells(span.row, span.column, span.rowSpan, span.columnSpan);
@@ -439,8 +438,8 @@ private:
             m_stream >> name >> bytes;
             if (!ok())
                 return false;
-            document->addResource(NoteDocumentFormat::originalBytesResource,
-                                  NoteDocumentFormat::originalBytesUrl(name), bytes);
+            document->addResource(NoteDocumentFormat::originalBytesResource, NoteDocumentFormat::originalBytesUrl(name),
+                                  bytes);
             // Decoded once here; the editor would otherwise decode the bytes at every paint.
             const QImage image = QImage::fromData(bytes);
             if (!image.isNull())

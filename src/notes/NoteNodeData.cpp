@@ -39,8 +39,7 @@ qsizetype gbkBoundaryAtOrBefore(const QByteArray &bytes, qsizetype limit)
 
 } // namespace
 
-template <int Capacity>
-void GbkField<Capacity>::set(const QString &text)
+template <int Capacity> void GbkField<Capacity>::set(const QString &text)
 {
     // Every character takes at least one byte, so only the head of a long text matters
     // (twice the capacity in code units keeps surrogate pairs whole).
@@ -50,8 +49,7 @@ void GbkField<Capacity>::set(const QString &text)
     m_bytes = bytes;
 }
 
-template <int Capacity>
-QString GbkField<Capacity>::text() const
+template <int Capacity> QString GbkField<Capacity>::text() const
 {
     return isAscii(m_bytes) ? QString::fromLatin1(m_bytes) : fromGbk(m_bytes);
 }

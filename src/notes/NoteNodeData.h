@@ -8,8 +8,7 @@ namespace qm {
 // A text kept the way the notes tree has always kept it: as bytes of the Chinese ANSI
 // code page (GBK), cut to a fixed number of bytes without splitting a character. A value
 // longer than the field comes back shortened; a character GBK lacks comes back as '?'.
-template <int Capacity>
-class GbkField {
+template <int Capacity> class GbkField {
 public:
     static constexpr int capacity = Capacity;
 
@@ -27,16 +26,16 @@ private:
 
 // The record each node of the notes tree carries (the root, a category or a document).
 struct NoteNodeData {
-    qint32 id = 0;            // TypeID of a category, ID of a document, 1 for the root
-    GbkField<12> creater;     // copy of Creater
-    GbkField<50> info;        // copy of Info, the sort key
-    bool canDelete = true;    // copy of CanDelete
-    qint32 picIndex = 0;      // copy of PicIndex
-    qint32 selPicIndex = 0;   // the same value as picIndex
-    bool isCategory = false;  // true for the root and every category
-    bool unlocked = false;    // the password was given (or there is none) during this run
-    GbkField<50> url;         // copy of Url
-    GbkField<8> pasd;         // copy of Pasd, the stored (scrambled) form of the password
+    qint32 id = 0;           // TypeID of a category, ID of a document, 1 for the root
+    GbkField<12> creater;    // copy of Creater
+    GbkField<50> info;       // copy of Info, the sort key
+    bool canDelete = true;   // copy of CanDelete
+    qint32 picIndex = 0;     // copy of PicIndex
+    qint32 selPicIndex = 0;  // the same value as picIndex
+    bool isCategory = false; // true for the root and every category
+    bool unlocked = false;   // the password was given (or there is none) during this run
+    GbkField<50> url;        // copy of Url
+    GbkField<8> pasd;        // copy of Pasd, the stored (scrambled) form of the password
 
     bool hasPassword() const { return !pasd.isEmpty(); }
 };

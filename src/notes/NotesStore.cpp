@@ -11,8 +11,7 @@ namespace {
 
 // Column lists read by position below.
 const QString categoryColumns = QStringLiteral("TypeID, ParentID, Name, PicIndex, Info, CanDelete, Pasd, Url, Creater");
-const QString documentColumns =
-    QStringLiteral("ID, Creater, Subject, Info, ParentID, PicIndex, CanDelete, Url, Pasd");
+const QString documentColumns = QStringLiteral("ID, Creater, Subject, Info, ParentID, PicIndex, CanDelete, Url, Pasd");
 
 CategoryRow readCategory(const Statement &st)
 {
@@ -47,11 +46,16 @@ DocumentRow readDocument(const Statement &st)
 QString columnName(DocumentField field)
 {
     switch (field) {
-    case DocumentField::Subject: return QStringLiteral("Subject");
-    case DocumentField::Info: return QStringLiteral("Info");
-    case DocumentField::Url: return QStringLiteral("Url");
-    case DocumentField::Creater: return QStringLiteral("Creater");
-    case DocumentField::Pasd: return QStringLiteral("Pasd");
+    case DocumentField::Subject:
+        return QStringLiteral("Subject");
+    case DocumentField::Info:
+        return QStringLiteral("Info");
+    case DocumentField::Url:
+        return QStringLiteral("Url");
+    case DocumentField::Creater:
+        return QStringLiteral("Creater");
+    case DocumentField::Pasd:
+        return QStringLiteral("Pasd");
     }
     return {};
 }
@@ -59,11 +63,16 @@ QString columnName(DocumentField field)
 QString columnName(CategoryField field)
 {
     switch (field) {
-    case CategoryField::Name: return QStringLiteral("Name");
-    case CategoryField::Info: return QStringLiteral("Info");
-    case CategoryField::Url: return QStringLiteral("Url");
-    case CategoryField::Creater: return QStringLiteral("Creater");
-    case CategoryField::Pasd: return QStringLiteral("Pasd");
+    case CategoryField::Name:
+        return QStringLiteral("Name");
+    case CategoryField::Info:
+        return QStringLiteral("Info");
+    case CategoryField::Url:
+        return QStringLiteral("Url");
+    case CategoryField::Creater:
+        return QStringLiteral("Creater");
+    case CategoryField::Pasd:
+        return QStringLiteral("Pasd");
     }
     return {};
 }
@@ -206,8 +215,8 @@ bool NotesStore::updateCategoryField(qint32 id, CategoryField field, const QStri
 
 qint32 NotesStore::insertCategory(qint32 parentId, const QString &name, const QString &info, qint32 picIndex)
 {
-    Statement st = m_db.prepare(
-        QStringLiteral("INSERT INTO CoBoards (ParentID, Name, Info, PicIndex) VALUES (?1, ?2, ?3, ?4)"));
+    Statement st =
+        m_db.prepare(QStringLiteral("INSERT INTO CoBoards (ParentID, Name, Info, PicIndex) VALUES (?1, ?2, ?3, ?4)"));
     st.bind(1, parentId).bind(2, name).bind(3, info).bind(4, picIndex);
     st.run();
     return static_cast<qint32>(m_db.lastInsertRowId());
@@ -215,8 +224,8 @@ qint32 NotesStore::insertCategory(qint32 parentId, const QString &name, const QS
 
 qint32 NotesStore::insertDocument(qint32 parentId, const QString &subject, const QString &creater, const QString &info)
 {
-    Statement st = m_db.prepare(
-        QStringLiteral("INSERT INTO CoDisp (ParentID, Subject, Creater, Info) VALUES (?1, ?2, ?3, ?4)"));
+    Statement st =
+        m_db.prepare(QStringLiteral("INSERT INTO CoDisp (ParentID, Subject, Creater, Info) VALUES (?1, ?2, ?3, ?4)"));
     st.bind(1, parentId).bind(2, subject).bind(3, creater).bind(4, info);
     st.run();
     // The row just inserted on this connection: the largest ID of the table, without a
@@ -277,10 +286,18 @@ QList<FoundDocument> NotesStore::searchDocuments(SearchField field, const QStrin
     const QString contentClause = QStringLiteral("+ID IN (SELECT ID FROM CoDispText WHERE Body LIKE ?1)");
     QString clause;
     switch (field) {
-    case SearchField::Subject: clause = QStringLiteral("Subject LIKE ?1"); break;
-    case SearchField::Creater: clause = QStringLiteral("Creater LIKE ?1"); break;
-    case SearchField::Content: clause = contentClause; break;
-    case SearchField::Url: clause = QStringLiteral("Url LIKE ?1"); break;
+    case SearchField::Subject:
+        clause = QStringLiteral("Subject LIKE ?1");
+        break;
+    case SearchField::Creater:
+        clause = QStringLiteral("Creater LIKE ?1");
+        break;
+    case SearchField::Content:
+        clause = contentClause;
+        break;
+    case SearchField::Url:
+        clause = QStringLiteral("Url LIKE ?1");
+        break;
     case SearchField::All:
         clause = QStringLiteral("Subject LIKE ?1 OR Creater LIKE ?1 OR ") + contentClause +
                  QStringLiteral(" OR Url LIKE ?1");
@@ -336,8 +353,8 @@ QList<qint32> NotesStore::documentsWithoutText()
 void NotesStore::addMissingText(qint32 id, const QString &searchableText)
 {
     // Only for a document that is still there.
-    Statement st = m_db.prepare(QStringLiteral(
-        "INSERT OR IGNORE INTO CoDispText (ID, Body) SELECT ID, ?2 FROM CoDisp WHERE ID = ?1"));
+    Statement st = m_db.prepare(
+        QStringLiteral("INSERT OR IGNORE INTO CoDispText (ID, Body) SELECT ID, ?2 FROM CoDisp WHERE ID = ?1"));
     st.bind(1, id);
     if (searchableText.isNull())
         st.bindNull(2); // no content: like a NULL column, found by no search

@@ -79,7 +79,8 @@ QString renderPrescriptionSheet(const QString &title, const QString &name, const
     QString text = normaliseLines(content);
     text += QStringLiteral("<style>");
     text += commonRules().join(QString());
-    text += QStringLiteral(".uinfo{float:left; width:80px;display:block;}#e1{width:130px;padding-right:0;margin-right:0}");
+    text +=
+        QStringLiteral(".uinfo{float:left; width:80px;display:block;}#e1{width:130px;padding-right:0;margin-right:0}");
     text += QStringLiteral("#T1{float:right;margin-bottom:20px;margin-right:10px;font-size:22px;font-weight:300}");
     text += QStringLiteral("#F1{float:right;width:120px;}");
     text += QStringLiteral("</style>");
@@ -92,7 +93,8 @@ QString placeholderPrescriptionSheet()
         QStringLiteral("<h3>Quilmedo处方笺<span id=\"T1\">普通</span></h3>"),
         QStringLiteral("<div id=\"line\"></div>"),
         QStringLiteral("<div class=\"cfhead\">"),
-        QStringLiteral("<p class=\"uinfo\" id=\"e1\"> 姓名：</p><p class=\"uinfo\"> 性别：</p><p class=\"uinfo\"> 年龄： </p>"),
+        QStringLiteral(
+            "<p class=\"uinfo\" id=\"e1\"> 姓名：</p><p class=\"uinfo\"> 性别：</p><p class=\"uinfo\"> 年龄： </p>"),
         QStringLiteral("<p class=\"cfzd\"> 诊断：</p>"),
         QStringLiteral("</div>"),
         QStringLiteral("<div class=\"cftit\"> Rp </div>"),

@@ -41,8 +41,9 @@ QList<PrescriptionRow> PrescriptionStore::list()
 
 QList<PrescriptionRow> PrescriptionStore::search(const QString &text)
 {
-    qm::Statement st = m_db.prepare(QStringLiteral("SELECT ") + listColumns +
-                                    QStringLiteral(" FROM mycf WHERE cfname LIKE ?1 OR pinyin LIKE ?1 OR zhenduan LIKE ?1"));
+    qm::Statement st =
+        m_db.prepare(QStringLiteral("SELECT ") + listColumns +
+                     QStringLiteral(" FROM mycf WHERE cfname LIKE ?1 OR pinyin LIKE ?1 OR zhenduan LIKE ?1"));
     st.bind(1, QStringLiteral("%") + text + QStringLiteral("%"));
     return readAll(st);
 }
@@ -66,8 +67,8 @@ bool PrescriptionStore::find(qint64 id, PrescriptionRow *row)
 
 bool PrescriptionStore::update(const PrescriptionRow &row)
 {
-    qm::Statement st = m_db.prepare(
-        QStringLiteral("UPDATE mycf SET cfname = ?1, pinyin = ?2, zhenduan = ?3, chufang = ?4, yizhu = ?5 WHERE id = ?6"));
+    qm::Statement st = m_db.prepare(QStringLiteral(
+        "UPDATE mycf SET cfname = ?1, pinyin = ?2, zhenduan = ?3, chufang = ?4, yizhu = ?5 WHERE id = ?6"));
     st.bind(1, row.cfname).bind(2, row.pinyin).bind(3, row.zhenduan).bind(4, row.chufang).bind(5, row.yizhu);
     st.bind(6, row.id);
     st.run();

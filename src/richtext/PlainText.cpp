@@ -23,10 +23,18 @@ QString blockText(const QTextBlock &block)
     if (const QTextList *list = block.textList()) {
         QString marker;
         switch (list->format().style()) {
-        case QTextListFormat::ListDisc: marker = QString(QChar(0x2022)); break;
-        case QTextListFormat::ListCircle: marker = QString(QChar(0x25E6)); break;
-        case QTextListFormat::ListSquare: marker = QString(QChar(0x25AA)); break;
-        default: marker = list->itemText(block); break;
+        case QTextListFormat::ListDisc:
+            marker = QString(QChar(0x2022));
+            break;
+        case QTextListFormat::ListCircle:
+            marker = QString(QChar(0x25E6));
+            break;
+        case QTextListFormat::ListSquare:
+            marker = QString(QChar(0x25AA));
+            break;
+        default:
+            marker = list->itemText(block);
+            break;
         }
         const int indent = qMax(0, list->format().indent() - 1);
         text = QString(indent * 2, QLatin1Char(' ')) + marker + QLatin1Char(' ') + text;
@@ -92,10 +100,10 @@ void frameLines(QTextFrame *frame, QStringList &lines)
 int PlainText::columns(char32_t c)
 {
     // East Asian wide and fullwidth ranges.
-    if ((c >= 0x1100 && c <= 0x115F) || (c >= 0x2E80 && c <= 0x303E) || (c >= 0x3041 && c <= 0x33FF)
-        || (c >= 0x3400 && c <= 0x4DBF) || (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0xA000 && c <= 0xA4CF)
-        || (c >= 0xAC00 && c <= 0xD7A3) || (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFE30 && c <= 0xFE4F)
-        || (c >= 0xFF00 && c <= 0xFF60) || (c >= 0xFFE0 && c <= 0xFFE6) || (c >= 0x20000 && c <= 0x3FFFD))
+    if ((c >= 0x1100 && c <= 0x115F) || (c >= 0x2E80 && c <= 0x303E) || (c >= 0x3041 && c <= 0x33FF) ||
+        (c >= 0x3400 && c <= 0x4DBF) || (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0xA000 && c <= 0xA4CF) ||
+        (c >= 0xAC00 && c <= 0xD7A3) || (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFE30 && c <= 0xFE4F) ||
+        (c >= 0xFF00 && c <= 0xFF60) || (c >= 0xFFE0 && c <= 0xFFE6) || (c >= 0x20000 && c <= 0x3FFFD))
         return 2;
     return 1;
 }
@@ -105,10 +113,11 @@ QStringList PlainText::wrap(const QString &text, int width)
     QStringList lines;
     QString line;
     int used = 0;
-    qsizetype lastSpace = -1;      // index in line just after the last space
+    qsizetype lastSpace = -1; // index in line just after the last space
     int usedAtSpace = 0;
     for (qsizetype i = 0; i < text.size();) {
-        const qsizetype len = (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) ? 2 : 1;
+        const qsizetype len =
+            (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) ? 2 : 1;
         const char32_t c = len == 2 ? QChar::surrogateToUcs4(text[i], text[i + 1]) : text[i].unicode();
         const int w = c == '\t' ? 1 : columns(c);
         if (used + w > width && !line.isEmpty()) {
@@ -138,7 +147,7 @@ QStringList PlainText::wrap(const QString &text, int width)
             lastSpace = line.size();
             usedAtSpace = used;
         } else if (w == 2) {
-            lastSpace = -1;   // wide text breaks anywhere; do not go back past it
+            lastSpace = -1; // wide text breaks anywhere; do not go back past it
         }
         i += len;
     }
@@ -193,7 +202,8 @@ void PlainText::insert(const QByteArray &bytes, QTextCursor &cursor, const QByte
     // Characters QTextDocument keeps for its own structure must not come in as text.
     for (QChar &c : text) {
         const char16_t u = c.unicode();
-        if (u == QChar::ObjectReplacementCharacter || (u >= 0xFDD0 && u <= 0xFDEF) || (u < 0x20 && u != '\t' && u != '\n'))
+        if (u == QChar::ObjectReplacementCharacter || (u >= 0xFDD0 && u <= 0xFDEF) ||
+            (u < 0x20 && u != '\t' && u != '\n'))
             c = QChar(0xFFFD);
     }
     cursor.beginEditBlock();

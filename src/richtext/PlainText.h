@@ -20,8 +20,7 @@ namespace qm {
 // (UTF-8, UTF-16LE, UTF-16BE) decides; otherwise well-formed UTF-8 is read as UTF-8 and
 // anything else as GBK. Any other name is an iconv code page ("CP936", "BIG5", "UTF-16LE");
 // an unknown name falls back to the ANSI rule. Line ends become paragraph breaks.
-class PlainText
-{
+class PlainText {
 public:
     static constexpr int kLineWidth = 80;
 

@@ -12,26 +12,46 @@ namespace qm::rtf {
 int codePageOfCharset(int charset)
 {
     switch (charset) {
-    case 0: return 1252;
-    case 2: return 1252;   // symbol fonts: bytes are kept as they are
-    case 77: return 10000;
-    case 128: return 932;
-    case 129: return 949;
-    case 130: return 1361;
-    case 134: return 936;
-    case 136: return 950;
-    case 161: return 1253;
-    case 162: return 1254;
-    case 163: return 1258;
-    case 177: return 1255;
-    case 178: return 1256;
-    case 186: return 1257;
-    case 204: return 1251;
-    case 222: return 874;
-    case 238: return 1250;
-    case 254: return 437;
-    case 255: return 437;
-    default: return 0;     // 1 (default charset) and anything unknown
+    case 0:
+        return 1252;
+    case 2:
+        return 1252; // symbol fonts: bytes are kept as they are
+    case 77:
+        return 10000;
+    case 128:
+        return 932;
+    case 129:
+        return 949;
+    case 130:
+        return 1361;
+    case 134:
+        return 936;
+    case 136:
+        return 950;
+    case 161:
+        return 1253;
+    case 162:
+        return 1254;
+    case 163:
+        return 1258;
+    case 177:
+        return 1255;
+    case 178:
+        return 1256;
+    case 186:
+        return 1257;
+    case 204:
+        return 1251;
+    case 222:
+        return 874;
+    case 238:
+        return 1250;
+    case 254:
+        return 437;
+    case 255:
+        return 437;
+    default:
+        return 0; // 1 (default charset) and anything unknown
     }
 }
 
@@ -43,10 +63,14 @@ bool isDbcsCodePage(int codePage)
 QByteArray iconvName(int codePage)
 {
     switch (codePage) {
-    case 10000: return QByteArrayLiteral("MACINTOSH");
-    case 1361: return QByteArrayLiteral("JOHAB");
-    case 65001: return QByteArrayLiteral("UTF-8");
-    default: return "CP" + QByteArray::number(codePage);
+    case 10000:
+        return QByteArrayLiteral("MACINTOSH");
+    case 1361:
+        return QByteArrayLiteral("JOHAB");
+    case 65001:
+        return QByteArrayLiteral("UTF-8");
+    default:
+        return "CP" + QByteArray::number(codePage);
     }
 }
 
@@ -153,8 +177,8 @@ std::vector<quint32> buildGbkTable()
     for (size_t i = 0; i < units.size(); ++i) {
         const QByteArray &p = parts[static_cast<qsizetype>(i)];
         if (p.size() == 2)
-            table[units[i]] = (static_cast<quint32>(static_cast<unsigned char>(p[0])) << 8)
-                              | static_cast<unsigned char>(p[1]);
+            table[units[i]] =
+                (static_cast<quint32>(static_cast<unsigned char>(p[0])) << 8) | static_cast<unsigned char>(p[1]);
         else if (p.size() == 1 && p[0] != '?')
             table[units[i]] = 0x10000u | static_cast<unsigned char>(p[0]);
     }

@@ -15,8 +15,7 @@ namespace qm {
 // pictures and hyperlinks; unknown destinations are skipped.
 // The reader is total: any byte sequence gives a (possibly partial) document, with group
 // nesting, table sizes and pictures capped, and no exception escapes it.
-class RtfReader
-{
+class RtfReader {
 public:
     explicit RtfReader(const QByteArray &rtf);
     ~RtfReader();

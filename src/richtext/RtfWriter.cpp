@@ -22,7 +22,7 @@ namespace qm {
 namespace {
 
 constexpr double kTwipsPerPx = 15.0;
-constexpr int kPaperWidth = 11906;   // A4 in twips
+constexpr int kPaperWidth = 11906; // A4 in twips
 constexpr int kPaperHeight = 16838;
 constexpr int kMarginLR = 1800;
 constexpr int kMarginTB = 1440;
@@ -43,11 +43,11 @@ bool isCjkFamily(const QString &family)
             return true;
     }
     static const char *const known[] = {
-        "simsun", "nsimsun", "simhei", "fangsong", "kaiti", "yahei", "dengxian", "mingliu",
-        "noto sans cjk", "noto serif cjk", "source han", "wenquanyi", "ar pl", "stsong",
-        "stheiti", "stkaiti", "stfangsong", "stxihei", "jhenghei", "lisu", "youyuan",
-        "hiragino", "pingfang", "droid sans fallback", "ms gothic", "ms mincho", "gulim",
-        "batang", "malgun",
+        "simsun",    "nsimsun",   "simhei",        "fangsong",       "kaiti",      "yahei",
+        "dengxian",  "mingliu",   "noto sans cjk", "noto serif cjk", "source han", "wenquanyi",
+        "ar pl",     "stsong",    "stheiti",       "stkaiti",        "stfangsong", "stxihei",
+        "jhenghei",  "lisu",      "youyuan",       "hiragino",       "pingfang",   "droid sans fallback",
+        "ms gothic", "ms mincho", "gulim",         "batang",         "malgun",
     };
     const QString lower = family.toLower();
     for (const char *k : known) {
@@ -68,8 +68,7 @@ QString familyOf(const QTextCharFormat &format, const QString &fallback)
     return fallback;
 }
 
-struct Picture
-{
+struct Picture {
     QByteArray bytes;
     const char *blip = "pngblip";
     QSize natural;
@@ -82,8 +81,8 @@ bool sniffPng(const QByteArray &b)
 
 bool sniffJpeg(const QByteArray &b)
 {
-    return b.size() > 3 && static_cast<unsigned char>(b[0]) == 0xFF && static_cast<unsigned char>(b[1]) == 0xD8
-           && static_cast<unsigned char>(b[2]) == 0xFF;
+    return b.size() > 3 && static_cast<unsigned char>(b[0]) == 0xFF && static_cast<unsigned char>(b[1]) == 0xD8 &&
+           static_cast<unsigned char>(b[2]) == 0xFF;
 }
 
 QByteArray encodePng(const QImage &image)
@@ -133,27 +132,36 @@ Picture pictureOf(const QTextDocument &doc, const QString &name)
 const char *borderStyleWord(QTextFrameFormat::BorderStyle style)
 {
     switch (style) {
-    case QTextFrameFormat::BorderStyle_None: return nullptr;
-    case QTextFrameFormat::BorderStyle_Dotted: return "\\brdrdot";
-    case QTextFrameFormat::BorderStyle_Dashed: return "\\brdrdash";
-    case QTextFrameFormat::BorderStyle_Double: return "\\brdrdb";
-    case QTextFrameFormat::BorderStyle_DotDash: return "\\brdrdashd";
-    case QTextFrameFormat::BorderStyle_DotDotDash: return "\\brdrdashdd";
-    case QTextFrameFormat::BorderStyle_Groove: return "\\brdrengrave";
-    case QTextFrameFormat::BorderStyle_Ridge: return "\\brdremboss";
-    case QTextFrameFormat::BorderStyle_Inset: return "\\brdrinset";
-    case QTextFrameFormat::BorderStyle_Outset: return "\\brdroutset";
+    case QTextFrameFormat::BorderStyle_None:
+        return nullptr;
+    case QTextFrameFormat::BorderStyle_Dotted:
+        return "\\brdrdot";
+    case QTextFrameFormat::BorderStyle_Dashed:
+        return "\\brdrdash";
+    case QTextFrameFormat::BorderStyle_Double:
+        return "\\brdrdb";
+    case QTextFrameFormat::BorderStyle_DotDash:
+        return "\\brdrdashd";
+    case QTextFrameFormat::BorderStyle_DotDotDash:
+        return "\\brdrdashdd";
+    case QTextFrameFormat::BorderStyle_Groove:
+        return "\\brdrengrave";
+    case QTextFrameFormat::BorderStyle_Ridge:
+        return "\\brdremboss";
+    case QTextFrameFormat::BorderStyle_Inset:
+        return "\\brdrinset";
+    case QTextFrameFormat::BorderStyle_Outset:
+        return "\\brdroutset";
     case QTextFrameFormat::BorderStyle_Solid:
-    default: return "\\brdrs";
+    default:
+        return "\\brdrs";
     }
 }
 
 } // namespace
 
-struct RtfWriter::Impl
-{
-    explicit Impl(const QTextDocument &document)
-        : doc(document)
+struct RtfWriter::Impl {
+    explicit Impl(const QTextDocument &document) : doc(document)
     {
         defaultFamily = doc.defaultFont().family();
         if (defaultFamily.isEmpty())
@@ -176,8 +184,8 @@ struct RtfWriter::Impl
     std::vector<const QTextList *> lists;
     QHash<const QTextList *, int> listIndex;
 
-    QString openHref;  // hyperlink field currently open in the paragraph
-    int uc = 1;        // \uc value in force inside the current run group
+    QString openHref; // hyperlink field currently open in the paragraph
+    int uc = 1;       // \uc value in force inside the current run group
 
     // ---- collecting ----------------------------------------------------------------
 
@@ -205,10 +213,7 @@ struct RtfWriter::Impl
         return n;
     }
 
-    static QColor brushColor(const QBrush &b)
-    {
-        return b.style() == Qt::NoBrush ? QColor() : b.color();
-    }
+    static QColor brushColor(const QBrush &b) { return b.style() == Qt::NoBrush ? QColor() : b.color(); }
 
     void collectCharFormat(const QTextCharFormat &f)
     {
@@ -281,10 +286,18 @@ struct RtfWriter::Impl
             const char16_t c = s[i].unicode();
             if (c < 0x80) {
                 switch (c) {
-                case '\\': out.append("\\\\"); break;
-                case '{': out.append("\\{"); break;
-                case '}': out.append("\\}"); break;
-                case '\t': out.append("\\tab "); break;
+                case '\\':
+                    out.append("\\\\");
+                    break;
+                case '{':
+                    out.append("\\{");
+                    break;
+                case '}':
+                    out.append("\\}");
+                    break;
+                case '\t':
+                    out.append("\\tab ");
+                    break;
                 default:
                     if (c >= 0x20)
                         out.append(static_cast<char>(c));
@@ -374,14 +387,30 @@ struct RtfWriter::Impl
         int nfc = 23;
         QString bullet;
         switch (f.style()) {
-        case QTextListFormat::ListDecimal: nfc = 0; break;
-        case QTextListFormat::ListUpperRoman: nfc = 1; break;
-        case QTextListFormat::ListLowerRoman: nfc = 2; break;
-        case QTextListFormat::ListUpperAlpha: nfc = 3; break;
-        case QTextListFormat::ListLowerAlpha: nfc = 4; break;
-        case QTextListFormat::ListCircle: bullet = QString(QChar(0x25E6)); break;
-        case QTextListFormat::ListSquare: bullet = QString(QChar(0x25AA)); break;
-        default: bullet = QString(QChar(0x2022)); break;
+        case QTextListFormat::ListDecimal:
+            nfc = 0;
+            break;
+        case QTextListFormat::ListUpperRoman:
+            nfc = 1;
+            break;
+        case QTextListFormat::ListLowerRoman:
+            nfc = 2;
+            break;
+        case QTextListFormat::ListUpperAlpha:
+            nfc = 3;
+            break;
+        case QTextListFormat::ListLowerAlpha:
+            nfc = 4;
+            break;
+        case QTextListFormat::ListCircle:
+            bullet = QString(QChar(0x25E6));
+            break;
+        case QTextListFormat::ListSquare:
+            bullet = QString(QChar(0x25AA));
+            break;
+        default:
+            bullet = QString(QChar(0x2022));
+            break;
         }
         word("{\\list\\listtemplateid", 1000 + id);
         for (int level = 0; level < 9; ++level) {
@@ -443,10 +472,18 @@ struct RtfWriter::Impl
             word("\\ilvl", qBound(0, listIndent - 1, 8));
         }
         switch (bf.alignment() & Qt::AlignHorizontal_Mask) {
-        case Qt::AlignRight: out.append("\\qr"); break;
-        case Qt::AlignHCenter: out.append("\\qc"); break;
-        case Qt::AlignJustify: out.append("\\qj"); break;
-        default: out.append("\\ql"); break;
+        case Qt::AlignRight:
+            out.append("\\qr");
+            break;
+        case Qt::AlignHCenter:
+            out.append("\\qc");
+            break;
+        case Qt::AlignJustify:
+            out.append("\\qj");
+            break;
+        default:
+            out.append("\\ql");
+            break;
         }
         const double indentPx = (bf.indent() + listIndent) * doc.indentWidth();
         if (const int li = twips(bf.leftMargin() + indentPx))
@@ -475,7 +512,8 @@ struct RtfWriter::Impl
             word("\\sl", twips(bf.lineHeight()));
             out.append("\\slmult0");
             break;
-        default: break;
+        default:
+            break;
         }
         if (const QColor bg = brushColor(bf.background()); bg.isValid())
             word("\\cbpat", color(bg));
@@ -516,13 +554,26 @@ struct RtfWriter::Impl
         if (f.hasProperty(QTextFormat::FontItalic) ? f.fontItalic() : def.italic())
             out.append("\\i");
         switch (f.underlineStyle()) {
-        case QTextCharFormat::NoUnderline: break;
-        case QTextCharFormat::DashUnderline: out.append("\\uldash"); break;
-        case QTextCharFormat::DotLine: out.append("\\uld"); break;
-        case QTextCharFormat::DashDotLine: out.append("\\uldashd"); break;
-        case QTextCharFormat::DashDotDotLine: out.append("\\uldashdd"); break;
-        case QTextCharFormat::WaveUnderline: out.append("\\ulwave"); break;
-        default: out.append("\\ul"); break;
+        case QTextCharFormat::NoUnderline:
+            break;
+        case QTextCharFormat::DashUnderline:
+            out.append("\\uldash");
+            break;
+        case QTextCharFormat::DotLine:
+            out.append("\\uld");
+            break;
+        case QTextCharFormat::DashDotLine:
+            out.append("\\uldashd");
+            break;
+        case QTextCharFormat::DashDotDotLine:
+            out.append("\\uldashdd");
+            break;
+        case QTextCharFormat::WaveUnderline:
+            out.append("\\ulwave");
+            break;
+        default:
+            out.append("\\ul");
+            break;
         }
         if (f.fontStrikeOut())
             out.append("\\strike");
@@ -534,14 +585,24 @@ struct RtfWriter::Impl
             word("\\highlight", n);
         }
         switch (f.verticalAlignment()) {
-        case QTextCharFormat::AlignSuperScript: out.append("\\super"); break;
-        case QTextCharFormat::AlignSubScript: out.append("\\sub"); break;
-        default: break;
+        case QTextCharFormat::AlignSuperScript:
+            out.append("\\super");
+            break;
+        case QTextCharFormat::AlignSubScript:
+            out.append("\\sub");
+            break;
+        default:
+            break;
         }
         switch (f.fontCapitalization()) {
-        case QFont::AllUppercase: out.append("\\caps"); break;
-        case QFont::SmallCaps: out.append("\\scaps"); break;
-        default: break;
+        case QFont::AllUppercase:
+            out.append("\\caps");
+            break;
+        case QFont::SmallCaps:
+            out.append("\\scaps");
+            break;
+        default:
+            break;
         }
         out.append(' ');
         currentCjk = fontCjk[static_cast<size_t>(fontNo)];
@@ -706,8 +767,8 @@ struct RtfWriter::Impl
         QByteArray borderWords;
         if (style) {
             const QColor bc = brushColor(tf.borderBrush()).isValid() ? tf.borderBrush().color() : QColor(Qt::black);
-            borderWords = QByteArray(style) + "\\brdrw" + QByteArray::number(qBound(1, twips(borderPx), 255))
-                         + "\\brdrcf" + QByteArray::number(color(bc));
+            borderWords = QByteArray(style) + "\\brdrw" + QByteArray::number(qBound(1, twips(borderPx), 255)) +
+                          "\\brdrcf" + QByteArray::number(color(bc));
         }
         const int pad = twips(tf.cellPadding());
 
@@ -716,9 +777,15 @@ struct RtfWriter::Impl
             word("\\trgaph", pad);
             out.append("\\trleft0");
             switch (tf.alignment() & Qt::AlignHorizontal_Mask) {
-            case Qt::AlignHCenter: out.append("\\trqc"); break;
-            case Qt::AlignRight: out.append("\\trqr"); break;
-            default: out.append("\\trql"); break;
+            case Qt::AlignHCenter:
+                out.append("\\trqc");
+                break;
+            case Qt::AlignRight:
+                out.append("\\trqr");
+                break;
+            default:
+                out.append("\\trql");
+                break;
             }
             if (r < tf.headerRowCount())
                 out.append("\\trhdr");
@@ -754,9 +821,15 @@ struct RtfWriter::Impl
                     out.append(cell.row() == r ? "\\clvmgf" : "\\clvmrg");
                 const QTextTableCellFormat cf = cell.format().toTableCellFormat();
                 switch (cf.verticalAlignment()) {
-                case QTextCharFormat::AlignMiddle: out.append("\\clvertalc"); break;
-                case QTextCharFormat::AlignBottom: out.append("\\clvertalb"); break;
-                default: out.append("\\clvertalt"); break;
+                case QTextCharFormat::AlignMiddle:
+                    out.append("\\clvertalc");
+                    break;
+                case QTextCharFormat::AlignBottom:
+                    out.append("\\clvertalb");
+                    break;
+                default:
+                    out.append("\\clvertalt");
+                    break;
                 }
                 if (!borderWords.isEmpty()) {
                     for (const char *side : {"t", "l", "b", "r"}) {
@@ -811,8 +884,7 @@ struct RtfWriter::Impl
     }
 };
 
-RtfWriter::RtfWriter(const QTextDocument &document)
-    : d(std::make_unique<Impl>(document))
+RtfWriter::RtfWriter(const QTextDocument &document) : d(std::make_unique<Impl>(document))
 {
 }
 

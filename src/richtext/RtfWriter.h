@@ -13,8 +13,7 @@ namespace qm {
 // pictures and hyperlinks. Text outside ASCII is written as \uN with a GBK (or Latin-1)
 // fallback, in an \ansicpg936 document, so readers without Unicode support still get
 // Chinese text back.
-class RtfWriter
-{
+class RtfWriter {
 public:
     explicit RtfWriter(const QTextDocument &document);
     ~RtfWriter();

@@ -57,7 +57,6 @@ void installAccessibilityFixes()
     }
 }
 
-
 void setNames(QWidget *widget, const char *objectName, const QString &accessibleName)
 {
     widget->setObjectName(QString::fromLatin1(objectName));

@@ -9,8 +9,7 @@ namespace qm {
 
 // Gives a control its program name and, when it shows a caption, that caption as its
 // accessible name, so assistive technology (and UI tests) can find and drive it.
-template <class W>
-W *named(W *widget, const char *objectName, const QString &accessibleName = {});
+template <class W> W *named(W *widget, const char *objectName, const QString &accessibleName = {});
 
 void setNames(QWidget *widget, const char *objectName, const QString &accessibleName);
 // Ties a label to its field: the field's accessible name becomes the label's text.
@@ -21,8 +20,7 @@ void labelFor(QLabel *label, QWidget *field);
 // box is for). Installed once, before the first window is shown.
 void installAccessibilityFixes();
 
-template <class W>
-W *named(W *widget, const char *objectName, const QString &accessibleName)
+template <class W> W *named(W *widget, const char *objectName, const QString &accessibleName)
 {
     setNames(widget, objectName, accessibleName);
     return widget;

@@ -54,7 +54,8 @@ LoadedEngine &loadedEngine()
         QObject *instance = loader.instance();
         result.engine = qobject_cast<HtmlEngine *>(instance);
         if (!result.engine) {
-            result.error = instance ? QStringLiteral("%1 is not a Quilmedo HTML engine").arg(path) : loader.errorString();
+            result.error =
+                instance ? QStringLiteral("%1 is not a Quilmedo HTML engine").arg(path) : loader.errorString();
             qCWarning(lcHtml).noquote() << "cannot load the HTML engine:" << result.error;
         }
         return result;
@@ -242,7 +243,8 @@ void HtmlView::showEngineError()
 {
     if (m_errorLabel)
         return;
-    m_errorLabel = new QLabel(QStringLiteral("无法显示此内容：网页显示组件（%1）没有能够加载。").arg(enginePluginName()), this);
+    m_errorLabel =
+        new QLabel(QStringLiteral("无法显示此内容：网页显示组件（%1）没有能够加载。").arg(enginePluginName()), this);
     m_errorLabel->setObjectName(QStringLiteral("engineErrorLabel"));
     m_errorLabel->setWordWrap(true);
     m_errorLabel->setAlignment(Qt::AlignCenter);

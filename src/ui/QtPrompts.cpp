@@ -31,11 +31,16 @@ namespace {
 QMessageBox::Icon toQt(MsgIcon icon)
 {
     switch (icon) {
-    case MsgIcon::Information: return QMessageBox::Information;
-    case MsgIcon::Warning: return QMessageBox::Warning;
-    case MsgIcon::Critical: return QMessageBox::Critical;
-    case MsgIcon::Question: return QMessageBox::Question;
-    case MsgIcon::None: break;
+    case MsgIcon::Information:
+        return QMessageBox::Information;
+    case MsgIcon::Warning:
+        return QMessageBox::Warning;
+    case MsgIcon::Critical:
+        return QMessageBox::Critical;
+    case MsgIcon::Question:
+        return QMessageBox::Question;
+    case MsgIcon::None:
+        break;
     }
     return QMessageBox::NoIcon;
 }
@@ -106,7 +111,7 @@ QString QtPrompts::saveFile(const QString &title, const QString &filter, QWidget
 }
 
 SaveFileChoice QtPrompts::saveFileAs(const QString &title, const QString &filter, const QString &proposedName,
-                                    const QString &defaultSuffix, QWidget *parent)
+                                     const QString &defaultSuffix, QWidget *parent)
 {
     QFileDialog dialog(dialogParent(parent), title);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -123,7 +128,8 @@ SaveFileChoice QtPrompts::saveFileAs(const QString &title, const QString &filter
     // A name typed without an extension gets the chosen filter's (or the default one).
     if (QFileInfo(choice.path).suffix().isEmpty()) {
         static const QRegularExpression firstSuffix(QStringLiteral("\\*\\.(\\w+)"));
-        const QRegularExpressionMatch m = firstSuffix.match(chosenFilter.mid(chosenFilter.lastIndexOf(QLatin1Char('('))));
+        const QRegularExpressionMatch m =
+            firstSuffix.match(chosenFilter.mid(chosenFilter.lastIndexOf(QLatin1Char('('))));
         const QString suffix = m.hasMatch() ? m.captured(1) : defaultSuffix;
         if (!suffix.isEmpty())
             choice.path += QLatin1Char('.') + suffix;

@@ -1,8 +1,8 @@
-#include "support/ScriptedPrompts.h"
-#include "data/AppDatabases.h"
-#include "app/SettingsWindow.h"
-#include "support/TempAppDir.h"
 #include "app/MainWindow.h"
+#include "app/SettingsWindow.h"
+#include "data/AppDatabases.h"
+#include "support/ScriptedPrompts.h"
+#include "support/TempAppDir.h"
 
 #ifdef QM_HAVE_DICTIONARY
 #include "dictionary/ui/DictionaryPage.h"
@@ -17,8 +17,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QTabWidget>
-#include <QToolButton>
 #include <QTest>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -164,7 +164,8 @@ TEST(Accessibility, PageButtonsSwitchPagesThroughTheirActions)
         QAccessibleInterface *face = QAccessible::queryAccessibleInterface(p.button);
         ASSERT_TRUE(face && face->actionInterface());
         ASSERT_TRUE(face->actionInterface()->actionNames().contains(p.action))
-            << p.action.toStdString() << " not in " << face->actionInterface()->actionNames().join(QLatin1Char(',')).toStdString();
+            << p.action.toStdString() << " not in "
+            << face->actionInterface()->actionNames().join(QLatin1Char(',')).toStdString();
         face->actionInterface()->doAction(p.action);
         EXPECT_EQ(window.pages->currentIndex(), p.page) << p.button->objectName().toStdString();
         EXPECT_TRUE(p.button->isChecked());

@@ -1,8 +1,8 @@
-#include "support/ScriptedPrompts.h"
-#include "data/AppDatabases.h"
-#include "support/TempAppDir.h"
 #include "app/MainWindow.h"
 #include "core/PasswordScrambler.h"
+#include "data/AppDatabases.h"
+#include "support/ScriptedPrompts.h"
+#include "support/TempAppDir.h"
 
 #ifdef QM_HAVE_PRESCRIPTIONS
 #include "prescriptions/ui/PrescriptionPage.h"
@@ -11,8 +11,8 @@
 #include "imagetool/ui/ImageToolWindow.h"
 #endif
 #ifdef QM_HAVE_DICTIONARY
-#include "ui/HtmlView.h"
 #include "dictionary/ui/LookupWindow.h"
+#include "ui/HtmlView.h"
 #endif
 
 #include <QLineEdit>
@@ -62,8 +62,9 @@ TEST(MainWindow, FrameHasCaptionSizeAndHeaderButtons)
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Quilmedo V4.5"));
     EXPECT_EQ(w.size(), QSize(1064, 689));
     const std::tuple<QToolButton *, const char *, int> buttons[] = {
-        {w.catalogueButton, "常用药品", 22}, {w.notesButton, "用药笔记", 117}, {w.prescriptionsButton, "处方模版", 213},
-        {w.dictionaryButton, "药品字典", 309}, {w.lookupButton, "查找药品", 405}, {w.settingsButton, "软件设置", 501}};
+        {w.catalogueButton, "常用药品", 22},      {w.notesButton, "用药笔记", 117},
+        {w.prescriptionsButton, "处方模版", 213}, {w.dictionaryButton, "药品字典", 309},
+        {w.lookupButton, "查找药品", 405},        {w.settingsButton, "软件设置", 501}};
     for (const auto &[button, caption, x] : buttons) {
         EXPECT_EQ(button->text(), QString::fromUtf8(caption));
         EXPECT_EQ(button->accessibleName(), QString::fromUtf8(caption));
@@ -174,8 +175,11 @@ TEST(MainWindow, HeaderButtonsSwitchPages)
     App app;
     app.create();
     MainWindow &w = *app.window;
-    const std::pair<QToolButton *, int> cases[] = {
-        {w.notesButton, 0}, {w.prescriptionsButton, 3}, {w.dictionaryButton, 2}, {w.catalogueButton, 1}, {w.dictionaryButton, 2}};
+    const std::pair<QToolButton *, int> cases[] = {{w.notesButton, 0},
+                                                   {w.prescriptionsButton, 3},
+                                                   {w.dictionaryButton, 2},
+                                                   {w.catalogueButton, 1},
+                                                   {w.dictionaryButton, 2}};
     for (const auto &[button, page] : cases) {
         QTest::mouseClick(button, Qt::LeftButton);
         EXPECT_EQ(w.pages->currentIndex(), page);
@@ -219,7 +223,8 @@ TEST(MainWindow, PrescriptionDrugIsHandedToTheLookupWindow)
     EXPECT_TRUE(lookup->isVisible());
     EXPECT_TRUE(lookup->pendingDrugName.isEmpty()); // consumed by the showing
     EXPECT_EQ(lookup->questionEdit->text(), QStringLiteral("阿莫西林胶囊"));
-    EXPECT_TRUE(lookup->conversationView->html().contains(QStringLiteral("&#38463;&#33707;"))); // 阿莫, escaped in the answer
+    EXPECT_TRUE(
+        lookup->conversationView->html().contains(QStringLiteral("&#38463;&#33707;"))); // 阿莫, escaped in the answer
 }
 #endif
 

@@ -1,9 +1,9 @@
-#include "core/Config.h"
-#include "support/ScriptedPrompts.h"
-#include "data/AppDatabases.h"
 #include "app/SettingsWindow.h"
-#include "support/TempAppDir.h"
+#include "core/Config.h"
 #include "core/PasswordScrambler.h"
+#include "data/AppDatabases.h"
+#include "support/ScriptedPrompts.h"
+#include "support/TempAppDir.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -40,8 +40,9 @@ struct Settings {
 
 TEST(SettingsWindow, FieldsAreFilledOnceFromConfiguration)
 {
-    Settings s({QStringLiteral("skin=某某医院处方笺"), QStringLiteral("uid=") + scramblePassword(QStringLiteral("secret")),
-                QStringLiteral("nickname=李医生"), QStringLiteral("startimg=/tmp/x.jpg")});
+    Settings s({QStringLiteral("skin=某某医院处方笺"),
+                QStringLiteral("uid=") + scramblePassword(QStringLiteral("secret")), QStringLiteral("nickname=李医生"),
+                QStringLiteral("startimg=/tmp/x.jpg")});
     SettingsWindow &f = *s.form;
     EXPECT_EQ(f.windowTitle(), QStringLiteral("软件设置"));
     EXPECT_EQ(f.pages->currentWidget(), f.settingsTab);
@@ -168,7 +169,8 @@ TEST(SettingsWindow, RestoreChecksTheFileBeforeReplacingData)
 
 TEST(SettingsWindow, PagesRenderForReview)
 {
-    Settings s({QStringLiteral("skin=仁济医院处方笺"), QStringLiteral("nickname=张医生"), QStringLiteral("startui=常用药品")});
+    Settings s(
+        {QStringLiteral("skin=仁济医院处方笺"), QStringLiteral("nickname=张医生"), QStringLiteral("startui=常用药品")});
     SettingsWindow &f = *s.form;
     f.show();
     for (int i = 0; i < f.pages->count(); ++i) {

@@ -1,5 +1,5 @@
-#include "support/TempAppDir.h"
 #include "app/SplashWindow.h"
+#include "support/TempAppDir.h"
 
 #include <QBuffer>
 #include <QImage>

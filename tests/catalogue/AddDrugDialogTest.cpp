@@ -1,8 +1,8 @@
 #include "catalogue/ui/AddDrugDialog.h"
-#include "support/ScriptedPrompts.h"
-#include "support/TempAppDir.h"
 #include "TestJpegs.h"
 #include "TypeText.h"
+#include "support/ScriptedPrompts.h"
+#include "support/TempAppDir.h"
 
 #include <QApplication>
 #include <QFile>
@@ -16,8 +16,14 @@
 #include <gtest/gtest.h>
 
 QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString &s, std::ostream *os) { *os << s.toStdString(); }
-inline void PrintTo(const QSize &s, std::ostream *os) { *os << s.width() << "x" << s.height(); }
+inline void PrintTo(const QString &s, std::ostream *os)
+{
+    *os << s.toStdString();
+}
+inline void PrintTo(const QSize &s, std::ostream *os)
+{
+    *os << s.width() << "x" << s.height();
+}
 QT_END_NAMESPACE
 
 namespace {
@@ -77,7 +83,6 @@ TEST(AddDrugDialog, LooksAndTabsAsTheFormSays)
     other.show();
     QTest::keyClick(other.descriptionEdit, Qt::Key_Escape);
     EXPECT_EQ(other.result(), QDialog::Rejected);
-
 }
 
 TEST(AddDrugDialog, ChooserPutsSmallFilesAsTheyAreAndLargeOnesRecompressed)

@@ -1,19 +1,19 @@
+#include "catalogue/ui/CataloguePage.h"
+#include "TestJpegs.h"
+#include "TypeText.h"
 #include "catalogue/CatalogueStore.h"
-#include "core/AppDir.h"
 #include "catalogue/DrugDescription.h"
 #include "catalogue/ui/AddDrugDialog.h"
 #include "catalogue/ui/CatalogueListItem.h"
-#include "catalogue/ui/CataloguePage.h"
 #include "catalogue/ui/CatalogueTreeItem.h"
 #include "catalogue/ui/CatalogueTreeWidget.h"
 #include "catalogue/ui/PictureView.h"
+#include "core/AppDir.h"
 #include "data/AppDatabases.h"
 #include "data/Database.h"
 #include "data/Maintenance.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TempAppDir.h"
-#include "TestJpegs.h"
-#include "TypeText.h"
 
 #include <QAction>
 #include <QApplication>
@@ -42,9 +42,18 @@
 #include <memory>
 
 QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString &s, std::ostream *os) { *os << s.toStdString(); }
-inline void PrintTo(const QStringList &l, std::ostream *os) { *os << l.join(QStringLiteral(" | ")).toStdString(); }
-inline void PrintTo(const QSize &s, std::ostream *os) { *os << s.width() << "x" << s.height(); }
+inline void PrintTo(const QString &s, std::ostream *os)
+{
+    *os << s.toStdString();
+}
+inline void PrintTo(const QStringList &l, std::ostream *os)
+{
+    *os << l.join(QStringLiteral(" | ")).toStdString();
+}
+inline void PrintTo(const QSize &s, std::ostream *os)
+{
+    *os << s.width() << "x" << s.height();
+}
 QT_END_NAMESPACE
 
 namespace {
@@ -390,8 +399,8 @@ TEST_F(CataloguePageTest, DeleteAsksThenRemovesTheSubtreeDeepestFirst)
     page->deleteNode();
     EXPECT_EQ(rowCount(QStringLiteral("PData")), 3);
     EXPECT_EQ(rowCount(QStringLiteral("PDataIMG")), 3);
-    EXPECT_EQ(outline(), (QStringList{QStringLiteral("解热镇痛"), QStringLiteral("  布洛芬"),
-                                      QStringLiteral("  对乙酰氨基酚")}));
+    EXPECT_EQ(outline(),
+              (QStringList{QStringLiteral("解热镇痛"), QStringLiteral("  布洛芬"), QStringLiteral("  对乙酰氨基酚")}));
     // The bookmark of a deleted drug stays until the next start; it shows nothing.
     EXPECT_EQ(texts(page->bookmarkList), QStringList{QStringLiteral("头孢克肟")});
     prompts->clear();
@@ -441,7 +450,6 @@ TEST_F(CataloguePageTest, ShowsJpegPicturesAtPixelSizeAndKeepsThemForOtherKinds)
     EXPECT_EQ(prompts->messageTexts(), QStringList{QStringLiteral("没有图片可显示!")});
     EXPECT_EQ(prompts->messages()[0].caption, qm::appTitle);
     EXPECT_EQ(page->shownDrugId(), 7);
-
 }
 
 TEST(PictureView, LargePicturesScrollAndDraggingMovesThemWithThePointer)
@@ -765,10 +773,10 @@ TEST_F(CataloguePageTest, NodesMoveOntoOtherDirectoriesButNeverIntoTheirOwnSubtr
     using W = qm::CatalogueTreeWidget;
     EXPECT_FALSE(W::canDrop(antibiotics, cephalosporins)); // into its own subtree
     EXPECT_FALSE(W::canDrop(antibiotics, antibiotics));
-    EXPECT_FALSE(W::canDrop(ibuprofen, painkillers));      // already there
+    EXPECT_FALSE(W::canDrop(ibuprofen, painkillers));                          // already there
     EXPECT_FALSE(W::canDrop(ibuprofen, node(QStringLiteral("对乙酰氨基酚")))); // onto a drug
-    EXPECT_FALSE(W::canDrop(ibuprofen, nullptr));          // drugs stay in directories
-    EXPECT_FALSE(W::canDrop(antibiotics, nullptr));        // already at the top
+    EXPECT_FALSE(W::canDrop(ibuprofen, nullptr));                              // drugs stay in directories
+    EXPECT_FALSE(W::canDrop(antibiotics, nullptr));                            // already at the top
     EXPECT_TRUE(W::canDrop(cephalosporins, nullptr));
     EXPECT_TRUE(W::canDrop(ibuprofen, cephalosporins));
     EXPECT_TRUE(W::canDrop(painkillers, cephalosporins));
@@ -796,9 +804,9 @@ TEST_F(CataloguePageTest, NodesMoveOntoOtherDirectoriesButNeverIntoTheirOwnSubtr
 
     page->moveNode(cephalosporins, nullptr);
     start();
-    EXPECT_EQ(outline(), (QStringList{QStringLiteral("解热镇痛"), QStringLiteral("  对乙酰氨基酚"),
-                                      QStringLiteral("抗生素"), QStringLiteral("头孢类"), QStringLiteral("  布洛芬"),
-                                      QStringLiteral("  头孢克肟")}));
+    EXPECT_EQ(outline(),
+              (QStringList{QStringLiteral("解热镇痛"), QStringLiteral("  对乙酰氨基酚"), QStringLiteral("抗生素"),
+                           QStringLiteral("头孢类"), QStringLiteral("  布洛芬"), QStringLiteral("  头孢克肟")}));
 }
 
 // ---- A session from scratch ----
@@ -832,9 +840,9 @@ TEST_F(CataloguePageTest, ACatalogueBuiltFromNothingIsThereAndSortedAfterARestar
     page->newDirectory();
 
     start();
-    EXPECT_EQ(outline(), (QStringList{QStringLiteral("解热镇痛"), QStringLiteral("  阿司匹林"),
-                                      QStringLiteral("  布洛芬"), QStringLiteral("抗生素"), QStringLiteral("  头孢类"),
-                                      QStringLiteral("  阿莫西林")}));
+    EXPECT_EQ(outline(),
+              (QStringList{QStringLiteral("解热镇痛"), QStringLiteral("  阿司匹林"), QStringLiteral("  布洛芬"),
+                           QStringLiteral("抗生素"), QStringLiteral("  头孢类"), QStringLiteral("  阿莫西林")}));
     EXPECT_EQ(texts(page->bookmarkList), QStringList{QStringLiteral("阿司匹林")});
     page->bookmarkList->setCurrentRow(0);
     EXPECT_EQ(page->pictureView->pictureSize(), QSize(90, 60));

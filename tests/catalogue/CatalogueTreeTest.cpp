@@ -1,14 +1,17 @@
+#include "catalogue/CatalogueTree.h"
 #include "catalogue/CatalogueNodeData.h"
 #include "catalogue/CatalogueOrder.h"
 #include "catalogue/CatalogueStore.h"
-#include "catalogue/CatalogueTree.h"
 #include "data/Database.h"
 #include "support/TempAppDir.h"
 
 #include <gtest/gtest.h>
 
 QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString &s, std::ostream *os) { *os << s.toStdString(); }
+inline void PrintTo(const QString &s, std::ostream *os)
+{
+    *os << s.toStdString();
+}
 QT_END_NAMESPACE
 
 namespace {
@@ -50,14 +53,15 @@ TEST(CatalogueTree, LoadsDepthFirstInDatabaseOrderAndLeavesOrphansOut)
         row(4, 2, QStringLiteral("a1-drug"), 0, true),
         row(5, 3, QStringLiteral("b-drug"), 0, true),
         row(6, 1, QStringLiteral("a-drug"), 0, true),
-        row(7, 42, QStringLiteral("orphan"), 0, true),    // parent missing
-        row(8, 9, QStringLiteral("cycle 1"), 1, true),    // 8 and 9 point at each other
+        row(7, 42, QStringLiteral("orphan"), 0, true), // parent missing
+        row(8, 9, QStringLiteral("cycle 1"), 1, true), // 8 and 9 point at each other
         row(9, 8, QStringLiteral("cycle 2"), 1),
         row(10, 10, QStringLiteral("own parent"), 1),
     };
     const qm::CatalogueTree tree = qm::buildCatalogueTree(rows);
-    EXPECT_EQ(outline(tree), (QStringList{QStringLiteral("A"), QStringLiteral("  A1"), QStringLiteral("    a1-drug"),
-                                          QStringLiteral("  a-drug"), QStringLiteral("B"), QStringLiteral("  b-drug")}));
+    EXPECT_EQ(outline(tree),
+              (QStringList{QStringLiteral("A"), QStringLiteral("  A1"), QStringLiteral("    a1-drug"),
+                           QStringLiteral("  a-drug"), QStringLiteral("B"), QStringLiteral("  b-drug")}));
     // Bookmarks in load order (each node before its children, siblings in database
     // order), not in name order; unreachable rows have none.
     EXPECT_EQ(bookmarkTexts(tree),
@@ -75,16 +79,16 @@ TEST(CatalogueTree, SortsEveryLevelDirectoriesFirstThenByChineseCollationIgnorin
 {
     const QList<qm::CatalogueRow> rows = {
         row(1, 0, QStringLiteral("药品"), 1),
-        row(2, 1, QStringLiteral("阿莫西林"), 0),         // a drug that sorts first by name
+        row(2, 1, QStringLiteral("阿莫西林"), 0), // a drug that sorts first by name
         row(3, 1, QStringLiteral("维生素"), 1),
         row(4, 1, QStringLiteral("对乙酰氨基酚"), 0),
         row(5, 1, QStringLiteral("布洛芬"), 0),
         row(6, 1, QStringLiteral("抗生素"), 1),
-        row(7, 0, QStringLiteral("Zinc"), 0),              // a top-level drug, from other data
-        row(8, 0, QStringLiteral("常用"), 2),              // Folder 2 counts as a directory
+        row(7, 0, QStringLiteral("Zinc"), 0), // a top-level drug, from other data
+        row(8, 0, QStringLiteral("常用"), 2), // Folder 2 counts as a directory
         row(9, 3, QStringLiteral("vitamin c"), 0),
         row(10, 3, QStringLiteral("Vitamin B"), 0),
-        row(11, 3, QStringLiteral("VITAMIN C"), 0),       // equal to "vitamin c" ignoring case
+        row(11, 3, QStringLiteral("VITAMIN C"), 0), // equal to "vitamin c" ignoring case
         row(12, 3, QStringLiteral("vitamin a"), 0),
     };
     qm::CatalogueTree tree = qm::buildCatalogueTree(rows);

@@ -16,19 +16,19 @@ TEST(KeywordMatcher, MatchesNamesAndTheirPinyinInitials)
         {"ab", "xaby", true},
         {"AB", "xaby", true},
         {"ab", "a b", false},
-        {"a b", "ta bc", true},         // spaces are part of the keyword
-        {"%", "50%葡萄糖", true},        // no wildcards: % is a character
+        {"a b", "ta bc", true},   // spaces are part of the keyword
+        {"%", "50%葡萄糖", true}, // no wildcards: % is a character
         {"%", "葡萄糖", false},
         {"_", "ab", false},
-        {"é", "É", false},              // only A to Z ignore case
+        {"é", "É", false}, // only A to Z ignore case
         {"乙酰", "对乙酰氨基酚", true},
         {"dyxajf", "对乙酰氨基酚", true},
         {"YXA", "对乙酰氨基酚片", true},
         {"dyxajfp", "对乙酰氨基酚", false},
-        {"wssc", "维生素C", true},       // initials and Latin letters together
+        {"wssc", "维生素C", true}, // initials and Latin letters together
         {"xl", "阿莫西林胶囊", true},
         {"asp", "Aspirin", true},
-        {"乙x", "对乙酰氨基酚", false},   // a Chinese keyword matches the text only
+        {"乙x", "对乙酰氨基酚", false}, // a Chinese keyword matches the text only
         {"", "anything", false},
     };
     for (const Case &c : cases) {

@@ -1,14 +1,20 @@
 #include "catalogue/PictureSizeRule.h"
-#include "support/TempAppDir.h"
 #include "TestJpegs.h"
+#include "support/TempAppDir.h"
 
 #include <QFile>
 
 #include <gtest/gtest.h>
 
 QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString &s, std::ostream *os) { *os << s.toStdString(); }
-inline void PrintTo(const QSize &s, std::ostream *os) { *os << s.width() << "x" << s.height(); }
+inline void PrintTo(const QString &s, std::ostream *os)
+{
+    *os << s.toStdString();
+}
+inline void PrintTo(const QSize &s, std::ostream *os)
+{
+    *os << s.width() << "x" << s.height();
+}
 QT_END_NAMESPACE
 
 namespace {
@@ -53,9 +59,18 @@ TEST(PictureSizeRule, UpTo100000BytesAsChosenAboveThatRecompressedTo320Wide)
 TEST(PictureSizeRule, OnlyPlainExtensionsGoOnFileNames)
 {
     const std::pair<const char *, const char *> cases[] = {
-        {".jpg", ".jpg"}, {".JPEG", ".JPEG"}, {".png", ".png"}, {"", ""},         {".", ""},
-        {"jpg", ""},      {"/../../x", ""},   {".j/pg", ""},    {".jp g", ""},    {".\\x", ""},
-        {".abcdefghijklmnop", ".abcdefghijklmnop"}, {".abcdefghijklmnopq", ""},
+        {".jpg", ".jpg"},
+        {".JPEG", ".JPEG"},
+        {".png", ".png"},
+        {"", ""},
+        {".", ""},
+        {"jpg", ""},
+        {"/../../x", ""},
+        {".j/pg", ""},
+        {".jp g", ""},
+        {".\\x", ""},
+        {".abcdefghijklmnop", ".abcdefghijklmnop"},
+        {".abcdefghijklmnopq", ""},
     };
     for (const auto &[ext, safe] : cases)
         EXPECT_EQ(qm::safePictureExtension(QString::fromUtf8(ext)), QString::fromUtf8(safe)) << ext;

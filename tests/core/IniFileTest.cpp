@@ -1,5 +1,5 @@
-#include "core/Config.h"
 #include "core/IniFile.h"
+#include "core/Config.h"
 #include "support/TempAppDir.h"
 
 #include <QFile>

@@ -1,5 +1,5 @@
-#include "support/TempAppDir.h"
 #include "core/PasswordScrambler.h"
+#include "support/TempAppDir.h"
 
 #include <gtest/gtest.h>
 
@@ -20,16 +20,16 @@ TEST(PasswordScrambler, RoundTripsLatin1Passwords)
 TEST(PasswordScrambler, KeyPositionCyclesEveryEightCharacters)
 {
     const QString stored = scramblePassword(QStringLiteral("aaaaaaaaa")); // positions 0..8
-    EXPECT_EQ(stored.mid(0, 2), stored.mid(16, 2));                  // 0 and 8 agree
-    EXPECT_NE(stored.mid(0, 2), stored.mid(2, 2));                   // 0 and 1 differ with this key
+    EXPECT_EQ(stored.mid(0, 2), stored.mid(16, 2));                       // 0 and 8 agree
+    EXPECT_NE(stored.mid(0, 2), stored.mid(2, 2));                        // 0 and 1 differ with this key
 }
 
 TEST(PasswordScrambler, StoredFormEdgeCases)
 {
     const QString stored = scramblePassword(QStringLiteral("xyz"));
     EXPECT_EQ(unscramblePassword(stored + QLatin1Char('F')), QStringLiteral("xyz")); // odd tail ignored
-    EXPECT_EQ(unscramblePassword(stored.toLower()), QStringLiteral("xyz"));         // either letter case
-    EXPECT_EQ(unscramblePassword(QStringLiteral("ZZ")), invalidPassword());              // not hex: fails closed
+    EXPECT_EQ(unscramblePassword(stored.toLower()), QStringLiteral("xyz"));          // either letter case
+    EXPECT_EQ(unscramblePassword(QStringLiteral("ZZ")), invalidPassword());          // not hex: fails closed
     EXPECT_EQ(unscramblePassword(stored + QStringLiteral("G1")), invalidPassword());
     // Only the low byte survives: a Chinese password cannot come back.
     EXPECT_NE(unscramblePassword(scramblePassword(QStringLiteral("密码"))), QStringLiteral("密码"));

@@ -6,7 +6,10 @@
 #include <gtest/gtest.h>
 
 QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString &s, std::ostream *os) { *os << s.toStdString(); }
+inline void PrintTo(const QString &s, std::ostream *os)
+{
+    *os << s.toStdString();
+}
 QT_END_NAMESPACE
 
 namespace {
@@ -73,18 +76,19 @@ TEST(Pinyin, InitialsOfNamesInBothModes)
 TEST(Pinyin, DrugAndFormulaNamesUseTheirSpokenReadings)
 {
     const std::pair<const char16_t *, const char *> rows[] = {
-        {u"止咳", "zk"},      {u"人参", "rs"},   {u"白术", "bz"},         {u"川芎", "cx"},
-        {u"调经", "tj"},      {u"蛤蚧", "gj"},   {u"淡豆豉", "ddc"},      {u"长春西汀", "ccxt"},
-        {u"藏红花", "zhh"},   {u"银翘散", "yqs"}, {u"柴胡疏肝散", "chsgs"}, {u"川芎茶调散", "cxcts"},
+        {u"止咳", "zk"},    {u"人参", "rs"},    {u"白术", "bz"},          {u"川芎", "cx"},
+        {u"调经", "tj"},    {u"蛤蚧", "gj"},    {u"淡豆豉", "ddc"},       {u"长春西汀", "ccxt"},
+        {u"藏红花", "zhh"}, {u"银翘散", "yqs"}, {u"柴胡疏肝散", "chsgs"}, {u"川芎茶调散", "cxcts"},
     };
     for (const auto &[text, initials] : rows)
-        EXPECT_EQ(pinyinInitials(QString::fromUtf16(text)), QLatin1String(initials)) << QString::fromUtf16(text).toStdString();
+        EXPECT_EQ(pinyinInitials(QString::fromUtf16(text)), QLatin1String(initials))
+            << QString::fromUtf16(text).toStdString();
 }
 
 TEST(Pinyin, CharactersOutsideTheBlockPassThrough)
 {
     const QString outside[] = {
-        QStringLiteral("（"), QStringLiteral("é"), QString(QChar(0x3400)), QString(QChar(0x4DFF)),
+        QStringLiteral("（"),   QStringLiteral("é"),    QString(QChar(0x3400)), QString(QChar(0x4DFF)),
         QString(QChar(0x9FA6)), QString(QChar(0xF900)), QStringLiteral("Ａ"),
     };
     for (const QString &s : outside) {

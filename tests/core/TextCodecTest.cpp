@@ -8,7 +8,7 @@ TEST(TextCodec, GbkRoundTripAndWidths)
     const QByteArray gbk = qm::toGbk(text);
     EXPECT_EQ(gbk.size(), 4 * 2 + 4);
     EXPECT_EQ(qm::fromGbk(gbk), text);
-    EXPECT_EQ(qm::toGbk(QStringLiteral("😀")), QByteArray("?")); // not in GBK
+    EXPECT_EQ(qm::toGbk(QStringLiteral("😀")), QByteArray("?"));            // not in GBK
     EXPECT_EQ(qm::fromGbk(QByteArray("\x81", 1)), QString(QChar(0xFFFD))); // truncated pair
 }
 

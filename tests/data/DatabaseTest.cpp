@@ -58,7 +58,7 @@ TEST(Database, LikeWithBoundPatternKeepsWildcardsAndCaseRules)
         st.step();
         return st.integer(0);
     };
-    EXPECT_EQ(count(QStringLiteral("YQ")), 2); // ASCII letters match in either case
+    EXPECT_EQ(count(QStringLiteral("YQ")), 2);  // ASCII letters match in either case
     EXPECT_EQ(count(QStringLiteral("a_b")), 2); // "_" matches any one character
     EXPECT_EQ(count(QStringLiteral("'")), 0);   // a quote is just a character
 }

@@ -1,5 +1,5 @@
-#include "data/Database.h"
 #include "data/FastLike.h"
+#include "data/Database.h"
 
 #include <QRandomGenerator>
 #include <QStringList>
@@ -48,14 +48,20 @@ bool ours(const QByteArray &pattern, const QByteArray &text)
 TEST(FastLike, AgreesWithSqliteOnChosenCases)
 {
     BuiltinLike builtin;
-    const QStringList texts = {QString(), QStringLiteral("阿莫西林胶囊"), QStringLiteral("amxljn"), QStringLiteral("AMXLJN"),
-                               QStringLiteral("维生素B1片"), QStringLiteral("50%_off"), QStringLiteral("a_b"),
-                               QStringLiteral("Éé"), QStringLiteral("𠀀x")};
-    const QStringList patterns = {QStringLiteral("%"), QStringLiteral("%%"), QStringLiteral("_"), QStringLiteral("%莫西%"),
-                                  QStringLiteral("%mxl%"), QStringLiteral("%B1%"), QStringLiteral("%b1片%"),
-                                  QStringLiteral("阿%囊"), QStringLiteral("%_莫%"), QStringLiteral("a_b"),
-                                  QStringLiteral("%\\%"), QStringLiteral("%é%"), QStringLiteral("__"),
-                                  QStringLiteral("%x%"), QStringLiteral("%莫_林%"), QStringLiteral("%'%")};
+    const QStringList texts = {QString(),
+                               QStringLiteral("阿莫西林胶囊"),
+                               QStringLiteral("amxljn"),
+                               QStringLiteral("AMXLJN"),
+                               QStringLiteral("维生素B1片"),
+                               QStringLiteral("50%_off"),
+                               QStringLiteral("a_b"),
+                               QStringLiteral("Éé"),
+                               QStringLiteral("𠀀x")};
+    const QStringList patterns = {
+        QStringLiteral("%"),     QStringLiteral("%%"),   QStringLiteral("_"),       QStringLiteral("%莫西%"),
+        QStringLiteral("%mxl%"), QStringLiteral("%B1%"), QStringLiteral("%b1片%"),  QStringLiteral("阿%囊"),
+        QStringLiteral("%_莫%"), QStringLiteral("a_b"),  QStringLiteral("%\\%"),    QStringLiteral("%é%"),
+        QStringLiteral("__"),    QStringLiteral("%x%"),  QStringLiteral("%莫_林%"), QStringLiteral("%'%")};
     for (const QString &t : texts)
         for (const QString &p : patterns)
             EXPECT_EQ(ours(p.toUtf8(), t.toUtf8()), builtin.match(p.toUtf8(), t.toUtf8()))
@@ -65,9 +71,9 @@ TEST(FastLike, AgreesWithSqliteOnChosenCases)
 TEST(FastLike, AgreesWithSqliteOnRandomCases)
 {
     BuiltinLike builtin;
-    const QStringList alphabet = {QStringLiteral("a"), QStringLiteral("A"), QStringLiteral("b"), QStringLiteral("阿"),
+    const QStringList alphabet = {QStringLiteral("a"),  QStringLiteral("A"), QStringLiteral("b"), QStringLiteral("阿"),
                                   QStringLiteral("莫"), QStringLiteral("%"), QStringLiteral("_"), QStringLiteral("1"),
-                                  QStringLiteral(" "), QStringLiteral("é"), QStringLiteral("𠀀")};
+                                  QStringLiteral(" "),  QStringLiteral("é"), QStringLiteral("𠀀")};
     QRandomGenerator rng(20261213);
     auto randomText = [&](int maxLength) {
         QString s;
@@ -79,7 +85,8 @@ TEST(FastLike, AgreesWithSqliteOnRandomCases)
     for (int i = 0; i < 20000; ++i) {
         const QByteArray pattern = randomText(6);
         const QByteArray text = randomText(8);
-        ASSERT_EQ(ours(pattern, text), builtin.match(pattern, text)) << pattern.constData() << " ~ " << text.constData();
+        ASSERT_EQ(ours(pattern, text), builtin.match(pattern, text))
+            << pattern.constData() << " ~ " << text.constData();
     }
 }
 

@@ -1,6 +1,6 @@
-#include "data/Database.h"
 #include "data/Maintenance.h"
 #include "data/AppDatabases.h"
+#include "data/Database.h"
 #include "support/TempAppDir.h"
 
 #include <QFile>

@@ -38,9 +38,9 @@ struct ShippedDictionary : ::testing::Test {
     }
     QList<TreeRow> westernRows()
     {
-        Statement st = db.prepare(QStringLiteral(
-            "SELECT t.DrugCategoryTreeCode, coalesce(c.Category, '') FROM CategoryTree t "
-            "LEFT JOIN Category c ON c.ID = t.DrugCategoryID ORDER BY t.DrugCategoryTreeCode"));
+        Statement st = db.prepare(
+            QStringLiteral("SELECT t.DrugCategoryTreeCode, coalesce(c.Category, '') FROM CategoryTree t "
+                           "LEFT JOIN Category c ON c.ID = t.DrugCategoryID ORDER BY t.DrugCategoryTreeCode"));
         QList<TreeRow> rows;
         while (st.step())
             if (st.text(0).contains(QLatin1Char('H')) && treeCodeDepth(st.text(0)) >= 2)
@@ -127,26 +127,28 @@ TEST_F(ShippedDictionary, NamesAreUnique)
 
 TEST_F(ShippedDictionary, SearchNamesMatchIndexNames)
 {
-    const QStringList bad = column(QStringLiteral(
-        "SELECT d.drugID || ':' || d.name_cn FROM druginfo d LEFT JOIN XYIndex x ON x.ID = d.drugID "
-        "WHERE x.GenericName IS NOT d.name_cn "
-        "UNION ALL SELECT x.ID || ':' || x.GenericName FROM XYIndex x WHERE x.ID NOT IN (SELECT drugID FROM druginfo)"));
+    const QStringList bad = column(
+        QStringLiteral("SELECT d.drugID || ':' || d.name_cn FROM druginfo d LEFT JOIN XYIndex x ON x.ID = d.drugID "
+                       "WHERE x.GenericName IS NOT d.name_cn "
+                       "UNION ALL SELECT x.ID || ':' || x.GenericName FROM XYIndex x WHERE x.ID NOT IN (SELECT drugID "
+                       "FROM druginfo)"));
     EXPECT_TRUE(bad.isEmpty()) << shortList(bad).toStdString();
 }
 
 TEST_F(ShippedDictionary, EveryIndexRowHasOneDetailRow)
 {
-    const QStringList western = column(QStringLiteral(
-        "SELECT ID || ':' || GenericName FROM XYIndex x "
-        "WHERE (SELECT count(*) FROM XYDetail d WHERE d.XDrugID = x.ID) <> 1"));
+    const QStringList western =
+        column(QStringLiteral("SELECT ID || ':' || GenericName FROM XYIndex x "
+                              "WHERE (SELECT count(*) FROM XYDetail d WHERE d.XDrugID = x.ID) <> 1"));
     EXPECT_TRUE(western.isEmpty()) << "XYIndex: " << shortList(western).toStdString();
-    const QStringList patent = column(QStringLiteral(
-        "SELECT ID || ':' || GenericName FROM CYIndex c "
-        "WHERE (SELECT count(*) FROM CYDetail d WHERE d.HerbPreparationID = c.ID) <> 1"));
+    const QStringList patent =
+        column(QStringLiteral("SELECT ID || ':' || GenericName FROM CYIndex c "
+                              "WHERE (SELECT count(*) FROM CYDetail d WHERE d.HerbPreparationID = c.ID) <> 1"));
     EXPECT_TRUE(patent.isEmpty()) << "CYIndex: " << shortList(patent).toStdString();
     const QStringList orphans = column(QStringLiteral(
         "SELECT 'XYDetail ' || XDrugID FROM XYDetail WHERE XDrugID NOT IN (SELECT ID FROM XYIndex) UNION ALL "
-        "SELECT 'CYDetail ' || HerbPreparationID FROM CYDetail WHERE HerbPreparationID NOT IN (SELECT ID FROM CYIndex)"));
+        "SELECT 'CYDetail ' || HerbPreparationID FROM CYDetail WHERE HerbPreparationID NOT IN (SELECT ID FROM "
+        "CYIndex)"));
     EXPECT_TRUE(orphans.isEmpty()) << shortList(orphans).toStdString();
 }
 
@@ -163,10 +165,10 @@ TEST_F(ShippedDictionary, EveryDrugIsInACategoryOfItsTree)
         "WHERE l.DrugCategoryTreeCode LIKE 'Z0291%' OR l.DrugCategoryTreeCode LIKE 'Z0292%')"));
     EXPECT_TRUE(patent.isEmpty()) << "patent: " << shortList(patent).toStdString();
     // And every membership names a drug that exists.
-    const QStringList dangling = column(QStringLiteral(
-        "SELECT DrugCategoryTreeCode || '/' || drugID FROM CategoryLink l WHERE "
-        "(instr(DrugCategoryTreeCode, 'H') > 0 AND drugID NOT IN (SELECT ID FROM XYIndex)) OR "
-        "(instr(DrugCategoryTreeCode, 'Z') > 0 AND drugID NOT IN (SELECT ID FROM CYIndex))"));
+    const QStringList dangling =
+        column(QStringLiteral("SELECT DrugCategoryTreeCode || '/' || drugID FROM CategoryLink l WHERE "
+                              "(instr(DrugCategoryTreeCode, 'H') > 0 AND drugID NOT IN (SELECT ID FROM XYIndex)) OR "
+                              "(instr(DrugCategoryTreeCode, 'Z') > 0 AND drugID NOT IN (SELECT ID FROM CYIndex))"));
     EXPECT_TRUE(dangling.isEmpty()) << "memberships: " << shortList(dangling).toStdString();
 }
 
@@ -189,7 +191,9 @@ TEST_F(ShippedDictionary, MarkupOnlyInSpecifications)
             if (allowed.contains(table + QLatin1Char('.') + name))
                 continue;
             // Identifiers come from the schema itself; quoted so that any name reads as one.
-            const auto quoted = [](QString id) -> QString { return QLatin1Char('"') + id.replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"'); };
+            const auto quoted = [](QString id) -> QString {
+                return QLatin1Char('"') + id.replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
+            };
             const qint64 n = count(QStringLiteral("SELECT count(*) FROM %1 WHERE CAST(%2 AS TEXT) GLOB '*<[a-zA-Z/]*'")
                                        .arg(quoted(table), quoted(name)));
             if (n != 0)
@@ -216,10 +220,10 @@ TEST_F(ShippedDictionary, Sizes)
 
 TEST_F(ShippedDictionary, PinyinCodesAreAscii)
 {
-    const QStringList bad = column(QStringLiteral(
-        "SELECT 'druginfo ' || drugID || ':' || coalesce(ab_phonetic, 'NULL') FROM druginfo "
-        "WHERE coalesce(ab_phonetic, '') = '' OR ab_phonetic GLOB '*[^ -~]*' UNION ALL "
-        "SELECT 'CYIndex ' || ID || ':' || coalesce(PinYin, 'NULL') FROM CYIndex "
-        "WHERE coalesce(PinYin, '') = '' OR PinYin GLOB '*[^ -~]*'"));
+    const QStringList bad =
+        column(QStringLiteral("SELECT 'druginfo ' || drugID || ':' || coalesce(ab_phonetic, 'NULL') FROM druginfo "
+                              "WHERE coalesce(ab_phonetic, '') = '' OR ab_phonetic GLOB '*[^ -~]*' UNION ALL "
+                              "SELECT 'CYIndex ' || ID || ':' || coalesce(PinYin, 'NULL') FROM CYIndex "
+                              "WHERE coalesce(PinYin, '') = '' OR PinYin GLOB '*[^ -~]*'"));
     EXPECT_TRUE(bad.isEmpty()) << shortList(bad).toStdString();
 }

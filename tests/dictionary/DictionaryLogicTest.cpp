@@ -44,8 +44,13 @@ TEST(LevelSlots, DepthIsHalfTheLengthRoundedDown)
 
 TEST(LevelSlots, PreOrderRowsBuildTheTreeAndShallowCodesAreSkipped)
 {
-    const auto nodes = placeByLevelSlots(rows({{"H", "x"}, {"H01", "label"}, {"H0101", "A"}, {"H010101", "A1"},
-                                               {"H01010101", "A1a"}, {"H010102", "A2"}, {"H0102", "B"},
+    const auto nodes = placeByLevelSlots(rows({{"H", "x"},
+                                               {"H01", "label"},
+                                               {"H0101", "A"},
+                                               {"H010101", "A1"},
+                                               {"H01010101", "A1a"},
+                                               {"H010102", "A2"},
+                                               {"H0102", "B"},
                                                {"H010201", "B1"}}));
     EXPECT_EQ(shape(nodes), (QStringList{"A<", "A1<A", "A1a<A1", "A2<A", "B<", "B1<B"}));
 }
@@ -54,8 +59,12 @@ TEST(LevelSlots, OutOfOrderAndSkippedDepthsHangUnderTheLastNodeReadAbove)
 {
     // A category listed out of order hangs under whichever node of the depth above was
     // read last; one whose parent depth was never filled becomes a root.
-    const auto nodes = placeByLevelSlots(rows({{"H01010101", "deep"}, {"H0101", "A"}, {"H010101", "A1"},
-                                               {"H0102", "B"}, {"H01010102", "late"}, {"H010201", "B1"}}));
+    const auto nodes = placeByLevelSlots(rows({{"H01010101", "deep"},
+                                               {"H0101", "A"},
+                                               {"H010101", "A1"},
+                                               {"H0102", "B"},
+                                               {"H01010102", "late"},
+                                               {"H010201", "B1"}}));
     EXPECT_EQ(shape(nodes), (QStringList{"deep<", "A<", "A1<A", "B<", "late<A1", "B1<B"}));
     EXPECT_TRUE(placeByLevelSlots({}).isEmpty());
 }
@@ -81,26 +90,28 @@ TEST(DrugDetail, ColumnsGoToTheirBoxesByKind)
     const ColumnReader names = [](const QString &c) { return c; };
     const DrugDetail w = detailFromRow(DrugKind::Western, QStringLiteral("甲"), names);
     EXPECT_EQ(w.name, QStringLiteral("甲"));
-    const QStringList western = {w.type, w.specification, w.characters, w.ingredients, w.usage, w.pharmacokinetics,
-                                 w.indications, w.dosage, w.adverseReactions, w.contraindications, w.cautions,
-                                 w.overdosage, w.pregnancy, w.pediatric, w.geriatric};
+    const QStringList western = {
+        w.type,        w.specification, w.characters,       w.ingredients,       w.usage,    w.pharmacokinetics,
+        w.indications, w.dosage,        w.adverseReactions, w.contraindications, w.cautions, w.overdosage,
+        w.pregnancy,   w.pediatric,     w.geriatric};
     EXPECT_EQ(western, (QStringList{"InstructionsType", "Specification", "Characters", "Ingredients", "PAT",
-                                    "Pharmacokinetics", "Indications", "DAA", "AdverseReactions",
-                                    "Contraindications", "Cautions", "Overdosage", "PAN", "PediatricUse",
-                                    "GeriatricUse"}));
+                                    "Pharmacokinetics", "Indications", "DAA", "AdverseReactions", "Contraindications",
+                                    "Cautions", "Overdosage", "PAN", "PediatricUse", "GeriatricUse"}));
 
     const DrugDetail p = detailFromRow(DrugKind::Patent, QStringLiteral("乙"), names);
-    const QStringList patent = {p.type, p.specification, p.characters, p.ingredients, p.usage, p.pharmacokinetics,
-                                p.indications, p.dosage, p.adverseReactions, p.contraindications, p.cautions,
-                                p.overdosage, p.pregnancy, p.pediatric, p.geriatric};
+    const QStringList patent = {
+        p.type,        p.specification, p.characters,       p.ingredients,       p.usage,    p.pharmacokinetics,
+        p.indications, p.dosage,        p.adverseReactions, p.contraindications, p.cautions, p.overdosage,
+        p.pregnancy,   p.pediatric,     p.geriatric};
     EXPECT_EQ(patent, (QStringList{"InstructionsType", "Specification", "Characters", "Ingredients",
                                    "EffectsAndIndications", "", "EffectsAndIndications", "DosageAndAdministration",
                                    "AdverseReactions", "Contraindications", "Cautions", "Overdosage", "", "", ""}));
 
     const DrugDetail h = detailFromRow(DrugKind::Herbal, QStringLiteral("丙"), names);
-    const QStringList herbal = {h.type, h.specification, h.characters, h.ingredients, h.usage, h.pharmacokinetics,
-                                h.indications, h.dosage, h.adverseReactions, h.contraindications, h.cautions,
-                                h.overdosage, h.pregnancy, h.pediatric, h.geriatric};
+    const QStringList herbal = {
+        h.type,        h.specification, h.characters,       h.ingredients,       h.usage,    h.pharmacokinetics,
+        h.indications, h.dosage,        h.adverseReactions, h.contraindications, h.cautions, h.overdosage,
+        h.pregnancy,   h.pediatric,     h.geriatric};
     EXPECT_EQ(herbal, (QStringList{"GenericNamePaleoOrigin", "", "Effects", "ChemIngredients", "PropertiesAndFlavours",
                                    "PharmacologicalAction", "Indications", "DosageAndAdministration",
                                    "AdverseReactions", "", "Cautions", "", "PaleoOriginAbstract", "", ""}));
@@ -154,9 +165,8 @@ TEST(DrugDetail, FilledTextsForEachKind)
 
 TEST(DrugDetail, HerbalTextFromARowHasAnEmptySpecification)
 {
-    const DrugDetail h = detailFromRow(DrugKind::Herbal, QStringLiteral("甘草"), [](const QString &) {
-        return QStringLiteral("v");
-    });
+    const DrugDetail h =
+        detailFromRow(DrugKind::Herbal, QStringLiteral("甘草"), [](const QString &) { return QStringLiteral("v"); });
     EXPECT_TRUE(detailText(DrugKind::Herbal, h).contains(QStringLiteral("【规格】\r\n\r\n【性状】v")));
 }
 
@@ -199,7 +209,8 @@ TEST(ChatHtml, StyleSheetHasItsThirtyTwoRules)
     EXPECT_EQ(lines.first(), QStringLiteral("body{padding:20px 10px;background-color:#f8f8f8}"));
     EXPECT_EQ(lines.at(12), QStringLiteral(".bubble:after,.bubble:before{position:absolute;top:14px;border:6px solid "
                                            "transparent;content:\" \"}"));
-    EXPECT_EQ(lines.last(), QStringLiteral("p { margin: 0; word-break : break-all;letter-spacing:30px;line-height:20px}"));
+    EXPECT_EQ(lines.last(),
+              QStringLiteral("p { margin: 0; word-break : break-all;letter-spacing:30px;line-height:20px}"));
 }
 
 TEST(DrugLookup, TrimRemovesBlanksAndControlCharactersAtBothEnds)

@@ -1,15 +1,15 @@
 // The dictionary page driven as a user would: activation, trees, lists, details, popups.
-#include "dictionary/DictionaryFixture.h"
 #include "dictionary/ui/DictionaryPage.h"
-#include "support/ScriptedPrompts.h"
+#include "dictionary/DictionaryFixture.h"
 #include "dictionary/ui/DrugTextPopup.h"
+#include "support/ScriptedPrompts.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QGroupBox>
-#include <QAction>
-#include <QMenu>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -90,8 +90,8 @@ struct PageTest : ::testing::Test {
 
 TEST_F(PageTest, ActivationBuildsBothTreesOnce)
 {
-    EXPECT_EQ(outline(page.westernTree),
-              (QStringList{"抗微生物药", "  青霉素类", "  头孢菌素类", "心血管药", "  钙拮抗剂", "  O'Brien类", "  空类"}));
+    EXPECT_EQ(outline(page.westernTree), (QStringList{"抗微生物药", "  青霉素类", "  头孢菌素类", "心血管药",
+                                                      "  钙拮抗剂", "  O'Brien类", "  空类"}));
     EXPECT_EQ(outline(page.patentTree), (QStringList{"内科用药", "  解表剂", "外科用药", "  清热剂"}));
     EXPECT_TRUE(page.westernTree->topLevelItem(0)->isExpanded());
     EXPECT_TRUE(page.westernTree->topLevelItem(0)->child(0)->isExpanded());
@@ -196,7 +196,8 @@ TEST_F(PageTest, DetailsOfTheThreeKinds)
     EXPECT_EQ(page.indicationsText->toPlainText(), QStringLiteral("敏感菌感染 <b>&\""));
     EXPECT_EQ(page.geriatricText->toPlainText(), QStringLiteral("减量"));
     const QString text = page.infoText->toPlainText();
-    EXPECT_TRUE(text.startsWith(QStringLiteral("【名称】阿莫西林\n\n【类型】化学药品说明书\n\n【规格】0.25gx24粒"))) << text.toStdString();
+    EXPECT_TRUE(text.startsWith(QStringLiteral("【名称】阿莫西林\n\n【类型】化学药品说明书\n\n【规格】0.25gx24粒")))
+        << text.toStdString();
     EXPECT_TRUE(text.endsWith(QStringLiteral("【用药过量】\n对症处理")));
 
     // A patent medicine after a western drug empties the boxes it has no column for.
@@ -282,7 +283,9 @@ TEST_F(PageTest, ControlsCarryTheirNamesAndCaptions)
     for (int i = 0; i < page.detailTabs->count(); ++i)
         tabs << page.detailTabs->tabText(i);
     EXPECT_EQ(tabs, (QStringList{"药品资料", "成份用途", "用法用量", "注意事项", "特殊人群"}));
-    EXPECT_EQ(page.findChild<QPlainTextEdit *>(QStringLiteral("overdosageText"))->accessibleName(), QStringLiteral("药物过量："));
-    EXPECT_EQ(page.findChild<QLineEdit *>(QStringLiteral("specificationEdit"))->accessibleName(), QStringLiteral("规格："));
+    EXPECT_EQ(page.findChild<QPlainTextEdit *>(QStringLiteral("overdosageText"))->accessibleName(),
+              QStringLiteral("药物过量："));
+    EXPECT_EQ(page.findChild<QLineEdit *>(QStringLiteral("specificationEdit"))->accessibleName(),
+              QStringLiteral("规格："));
     EXPECT_EQ(page.compactAction->text(), QStringLiteral("压缩数据"));
 }

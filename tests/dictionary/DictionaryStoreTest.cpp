@@ -1,8 +1,8 @@
 // The dictionary statements and the lookup passes on a small fixture database.
-#include "dictionary/DictionaryFixture.h"
 #include "dictionary/DictionaryStore.h"
-#include "dictionary/DrugLookup.h"
 #include "dictionary/ChatHtml.h"
+#include "dictionary/DictionaryFixture.h"
+#include "dictionary/DrugLookup.h"
 
 #include <QSet>
 
@@ -27,8 +27,7 @@ TEST(DictionaryStore, WesternTreeRowsKeepOnlyHCodesNamedById)
     f.exec(QStringLiteral("INSERT INTO CategoryTree VALUES ('H010204', 999)")); // no Category row: empty name
     EXPECT_EQ(names(DictionaryStore(f.db()).westernTreeRows()),
               (QStringList{"H01=化学药品", "H0101=抗微生物药", "H010101=青霉素类", "H010102=头孢菌素类",
-                           "H0102=心血管药", "H010201=钙拮抗剂", "H010202=O'Brien类", "H010203=空类",
-                           "H010204="}));
+                           "H0102=心血管药", "H010201=钙拮抗剂", "H010202=O'Brien类", "H010203=空类", "H010204="}));
 }
 
 TEST(DictionaryStore, PatentTreeRowsUnderOneRoot)
@@ -44,7 +43,8 @@ TEST(DictionaryStore, CategoryMembersByNameAndCode)
     DictionaryFixture f;
     DictionaryStore store(f.db());
     EXPECT_EQ(store.categoryCode(QStringLiteral("青霉素类")), QStringLiteral("H010101"));
-    EXPECT_EQ(store.categoryCode(QStringLiteral("O'Brien类")), QStringLiteral("H010202")); // a quote is just a character
+    EXPECT_EQ(store.categoryCode(QStringLiteral("O'Brien类")),
+              QStringLiteral("H010202")); // a quote is just a character
     EXPECT_EQ(store.categoryCode(QStringLiteral("不存在")), QString());
     const QStringList ids = store.categoryMembers(QStringLiteral("H010101"));
     EXPECT_EQ(ids, (QStringList{"1", "2", "99", "4"}));
@@ -87,7 +87,7 @@ TEST(DictionaryStore, DetailsByKind)
     const auto western = store.loadDetail(DrugKind::Western, QStringLiteral("阿莫西林"));
     ASSERT_TRUE(western);
     EXPECT_EQ(western->name, QStringLiteral("阿莫西林"));
-    EXPECT_EQ(western->specification, QStringLiteral("0.25gx24粒")); // cleaned
+    EXPECT_EQ(western->specification, QStringLiteral("0.25gx24粒"));      // cleaned
     EXPECT_EQ(western->indications, QStringLiteral("敏感菌感染 <b>&\"")); // the first of two same-named drugs
     EXPECT_EQ(western->geriatric, QStringLiteral("减量"));
 

@@ -1,10 +1,10 @@
 // The lookup window: the conversation it builds, the hand-over of a name on showing,
 // and that markup typed into a question never runs a script.
+#include "dictionary/ui/LookupWindow.h"
 #include "dictionary/ChatHtml.h"
 #include "dictionary/DictionaryFixture.h"
-#include "ui/HtmlView.h"
-#include "dictionary/ui/LookupWindow.h"
 #include "support/HtmlViewProbe.h"
+#include "ui/HtmlView.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -67,7 +67,8 @@ TEST_F(LookupWindowTest, ConversationGrowsByTwoBubblesPerLookup)
     ask(QStringLiteral("GMQRKL"));
     form->askAction->trigger();
     ask(QStringLiteral("<i>无此药</i>"));
-    const QString gm = htmlEscape(QStringLiteral("药品名称：感冒清热颗粒\r\n适用于：疏风散寒，解表清热。用于风寒感冒\r\n"));
+    const QString gm =
+        htmlEscape(QStringLiteral("药品名称：感冒清热颗粒\r\n适用于：疏风散寒，解表清热。用于风寒感冒\r\n"));
     EXPECT_EQ(form->conversationView->html(),
               first + exchange(QStringLiteral("GMQRKL"), gm) + exchange(QStringLiteral("GMQRKL"), gm) +
                   exchange(QStringLiteral("<i>无此药</i>"), QStringLiteral("没有找到“<i>无此药</i>”药品资料！")));
@@ -80,8 +81,8 @@ TEST_F(LookupWindowTest, EmptyTextAndPromptAskForAName)
     ask(QStringLiteral("  \n"));
     const QString please = QStringLiteral("请先输入要查询的药品名称。");
     EXPECT_EQ(form->conversationView->html(), exchange(QString(), please) +
-                                          exchange(QStringLiteral("请输入关键词或拼音编码查找"), please) +
-                                          exchange(QStringLiteral("  \n"), please));
+                                                  exchange(QStringLiteral("请输入关键词或拼音编码查找"), please) +
+                                                  exchange(QStringLiteral("  \n"), please));
 }
 
 TEST_F(LookupWindowTest, ClickClearsOnlyThePrompt)
@@ -97,7 +98,8 @@ TEST_F(LookupWindowTest, FailingStatementLeavesTheQuestionWithoutAnswer)
 {
     f.exec(QStringLiteral("DROP TABLE druginfo"));
     ask(QStringLiteral("板蓝根"));
-    EXPECT_EQ(form->conversationView->html(), questionBubble(QStringLiteral("张药师"), QStringLiteral("板蓝根")) + crlf);
+    EXPECT_EQ(form->conversationView->html(),
+              questionBubble(QStringLiteral("张药师"), QStringLiteral("板蓝根")) + crlf);
 }
 
 TEST_F(LookupWindowTest, ShowingLooksUpAHandedOverNameOnce)
@@ -136,9 +138,11 @@ TEST_F(LookupWindowTest, MarkupInAQuestionRendersButNoScriptRuns)
     ASSERT_TRUE(form->conversationView->isRendered());
     ask(hostile); // after: added to the shown page in place
     QTest::qWait(300);
-    EXPECT_EQ(qm::test::evaluateOrFail(view, QStringLiteral("document.querySelectorAll('.message').length")).toInt(), 4);
+    EXPECT_EQ(qm::test::evaluateOrFail(view, QStringLiteral("document.querySelectorAll('.message').length")).toInt(),
+              4);
     // The markup took effect in both questions and both not-found answers.
-    EXPECT_EQ(qm::test::evaluateOrFail(view, QStringLiteral("document.querySelectorAll('b#marker').length")).toInt(), 4);
+    EXPECT_EQ(qm::test::evaluateOrFail(view, QStringLiteral("document.querySelectorAll('b#marker').length")).toInt(),
+              4);
     EXPECT_EQ(qm::test::evaluateOrFail(view, QStringLiteral("document.title")).toString(), QString());
     // Each new bubble is scrolled into view.
     for (int i = 0; i < 4; ++i)
@@ -148,6 +152,9 @@ TEST_F(LookupWindowTest, MarkupInAQuestionRendersButNoScriptRuns)
     EXPECT_TRUE(QTest::qWaitFor([&] { return qm::test::evaluateOrFail(view, atEnd).toBool(); }, 5000));
     // The avatars come from the window's own picture list.
     EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return qm::test::evaluateOrFail(view, QStringLiteral("document.querySelector('img.avatar').naturalWidth")).toInt() > 0; },
+        [&] {
+            return qm::test::evaluateOrFail(view, QStringLiteral("document.querySelector('img.avatar').naturalWidth"))
+                       .toInt() > 0;
+        },
         5000));
 }

@@ -47,15 +47,16 @@ void buildNote(QTextDocument &doc)
         image.fill(Qt::green);
         return image;
     }());
-    doc.setHtml(QStringLiteral(
-        "<p>Intro <a href='https://a.example/' style='color:#0000ff'>first link</a> and "
-        "<a href='https://b.example/' style='color:#00aa00;font-size:20pt'><b>second link</b></a>.</p>"
-        "<p><span style='color:#ff0000'>red text</span> <b>bold text</b> <a name='mark'>marked</a></p>"
-        "<ul><li>bullet one</li><li>bullet two</li></ul>"
-        "<ol><li>number one</li></ol>"
-        "<p align='center' style='page-break-before:always;margin-left:40px'>centred <img src='noteimg:p' width='4' height='3'></p>"
-        "<table bgcolor='#ffff00' border='1'><tr><td><i>cell text</i></td><td>plain</td></tr></table>"
-        "<p>end</p>"));
+    doc.setHtml(
+        QStringLiteral("<p>Intro <a href='https://a.example/' style='color:#0000ff'>first link</a> and "
+                       "<a href='https://b.example/' style='color:#00aa00;font-size:20pt'><b>second link</b></a>.</p>"
+                       "<p><span style='color:#ff0000'>red text</span> <b>bold text</b> <a name='mark'>marked</a></p>"
+                       "<ul><li>bullet one</li><li>bullet two</li></ul>"
+                       "<ol><li>number one</li></ol>"
+                       "<p align='center' style='page-break-before:always;margin-left:40px'>centred <img "
+                       "src='noteimg:p' width='4' height='3'></p>"
+                       "<table bgcolor='#ffff00' border='1'><tr><td><i>cell text</i></td><td>plain</td></tr></table>"
+                       "<p>end</p>"));
     doc.clearUndoRedoStacks();
     doc.setModified(false);
 }

@@ -20,7 +20,8 @@
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    const QString path = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::home().filePath(QStringLiteral("note-demo.rtf"));
+    const QString path =
+        argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::home().filePath(QStringLiteral("note-demo.rtf"));
 
     QMainWindow window;
     window.setWindowTitle(QStringLiteral("笔记编辑器 — ") + path);
@@ -50,8 +51,9 @@ int main(int argc, char **argv)
     };
     QObject::connect(editor, &qm::NoteEditor::saveRequested, store);
     QObject::connect(editor, &qm::NoteEditor::editingFinished, store);
-    QObject::connect(editor, &qm::NoteEditor::imageToolRequested,
-                     [&] { window.statusBar()->showMessage(QStringLiteral("（此处主窗口会打开图片压缩工具）"), 4000); });
+    QObject::connect(editor, &qm::NoteEditor::imageToolRequested, [&] {
+        window.statusBar()->showMessage(QStringLiteral("（此处主窗口会打开图片压缩工具）"), 4000);
+    });
     QObject::connect(&app, &QApplication::aboutToQuit, store);
 
     window.show();

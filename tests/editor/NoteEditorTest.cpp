@@ -236,7 +236,8 @@ TEST_F(NoteEditorTest, TablePanelInsertsOrLeavesBadNumbersAlone)
     EXPECT_EQ(panel->styleBox->currentText(), QStringLiteral("虚线"));
     EXPECT_EQ(panel->colorBox->color(), editor->palette().color(QPalette::Button));
     EXPECT_EQ(panel->widthEdit->maxLength(), 4);
-    editor->grab().save(QDir(QStringLiteral(QM_TEST_ARTIFACTS)).filePath(QStringLiteral("note-editor-table-panel.png")));
+    editor->grab().save(
+        QDir(QStringLiteral(QM_TEST_ARTIFACTS)).filePath(QStringLiteral("note-editor-table-panel.png")));
 
     const QString before = editor->document()->toHtml();
     panel->rowsEdit->setText(QStringLiteral("x"));
@@ -282,8 +283,10 @@ TEST_F(NoteEditorTest, PicturesUpToOneHundredThousandBytes)
         editor->document()->resource(QTextDocument::ImageResource, QUrl(picture.toImageFormat().name()));
     EXPECT_EQ(bytes.toByteArray().size(), 100000) << "the note keeps the JPEG's own bytes";
     editor->grab();
-    EXPECT_EQ(editor->document()->resource(QTextDocument::ImageResource, QUrl(picture.toImageFormat().name())).userType(),
-              QMetaType::QByteArray) << "showing the picture leaves its bytes alone";
+    EXPECT_EQ(
+        editor->document()->resource(QTextDocument::ImageResource, QUrl(picture.toImageFormat().name())).userType(),
+        QMetaType::QByteArray)
+        << "showing the picture leaves its bytes alone";
     EXPECT_EQ(imageTool.count(), 0);
 
     const QString html = editor->document()->toHtml();
@@ -603,7 +606,8 @@ TEST_F(NoteEditorTest, FormattedNoteSurvivesExportAndImport)
     ASSERT_NE(cell.currentTable(), nullptr);
     EXPECT_EQ(cell.currentTable()->columns(), 3);
     EXPECT_EQ(cell.currentTable()->cellAt(cell).format().background().color(),
-              editor->palette().color(QPalette::Button)) << "the table's colour";
+              editor->palette().color(QPalette::Button))
+        << "the table's colour";
     bool picture = false;
     for (QTextBlock b = second.begin(); b.isValid(); b = b.next())
         for (QTextBlock::iterator it = b.begin(); !it.atEnd(); ++it)

@@ -93,7 +93,7 @@ TEST_F(NoteFilesTest, GbkTextAndRtfStylesComeIn)
     EXPECT_EQ(doc.toPlainText(), QStringLiteral("阿莫西林胶囊\n每日三次"));
 
     ASSERT_EQ(import(write(QStringLiteral("styled.rtf"), "{\\rtf1\\ansi\\ansicpg936{\\fonttbl{\\f0 SimSun;}}"
-                                                          "\\f0 plain {\\b bold}\\par\\qc centred\\par}")),
+                                                         "\\f0 plain {\\b bold}\\par\\qc centred\\par}")),
               ImportOutcome::Imported);
     QTextCursor probe(&doc);
     probe.setPosition(doc.find(QStringLiteral("bold")).selectionEnd());

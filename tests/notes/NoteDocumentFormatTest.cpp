@@ -16,7 +16,10 @@
 #include <gtest/gtest.h>
 
 QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString &s, std::ostream *os) { *os << s.toStdString(); }
+inline void PrintTo(const QString &s, std::ostream *os)
+{
+    *os << s.toStdString();
+}
 QT_END_NAMESPACE
 
 using qm::NoteDocumentFormat;
@@ -61,8 +64,12 @@ void describeFrame(QTextFrame::iterator it, QString &out, int depth)
                         const QTextTableCell cell = table->cellAt(r, c);
                         if (cell.row() != r || cell.column() != c)
                             continue;
-                        out += indent + QStringLiteral(" cell %1,%2 span %3x%4 ")
-                                            .arg(r).arg(c).arg(cell.rowSpan()).arg(cell.columnSpan()) +
+                        out += indent +
+                               QStringLiteral(" cell %1,%2 span %3x%4 ")
+                                   .arg(r)
+                                   .arg(c)
+                                   .arg(cell.rowSpan())
+                                   .arg(cell.columnSpan()) +
                                properties(cell.format()) + QLatin1Char('\n');
                         describeFrame(cell.begin(), out, depth + 2);
                     }
@@ -103,8 +110,7 @@ QImage picture(int w, int h, QColor color)
 void fillRichNote(QTextDocument &document, const QByteArray &jpeg)
 {
     document.addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("pictures/one.jpg")), jpeg);
-    document.addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("pasted")),
-                         picture(3, 2, Qt::green));
+    document.addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("pasted")), picture(3, 2, Qt::green));
     QTextCursor c(&document);
     QTextBlockFormat centred;
     centred.setAlignment(Qt::AlignHCenter);
@@ -243,7 +249,8 @@ TEST(NoteDocumentFormat, EmptyDocumentAndDataUrlPictures)
     // A picture named by a data: URL carries its bytes in its name.
     const QByteArray png = encoded(picture(4, 4, Qt::red), "PNG");
     QTextDocument html;
-    html.setHtml(QStringLiteral("<p>x<img src=\"data:image/png;base64,%1\"></p>").arg(QString::fromLatin1(png.toBase64())));
+    html.setHtml(
+        QStringLiteral("<p>x<img src=\"data:image/png;base64,%1\"></p>").arg(QString::fromLatin1(png.toBase64())));
     QTextDocument copy;
     NoteDocumentFormat::read(NoteDocumentFormat::write(html), &copy);
     EXPECT_EQ(describe(copy), describe(html));
@@ -282,7 +289,8 @@ TEST(NoteDocumentFormat, NotesWrittenElsewhereAreRead)
          QStringLiteral("青霉素过敏")},
         {QStringLiteral("\xFEFF第一行\n第二行").toUtf8(), NoteDocumentFormat::Kind::PlainText,
          QStringLiteral("第一行\n第二行")},
-        {qm::toGbk(QStringLiteral("国标码的文字")), NoteDocumentFormat::Kind::PlainText, QStringLiteral("国标码的文字")},
+        {qm::toGbk(QStringLiteral("国标码的文字")), NoteDocumentFormat::Kind::PlainText,
+         QStringLiteral("国标码的文字")},
         {QByteArray("\x00\x01\x02RVF\x00\xff", 9), NoteDocumentFormat::Kind::Unknown, QString()},
     };
     for (const Case &c : cases) {

@@ -5,7 +5,10 @@
 #include <gtest/gtest.h>
 
 QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString &s, std::ostream *os) { *os << s.toStdString(); }
+inline void PrintTo(const QString &s, std::ostream *os)
+{
+    *os << s.toStdString();
+}
 QT_END_NAMESPACE
 
 using namespace qm;
@@ -17,7 +20,7 @@ TEST(NoteNodeData, TextFieldsAreCutToTheirGbkWidthOnACharacterBoundary)
                                           QStringLiteral("http://example.com/") + QString(60, QLatin1Char('x')),
                                           QStringLiteral("密码abcdef"));
     EXPECT_EQ(data.id, 7);
-    EXPECT_EQ(data.info.text(), QString(25, QChar(u'药'))); // 50 bytes
+    EXPECT_EQ(data.info.text(), QString(25, QChar(u'药')));         // 50 bytes
     EXPECT_EQ(data.creater.text(), QStringLiteral("作者名字很长")); // 12 bytes
     EXPECT_EQ(data.url.bytes().size(), 50);
     EXPECT_EQ(data.pasd.text(), QStringLiteral("密码abcd")); // 8 bytes
@@ -50,8 +53,8 @@ TEST(NotePassword, ScramblingIsItsOwnInverse)
 {
     EXPECT_EQ(scrambleNotePassword(QStringLiteral("abc")), QStringLiteral("bnx"));
     EXPECT_EQ(scrambleNotePassword(QString()), QString());
-    for (const QString &password : {QStringLiteral("12345678"), QStringLiteral("密码"), QStringLiteral("a'%_<b>"),
-                                    QStringLiteral("𠀀x")})
+    for (const QString &password :
+         {QStringLiteral("12345678"), QStringLiteral("密码"), QStringLiteral("a'%_<b>"), QStringLiteral("𠀀x")})
         EXPECT_EQ(scrambleNotePassword(scrambleNotePassword(password)), password);
     // Position 8 of an 8-character password is XORed with 8·64 = 512.
     EXPECT_EQ(scrambleNotePassword(QStringLiteral("00000000")).at(7).unicode(), u'0' ^ 512);
@@ -87,18 +90,18 @@ TEST(SortKeys, MovingExchangesKeysAndSeparatesEqualOnes)
     };
     const Case cases[] = {
         {"007", "003", true, {{"003", "007"}}},
-        {"005", "005", true, {{"005", "06"}}},  // the one that comes first keeps the key
+        {"005", "005", true, {{"005", "06"}}}, // the one that comes first keeps the key
         {"12", "12", true, {{"12", "13"}}},
         {"003", "007", false, {{"007", "003"}}},
         {"005", "005", false, {{"06", "005"}}},
         {"12", "12", false, {{"13", "12"}}},
         {"9", "9", false, {{"10", "9"}}},
         {"-5", "-5", true, {{"-5", "0-4"}}},
-        {"abc", "abc", true, std::nullopt},      // equal and not decimal: no move
+        {"abc", "abc", true, std::nullopt}, // equal and not decimal: no move
         {"", "", false, std::nullopt},
         {"1 ", "1 ", true, std::nullopt},
         {"99999999999", "99999999999", true, std::nullopt},
-        {"x", "y", true, {{"y", "x"}}},          // different keys are exchanged as they are
+        {"x", "y", true, {{"y", "x"}}}, // different keys are exchanged as they are
         {"😀", "😀", false, std::nullopt},
     };
     for (const Case &c : cases) {

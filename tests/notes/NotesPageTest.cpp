@@ -19,12 +19,12 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
-#include <QKeyEvent>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QStatusBar>
@@ -41,7 +41,10 @@
 #include <gtest/gtest.h>
 
 QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString &s, std::ostream *os) { *os << s.toStdString(); }
+inline void PrintTo(const QString &s, std::ostream *os)
+{
+    *os << s.toStdString();
+}
 QT_END_NAMESPACE
 
 using namespace qm;
@@ -64,8 +67,7 @@ void typeInto(QWidget *widget, const QString &text)
 }
 
 // Runs body on the modal dialog that the next statement opens.
-template <class Dialog>
-void onNextDialog(std::function<void(Dialog *)> body)
+template <class Dialog> void onNextDialog(std::function<void(Dialog *)> body)
 {
     QTimer::singleShot(0, [body] {
         auto *dialog = qobject_cast<Dialog *>(QApplication::activeModalWidget());
@@ -145,7 +147,10 @@ protected:
         request();
         ASSERT_TRUE(finished.wait(10000)) << "the refresh did not end";
     }
-    void open() { waitForRefresh([&] { page->activate(); }); }
+    void open()
+    {
+        waitForRefresh([&] { page->activate(); });
+    }
 
     NoteTreeItem *node(const QString &label) const
     {
@@ -234,9 +239,9 @@ TEST_F(NotesPageTest, FullBuildAndNodeReloadHaveTheirChildOrdersAndPictures)
     // Full build: documents first, then categories, each group in sort-key order.
     EXPECT_EQ(childLabels(QStringLiteral("用药笔记")),
               (QStringList{QStringLiteral("根文档"), QStringLiteral("药物"), QStringLiteral("私密")}));
-    EXPECT_EQ(childLabels(QStringLiteral("药物")), (QStringList{QStringLiteral("文档1"), QStringLiteral("文档2"),
-                                                               QStringLiteral("加密文档"), QStringLiteral("子类A"),
-                                                               QStringLiteral("子类B")}));
+    EXPECT_EQ(childLabels(QStringLiteral("药物")),
+              (QStringList{QStringLiteral("文档1"), QStringLiteral("文档2"), QStringLiteral("加密文档"),
+                           QStringLiteral("子类A"), QStringLiteral("子类B")}));
     struct Pictures {
         const char *label;
         int normal, selectedPicture;
@@ -256,9 +261,9 @@ TEST_F(NotesPageTest, FullBuildAndNodeReloadHaveTheirChildOrdersAndPictures)
 
     // Node reload: subcategories first, then documents.
     page->reloadNode(node(QStringLiteral("药物")));
-    EXPECT_EQ(childLabels(QStringLiteral("药物")), (QStringList{QStringLiteral("子类A"), QStringLiteral("子类B"),
-                                                               QStringLiteral("文档1"), QStringLiteral("文档2"),
-                                                               QStringLiteral("加密文档")}));
+    EXPECT_EQ(childLabels(QStringLiteral("药物")),
+              (QStringList{QStringLiteral("子类A"), QStringLiteral("子类B"), QStringLiteral("文档1"),
+                           QStringLiteral("文档2"), QStringLiteral("加密文档")}));
     EXPECT_TRUE(node(QStringLiteral("药物"))->isExpanded());
 }
 
@@ -340,7 +345,8 @@ TEST_F(NotesPageTest, StatusTextsFollowThePointerAndTheWork)
     EXPECT_EQ(page->statusText(), QStringLiteral("用药笔记"));
     select(QStringLiteral("用药笔记"));
     QApplication::sendEvent(viewport, &move);
-    EXPECT_EQ(page->statusText(), QStringLiteral("当前选中节点：用药笔记")); // the selected node, not the one under the pointer
+    EXPECT_EQ(page->statusText(),
+              QStringLiteral("当前选中节点：用药笔记")); // the selected node, not the one under the pointer
 }
 
 TEST_F(NotesPageTest, TheTreeMenuShowsWhatFitsTheSelection)
@@ -723,9 +729,9 @@ TEST_F(NotesPageTest, PropertiesRenameReorderAndSetAPassword)
     page->editProperties();
     QSignalSpy finished(page.get(), &NotesPage::refreshFinished);
     ASSERT_TRUE(finished.wait(10000));
-    EXPECT_EQ(prompts->messageTexts(),
-              (QStringList{QStringLiteral("节点排序只能输入数字！"), QStringLiteral("两次输入的密码不一致，请重新输入！"),
-                           QStringLiteral("密码中有无法保存的字符，请换用其他字符！")}));
+    EXPECT_EQ(prompts->messageTexts(), (QStringList{QStringLiteral("节点排序只能输入数字！"),
+                                                    QStringLiteral("两次输入的密码不一致，请重新输入！"),
+                                                    QStringLiteral("密码中有无法保存的字符，请换用其他字符！")}));
 
     const DocumentRow row = store().readDocuments(cat).constFirst(); // "001" now sorts first
     EXPECT_EQ(row.id, id);
@@ -813,8 +819,8 @@ TEST_F(NotesPageTest, ASaveThatCannotBeWrittenIsReportedAndKeptUntilItCanBe)
     open();
     select(QStringLiteral("甲"));
     type(QStringLiteral("要保住的字"));
-    databases->userDb.exec(
-        QStringLiteral("CREATE TRIGGER hold BEFORE UPDATE OF Content ON CoDisp BEGIN SELECT RAISE(ABORT, 'disk full'); END"));
+    databases->userDb.exec(QStringLiteral(
+        "CREATE TRIGGER hold BEFORE UPDATE OF Content ON CoDisp BEGIN SELECT RAISE(ABORT, 'disk full'); END"));
 
     // Switching goes on at once; the writer's failure is reported when it happens.
     select(QStringLiteral("乙"));

@@ -10,7 +10,10 @@
 #include <gtest/gtest.h>
 
 QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString &s, std::ostream *os) { *os << s.toStdString(); }
+inline void PrintTo(const QString &s, std::ostream *os)
+{
+    *os << s.toStdString();
+}
 QT_END_NAMESPACE
 
 using namespace qm;
@@ -63,8 +66,8 @@ protected:
         const qint32 id = store.insertDocument(parent, subject, QString(), info);
         QTextDocument document;
         QTextCursor(&document).insertHtml(body);
-        EXPECT_TRUE(store.saveContent(id, NoteDocumentFormat::write(document),
-                                      NoteDocumentFormat::searchableText(document)));
+        EXPECT_TRUE(
+            store.saveContent(id, NoteDocumentFormat::write(document), NoteDocumentFormat::searchableText(document)));
         return id;
     }
 
@@ -122,8 +125,8 @@ TEST_F(NotesStoreTest, ACategoryAndADocumentWithTheSameKeyAreNeverConfused)
 TEST_F(NotesStoreTest, HostileTextsAreStoredAsTyped)
 {
     const QStringList texts = {QStringLiteral("O'Neil's \"note\""), QStringLiteral("'); DROP TABLE CoDisp; --"),
-                               QStringLiteral("100% _x_"), QStringLiteral("<b>bold</b><script>x()</script>"),
-                               QString(10000, QChar(u'药')), QStringLiteral("𠀀𠀁 non-BMP 😀")};
+                               QStringLiteral("100% _x_"),          QStringLiteral("<b>bold</b><script>x()</script>"),
+                               QString(10000, QChar(u'药')),        QStringLiteral("𠀀𠀁 non-BMP 😀")};
     for (const QString &t : texts) {
         const qint32 category = store.insertCategory(1, t, t, 0);
         const qint32 document = store.insertDocument(category, t, t, t);
@@ -159,8 +162,9 @@ TEST_F(NotesStoreTest, AnUpdateThatFailsReportsItAndWritesNothing)
 {
     const qint32 category = store.insertCategory(1, QStringLiteral("c"), QStringLiteral("1"), 0);
     const qint32 document = store.insertDocument(category, QStringLiteral("d"), QString(), QStringLiteral("001"));
-    db.exec(QStringLiteral("CREATE TRIGGER refuse_doc BEFORE UPDATE ON CoDisp BEGIN SELECT RAISE(ABORT, 'locked'); END;"
-                           "CREATE TRIGGER refuse_cat BEFORE UPDATE ON CoBoards BEGIN SELECT RAISE(ABORT, 'locked'); END;"));
+    db.exec(QStringLiteral(
+        "CREATE TRIGGER refuse_doc BEFORE UPDATE ON CoDisp BEGIN SELECT RAISE(ABORT, 'locked'); END;"
+        "CREATE TRIGGER refuse_cat BEFORE UPDATE ON CoBoards BEGIN SELECT RAISE(ABORT, 'locked'); END;"));
     EXPECT_FALSE(store.updateDocumentField(document, DocumentField::Info, QStringLiteral("9")));
     EXPECT_FALSE(store.updateCategoryField(category, CategoryField::Info, QStringLiteral("9")));
     EXPECT_EQ(store.readDocumentSortKey(document), QStringLiteral("001"));
@@ -233,12 +237,13 @@ TEST_F(NotesStoreTest, ContentIsReadOnDemandAndSavedWithItsTextInOneTransaction)
 TEST_F(NotesStoreTest, SearchLooksAtTitlesOrVisibleTextWithWildcardsAndKeepsProtectedRows)
 {
     const qint32 cat = store.insertCategory(1, QStringLiteral("c"), {}, 0);
-    const qint32 amox = documentWithText(cat, QStringLiteral("阿莫西林 500mg"),
-                                         QStringLiteral("<p style='color:red'>青霉素类<b>抗生素</b></p>"), QStringLiteral("2"));
-    const qint32 ceph = documentWithText(cat, QStringLiteral("头孢 it's"), QStringLiteral("<p>头孢菌素 font</p>"),
-                                         QStringLiteral("1"));
-    const qint32 secret = documentWithText(cat, QStringLiteral("秘密 500"), QStringLiteral("<p>抗生素笔记</p>"),
-                                           QStringLiteral("4"));
+    const qint32 amox =
+        documentWithText(cat, QStringLiteral("阿莫西林 500mg"),
+                         QStringLiteral("<p style='color:red'>青霉素类<b>抗生素</b></p>"), QStringLiteral("2"));
+    const qint32 ceph =
+        documentWithText(cat, QStringLiteral("头孢 it's"), QStringLiteral("<p>头孢菌素 font</p>"), QStringLiteral("1"));
+    const qint32 secret =
+        documentWithText(cat, QStringLiteral("秘密 500"), QStringLiteral("<p>抗生素笔记</p>"), QStringLiteral("4"));
     store.updateDocumentField(secret, DocumentField::Pasd, QStringLiteral("x"));
     const qint32 empty = store.insertDocument(cat, QStringLiteral("空白"), {}, QStringLiteral("3"));
     Q_UNUSED(empty);

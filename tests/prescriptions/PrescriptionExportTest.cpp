@@ -7,12 +7,16 @@
 #include <gtest/gtest.h>
 
 QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString &s, std::ostream *os) { *os << s.toStdString(); }
+inline void PrintTo(const QString &s, std::ostream *os)
+{
+    *os << s.toStdString();
+}
 QT_END_NAMESPACE
 
 TEST(PrescriptionExport, TwoByteOrderMarksThenUtf16LittleEndian)
 {
-    const QByteArray bytes = prescriptionExportBytes(QStringLiteral("  \r\n p{} \r\n"), QStringLiteral("<b>处方</b>\r\n"));
+    const QByteArray bytes =
+        prescriptionExportBytes(QStringLiteral("  \r\n p{} \r\n"), QStringLiteral("<b>处方</b>\r\n"));
     ASSERT_GE(bytes.size(), 4);
     EXPECT_EQ(bytes.left(4), QByteArray("\xFF\xFE\xFF\xFE", 4));
     ASSERT_EQ(bytes.size() % 2, 0);

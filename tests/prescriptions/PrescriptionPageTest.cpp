@@ -1,20 +1,20 @@
-#include "ui/HtmlView.h"
-#include "prescriptions/ui/PrescriptionListModel.h"
 #include "prescriptions/ui/PrescriptionPage.h"
-#include "prescriptions/ui/PrescriptionPreviewPane.h"
+#include "data/AppDatabases.h"
 #include "prescriptions/PrescriptionSheet.h"
 #include "prescriptions/PrescriptionStore.h"
+#include "prescriptions/ui/PrescriptionListModel.h"
+#include "prescriptions/ui/PrescriptionPreviewPane.h"
 #include "support/HtmlViewProbe.h"
 #include "support/ScriptedPrompts.h"
-#include "data/AppDatabases.h"
 #include "support/TempAppDir.h"
+#include "ui/HtmlView.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDateTime>
 #include <QDesktopServices>
 #include <QDir>
 #include <QEventLoop>
-#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -34,7 +34,10 @@
 #include <gtest/gtest.h>
 
 QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString &s, std::ostream *os) { *os << s.toStdString(); }
+inline void PrintTo(const QString &s, std::ostream *os)
+{
+    *os << s.toStdString();
+}
 QT_END_NAMESPACE
 
 #include <memory>
@@ -244,7 +247,8 @@ TEST_F(PrescriptionPageTest, ClickInTheSearchBoxClearsOnlyThePrompt)
 
 TEST_F(PrescriptionPageTest, SelectingFillsTheFormAndRendersWithTheStoredSignature)
 {
-    addRow(QStringLiteral("四君子汤"), QStringLiteral("脾胃气虚"), QStringLiteral("人参 9g\r\n白术 9g"), QStringLiteral("王医师"));
+    addRow(QStringLiteral("四君子汤"), QStringLiteral("脾胃气虚"), QStringLiteral("人参 9g\r\n白术 9g"),
+           QStringLiteral("王医师"));
     addRow(QStringLiteral("四物汤"), QStringLiteral("血虚"), QStringLiteral("当归 9g"), QString());
     page->listAll();
     page->sexEdit->setText(QStringLiteral("女"));
@@ -255,7 +259,8 @@ TEST_F(PrescriptionPageTest, SelectingFillsTheFormAndRendersWithTheStoredSignatu
     EXPECT_EQ(page->editedId, 0);
 
     page->show();
-    const QRect cell = page->templateList->visualRect(page->templateListModel->index(rowOf(QStringLiteral("四君子汤")), 0));
+    const QRect cell =
+        page->templateList->visualRect(page->templateListModel->index(rowOf(QStringLiteral("四君子汤")), 0));
     QTest::mouseClick(page->templateList->viewport(), Qt::LeftButton, {}, cell.center());
     EXPECT_EQ(page->editedId, 1);
     EXPECT_EQ(page->nameEdit->text(), QStringLiteral("四君子汤"));
@@ -264,8 +269,8 @@ TEST_F(PrescriptionPageTest, SelectingFillsTheFormAndRendersWithTheStoredSignatu
     EXPECT_EQ(page->saveButton->text(), QStringLiteral("更新"));
     EXPECT_EQ(page->sheetView->html(),
               renderPrescriptionSheet(QStringLiteral("仁心诊所"), QStringLiteral("四君子汤"), QStringLiteral("女"),
-                                      QStringLiteral("41"), QStringLiteral("脾胃气虚"), QStringLiteral("人参 9g\r\n白术 9g"),
-                                      QStringLiteral("王医师")));
+                                      QStringLiteral("41"), QStringLiteral("脾胃气虚"),
+                                      QStringLiteral("人参 9g\r\n白术 9g"), QStringLiteral("王医师")));
     // An absent signature reads as empty text.
     select(QStringLiteral("四物汤"));
     EXPECT_TRUE(page->sheetView->html().contains(QStringLiteral("医师:</span>")));
@@ -387,7 +392,8 @@ TEST_F(PrescriptionPageTest, ExportWritesTempHtmlTwiceAndOpensIt)
     file.close();
     EXPECT_EQ(bytes.left(4), QByteArray("\xFF\xFE\xFF\xFE", 4));
     QString text = QString(reinterpret_cast<const QChar *>(bytes.constData() + 4), (bytes.size() - 4) / 2);
-    EXPECT_EQ(text, QStringLiteral("<html><style></style>") + placeholderPrescriptionSheet() + QStringLiteral("</html>"));
+    EXPECT_EQ(text,
+              QStringLiteral("<html><style></style>") + placeholderPrescriptionSheet() + QStringLiteral("</html>"));
     EXPECT_EQ(desktop.opened, QStringList{path});
 
     addRow(QStringLiteral("四物汤"), QStringLiteral("血虚"));
@@ -420,22 +426,29 @@ TEST_F(PrescriptionPageTest, SheetRendersMarkupButRunsNoScript)
 {
     page->show();
     addRow(QStringLiteral("<b id=\"bold\">银翘散</b><script>document.title='ran'</script>"),
-           QStringLiteral("<img src=x onerror=\"document.title='ran'\">"), QStringLiteral("金银花 15g\r\n连翘 15g\r\n薄荷 6g"));
+           QStringLiteral("<img src=x onerror=\"document.title='ran'\">"),
+           QStringLiteral("金银花 15g\r\n连翘 15g\r\n薄荷 6g"));
     page->listAll();
     page->templateList->selectRow(0);
     page->selectTemplate();
     qm::test::renderOrFail(*page->sheetView);
     ASSERT_TRUE(page->sheetView->isRendered());
-    EXPECT_EQ(qm::test::evaluateOrFail(*page->sheetView, QStringLiteral("document.getElementById('bold').tagName")).toString(),
+    EXPECT_EQ(qm::test::evaluateOrFail(*page->sheetView, QStringLiteral("document.getElementById('bold').tagName"))
+                  .toString(),
               QStringLiteral("B"));
-    EXPECT_NE(qm::test::evaluateOrFail(*page->sheetView, QStringLiteral("document.title")).toString(), QStringLiteral("ran"));
-    EXPECT_EQ(qm::test::evaluateOrFail(*page->sheetView, QStringLiteral("document.querySelectorAll('.cfcon br').length")).toInt(), 2);
+    EXPECT_NE(qm::test::evaluateOrFail(*page->sheetView, QStringLiteral("document.title")).toString(),
+              QStringLiteral("ran"));
+    EXPECT_EQ(
+        qm::test::evaluateOrFail(*page->sheetView, QStringLiteral("document.querySelectorAll('.cfcon br').length"))
+            .toInt(),
+        2);
 }
 
 TEST_F(PrescriptionPageTest, PrintOpensThePaneShowsTheSheetAgainThenCloses)
 {
-    addRow(QStringLiteral("银翘散"), QStringLiteral("风热感冒"),
-           QStringLiteral("金银花 15g\r\n连翘 15g\r\n薄荷 6g（后下）\r\n荆芥穗 6g\r\n淡豆豉 9g\r\n牛蒡子 9g\r\n桔梗 6g"));
+    addRow(
+        QStringLiteral("银翘散"), QStringLiteral("风热感冒"),
+        QStringLiteral("金银花 15g\r\n连翘 15g\r\n薄荷 6g（后下）\r\n荆芥穗 6g\r\n淡豆豉 9g\r\n牛蒡子 9g\r\n桔梗 6g"));
     page->listAll();
     page->show();
     select(QStringLiteral("银翘散"));

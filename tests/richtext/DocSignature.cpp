@@ -83,9 +83,10 @@ QString block(const QTextDocument &doc, const QTextBlock &b)
     const QTextBlockFormat bf = b.blockFormat();
     QStringList p;
     const auto align = bf.alignment() & Qt::AlignHorizontal_Mask;
-    p << (align == Qt::AlignHCenter ? QStringLiteral("center")
-          : align == Qt::AlignRight ? QStringLiteral("right")
-          : align == Qt::AlignJustify ? QStringLiteral("justify") : QStringLiteral("left"));
+    p << (align == Qt::AlignHCenter   ? QStringLiteral("center")
+          : align == Qt::AlignRight   ? QStringLiteral("right")
+          : align == Qt::AlignJustify ? QStringLiteral("justify")
+                                      : QStringLiteral("left"));
     double left = bf.leftMargin() + bf.indent() * doc.indentWidth();
     if (const QTextList *l = b.textList()) {
         const QTextListFormat lf = l->format();
@@ -145,11 +146,14 @@ QString frame(const QTextDocument &doc, QTextFrame *f)
             for (const QTextLength &l : tf.columnWidthConstraints())
                 cw << QStringLiteral("%1:%2").arg(l.type()).arg(num(l.rawValue()));
             out += QStringLiteral("T(%1x%2,border%3/%4/%5,pad%6,width%7:%8,align%9,hdr%10,cols[%11])\n")
-                       .arg(t->rows()).arg(t->columns())
-                       .arg(num(tf.border())).arg(tf.border() > 0 ? int(tf.borderStyle()) : 0)
+                       .arg(t->rows())
+                       .arg(t->columns())
+                       .arg(num(tf.border()))
+                       .arg(tf.border() > 0 ? int(tf.borderStyle()) : 0)
                        .arg(tf.border() > 0 ? colorName(tf.borderBrush()) : QStringLiteral("-"))
                        .arg(num(tf.cellPadding()))
-                       .arg(tf.width().type()).arg(num(tf.width().rawValue()))
+                       .arg(tf.width().type())
+                       .arg(num(tf.width().rawValue()))
                        .arg(int(tf.alignment() & Qt::AlignHorizontal_Mask))
                        .arg(tf.headerRowCount())
                        .arg(cw.join(QLatin1Char(' ')));
@@ -159,8 +163,13 @@ QString frame(const QTextDocument &doc, QTextFrame *f)
                     if (cell.row() != r || cell.column() != c)
                         continue;
                     const QTextTableCellFormat cf = cell.format().toTableCellFormat();
-                    out += QStringLiteral("C(%1,%2,%3x%4,bg%5,va%6)\n").arg(r).arg(c).arg(cell.rowSpan()).arg(cell.columnSpan())
-                               .arg(colorName(cf.background())).arg(int(cf.verticalAlignment()));
+                    out += QStringLiteral("C(%1,%2,%3x%4,bg%5,va%6)\n")
+                               .arg(r)
+                               .arg(c)
+                               .arg(cell.rowSpan())
+                               .arg(cell.columnSpan())
+                               .arg(colorName(cf.background()))
+                               .arg(int(cf.verticalAlignment()));
                     for (auto ci = cell.begin(); !ci.atEnd(); ++ci) {
                         if (!ci.currentFrame())
                             out += QStringLiteral("  ") + block(doc, ci.currentBlock());

@@ -26,16 +26,13 @@ int width(const QString &line)
     return w;
 }
 
-struct WrapCase
-{
+struct WrapCase {
     const char *name;
     QString text;
     QStringList lines;
 };
 
-class PlainTextWrap : public ::testing::TestWithParam<WrapCase>
-{
-};
+class PlainTextWrap : public ::testing::TestWithParam<WrapCase> {};
 
 TEST_P(PlainTextWrap, BreaksAt80Columns)
 {
@@ -51,19 +48,25 @@ TEST_P(PlainTextWrap, BreaksAt80Columns)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PlainTextWrap,
-    ::testing::Values(
-        WrapCase{"empty", QString(), {QString()}},
-        WrapCase{"exactly80", QString(80, QLatin1Char('a')), {QString(80, QLatin1Char('a'))}},
-        WrapCase{"longWord", QString(170, QLatin1Char('b')),
-                 {QString(80, QLatin1Char('b')), QString(80, QLatin1Char('b')), QString(10, QLatin1Char('b'))}},
-        WrapCase{"words", QString(QStringLiteral("word ")).repeated(20).trimmed(),
-                 {QString(QStringLiteral("word ")).repeated(16).trimmed(), QString(QStringLiteral("word ")).repeated(4).trimmed()}},
-        WrapCase{"chinese", QString(QStringLiteral("中")).repeated(45),
-                 {QString(QStringLiteral("中")).repeated(40), QString(QStringLiteral("中")).repeated(5)}},
-        WrapCase{"mixed", QString(79, QLatin1Char('x')) + QStringLiteral("中文"),
-                 {QString(79, QLatin1Char('x')), QStringLiteral("中文")}},
-        WrapCase{"surrogatePairKeptWhole", QString(79, QLatin1Char('x')) + QStringLiteral("😀😀"),
-                 {QString(79, QLatin1Char('x')) + QStringLiteral("😀"), QStringLiteral("😀")}}),
+    ::testing::Values(WrapCase{"empty", QString(), {QString()}},
+                      WrapCase{"exactly80", QString(80, QLatin1Char('a')), {QString(80, QLatin1Char('a'))}},
+                      WrapCase{"longWord",
+                               QString(170, QLatin1Char('b')),
+                               {QString(80, QLatin1Char('b')), QString(80, QLatin1Char('b')),
+                                QString(10, QLatin1Char('b'))}},
+                      WrapCase{"words",
+                               QString(QStringLiteral("word ")).repeated(20).trimmed(),
+                               {QString(QStringLiteral("word ")).repeated(16).trimmed(),
+                                QString(QStringLiteral("word ")).repeated(4).trimmed()}},
+                      WrapCase{"chinese",
+                               QString(QStringLiteral("中")).repeated(45),
+                               {QString(QStringLiteral("中")).repeated(40), QString(QStringLiteral("中")).repeated(5)}},
+                      WrapCase{"mixed",
+                               QString(79, QLatin1Char('x')) + QStringLiteral("中文"),
+                               {QString(79, QLatin1Char('x')), QStringLiteral("中文")}},
+                      WrapCase{"surrogatePairKeptWhole",
+                               QString(79, QLatin1Char('x')) + QStringLiteral("😀😀"),
+                               {QString(79, QLatin1Char('x')) + QStringLiteral("😀"), QStringLiteral("😀")}}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(PlainTextExport, Utf8WithBomCrLfListsAndTables)
@@ -91,24 +94,20 @@ TEST(PlainTextExport, Utf8WithBomCrLfListsAndTables)
     const QByteArray out = qm::writePlainText(doc);
     ASSERT_TRUE(out.startsWith("\xEF\xBB\xBF"));
     const QString text = QString::fromUtf8(out.mid(3));
-    EXPECT_EQ(text.toStdString(),
-              QString(QStringLiteral("标题\r\n• item\r\n1. first\r\npic:\r\na | b\r\nc | \r\n")
-                      + QString(QStringLiteral("long ")).repeated(16).trimmed() + QStringLiteral("\r\n")
-                      + QString(QStringLiteral("long ")).repeated(4))
-                  .toStdString());
+    EXPECT_EQ(text.toStdString(), QString(QStringLiteral("标题\r\n• item\r\n1. first\r\npic:\r\na | b\r\nc | \r\n") +
+                                          QString(QStringLiteral("long ")).repeated(16).trimmed() +
+                                          QStringLiteral("\r\n") + QString(QStringLiteral("long ")).repeated(4))
+                                      .toStdString());
 }
 
-struct ReadCase
-{
+struct ReadCase {
     const char *name;
     QByteArray bytes;
     QByteArray codePage;
     QString text;
 };
 
-class PlainTextImport : public ::testing::TestWithParam<ReadCase>
-{
-};
+class PlainTextImport : public ::testing::TestWithParam<ReadCase> {};
 
 TEST_P(PlainTextImport, Decodes)
 {
@@ -117,16 +116,16 @@ TEST_P(PlainTextImport, Decodes)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PlainTextImport,
-    ::testing::Values(
-        ReadCase{"ansiUtf8Bom", "\xEF\xBB\xBF\xE4\xB8\xAD\r\nx", "ANSI", QStringLiteral("中\nx")},
-        ReadCase{"ansiValidUtf8", "\xE4\xB8\xAD\xE6\x96\x87", "ANSI", QStringLiteral("中文")},
-        ReadCase{"ansiGbk", "\xD6\xD0\xCE\xC4\rline", "ANSI", QStringLiteral("中文\nline")},
-        ReadCase{"ansiUtf16Bom", QByteArray("\xFF\xFE\x2D\x4E\x41\x00", 6), "ANSI", QStringLiteral("中A")},
-        ReadCase{"ansiAscii", "plain", "ANSI", QStringLiteral("plain")},
-        ReadCase{"namedGbk", "\xD6\xD0", "CP936", QStringLiteral("中")},
-        ReadCase{"namedBig5", "\xA4\xA4\xA4\xE5", "BIG5", QStringLiteral("中文")},
-        ReadCase{"namedUtf8StripsBom", "\xEF\xBB\xBFok", "UTF-8", QStringLiteral("ok")},
-        ReadCase{"unknownCodePage", "\xD6\xD0", "NO-SUCH-CODEPAGE", QStringLiteral("中")}),
+    ::testing::Values(ReadCase{"ansiUtf8Bom", "\xEF\xBB\xBF\xE4\xB8\xAD\r\nx", "ANSI", QStringLiteral("中\nx")},
+                      ReadCase{"ansiValidUtf8", "\xE4\xB8\xAD\xE6\x96\x87", "ANSI", QStringLiteral("中文")},
+                      ReadCase{"ansiGbk", "\xD6\xD0\xCE\xC4\rline", "ANSI", QStringLiteral("中文\nline")},
+                      ReadCase{"ansiUtf16Bom", QByteArray("\xFF\xFE\x2D\x4E\x41\x00", 6), "ANSI",
+                               QStringLiteral("中A")},
+                      ReadCase{"ansiAscii", "plain", "ANSI", QStringLiteral("plain")},
+                      ReadCase{"namedGbk", "\xD6\xD0", "CP936", QStringLiteral("中")},
+                      ReadCase{"namedBig5", "\xA4\xA4\xA4\xE5", "BIG5", QStringLiteral("中文")},
+                      ReadCase{"namedUtf8StripsBom", "\xEF\xBB\xBFok", "UTF-8", QStringLiteral("ok")},
+                      ReadCase{"unknownCodePage", "\xD6\xD0", "NO-SUCH-CODEPAGE", QStringLiteral("中")}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(PlainTextImport, InsertsAsOneUndoStep)

@@ -1,7 +1,7 @@
 // RTF as other programs write it: code pages, Unicode escapes, skipped destinations,
 // lists, tables and pictures of Word, WordPad and LibreOffice, and input that is broken.
-#include "richtext/DocSignature.h"
 #include "richtext/RtfReader.h"
+#include "richtext/DocSignature.h"
 #include "richtext/RtfTableBuilder.h"
 #include "richtext/RtfWriter.h"
 
@@ -25,8 +25,8 @@ QString plain(const QByteArray &rtf)
     QTextCursor c(&doc);
     qm::readRtf(rtf, c);
     QString raw = doc.toRawText();
-    raw.remove(QChar(0xFDD0));                               // start of a table
-    raw.replace(QChar(0xFDD1), QLatin1Char('\n'));           // its end
+    raw.remove(QChar(0xFDD0));                     // start of a table
+    raw.replace(QChar(0xFDD1), QLatin1Char('\n')); // its end
     return raw.replace(QChar(QChar::ParagraphSeparator), QLatin1Char('\n'));
 }
 
@@ -38,16 +38,13 @@ QByteArray fixture(const char *name)
     return f.readAll();
 }
 
-struct TextCase
-{
+struct TextCase {
     const char *name;
     QByteArray rtf;
     QString text;
 };
 
-class RtfText : public ::testing::TestWithParam<TextCase>
-{
-};
+class RtfText : public ::testing::TestWithParam<TextCase> {};
 
 TEST_P(RtfText, Decodes)
 {
@@ -71,21 +68,25 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"big5Font",
                  "{\\rtf1\\ansi\\ansicpg936{\\fonttbl{\\f1\\fcharset136 PMingLiU;}}\\f1 \\'a4\\'a4\\'a4\\'e5}",
                  QStringLiteral("中文")},
-        TextCase{"unicodeSkipsFallback", "{\\rtf1\\uc2\\u20013\\'d6\\'d0\\u25991\\'ce\\'c4 ok}", QStringLiteral("中文 ok")},
+        TextCase{"unicodeSkipsFallback", "{\\rtf1\\uc2\\u20013\\'d6\\'d0\\u25991\\'ce\\'c4 ok}",
+                 QStringLiteral("中文 ok")},
         TextCase{"ucZero", "{\\rtf1\\uc0\\u20013\\u25991 x}", QStringLiteral("中文x")},
         TextCase{"negativeAndSurrogates", "{\\rtf1\\uc1\\u-3998?\\u-10179?\\u-8704?}", QStringLiteral("\uF062😀")},
         TextCase{"ucScopedToGroup", "{\\rtf1\\uc1{\\uc2\\u20013\\'d6\\'d0}\\u25991?}", QStringLiteral("中文")},
         TextCase{"fallbackStopsAtGroup", "{\\rtf1\\uc3\\u20013{x}y}", QStringLiteral("中xy")},
         TextCase{"escapes", "{\\rtf1 a\\\\b\\{c\\}\\~d\\tab e\\emdash\\lquote q\\rquote}",
                  QStringLiteral("a\\b{c}\u00A0d\te\u2014\u2018q\u2019")},
-        TextCase{"paragraphsAndLines", "{\\rtf1 one\\par two\\line three\\par\n}", QStringLiteral("one\ntwo\u2028three")},
+        TextCase{"paragraphsAndLines", "{\\rtf1 one\\par two\\line three\\par\n}",
+                 QStringLiteral("one\ntwo\u2028three")},
         TextCase{"unknownDestinations",
                  "{\\rtf1{\\*\\unknown secret {nested \\} text}}{\\info{\\title T}}{\\stylesheet{\\s0 Normal;}}visible"
                  "{\\*\\bkmkstart b}{\\header head}{\\footnote note} end}",
                  QStringLiteral("visible end")},
-        TextCase{"binInsideSkippedGroup", QByteArray("{\\rtf1{\\*\\blob\\bin4 }}{x}a", 27) + "b}", QStringLiteral("ab")},
+        TextCase{"binInsideSkippedGroup", QByteArray("{\\rtf1{\\*\\blob\\bin4 }}{x}a", 27) + "b}",
+                 QStringLiteral("ab")},
         TextCase{"hiddenText", "{\\rtf1 shown{\\v hidden}\\v also\\v0  again}", QStringLiteral("shown again")},
-        TextCase{"fieldResultOnly", "{\\rtf1{\\field{\\*\\fldinst PAGE}{\\fldrslt 7}} pages}", QStringLiteral("7 pages")},
+        TextCase{"fieldResultOnly", "{\\rtf1{\\field{\\*\\fldinst PAGE}{\\fldrslt 7}} pages}",
+                 QStringLiteral("7 pages")},
         TextCase{"listTextSkipped",
                  "{\\rtf1{\\*\\listtable{\\list{\\listlevel\\levelnfc23{\\leveltext\\'01\\u8226 ?;}}\\listid5}}"
                  "{\\*\\listoverridetable{\\listoverride\\listid5\\ls1}}"
@@ -103,25 +104,23 @@ TEST(RtfReader, GroupsRestoreCharacterFormatting)
 {
     QTextDocument doc;
     QTextCursor c(&doc);
-    ASSERT_TRUE(qm::readRtf("{\\rtf1{\\fonttbl{\\f0 Arial;}{\\f1\\fcharset134 \\'cb\\'ce\\'cc\\'e5;}}"
-                            "{\\colortbl;\\red255\\green0\\blue0;\\red0\\green0\\blue255;}"
-                            "\\f0\\fs24 a{\\b\\i\\ul\\cf1\\f1\\fs36 b{\\b0\\strike\\highlight2 c}d}e\\super f\\nosupersub\\ulwave g}",
-                            c));
+    ASSERT_TRUE(qm::readRtf(
+        "{\\rtf1{\\fonttbl{\\f0 Arial;}{\\f1\\fcharset134 \\'cb\\'ce\\'cc\\'e5;}}"
+        "{\\colortbl;\\red255\\green0\\blue0;\\red0\\green0\\blue255;}"
+        "\\f0\\fs24 a{\\b\\i\\ul\\cf1\\f1\\fs36 b{\\b0\\strike\\highlight2 c}d}e\\super f\\nosupersub\\ulwave g}",
+        c));
     EXPECT_EQ(DocSignature::of(doc).toStdString(),
               "P(left){Arial,12}a{宋体,18,b,i,u1,fg#ff0000}b{宋体,18,i,u1,s,fg#ff0000,bg#0000ff}c"
               "{宋体,18,b,i,u1,fg#ff0000}d{Arial,12}e{Arial,12,sup}f{Arial,12,u6}g\n");
 }
 
-struct SignatureCase
-{
+struct SignatureCase {
     const char *name;
     QByteArray rtf;
     const char *signature;
 };
 
-class RtfCharacterPosition : public ::testing::TestWithParam<SignatureCase>
-{
-};
+class RtfCharacterPosition : public ::testing::TestWithParam<SignatureCase> {};
 
 TEST_P(RtfCharacterPosition, Reads)
 {
@@ -136,21 +135,20 @@ TEST_P(RtfCharacterPosition, Reads)
 // size it shrinks to in \updnprop; Word's own \super and \sub mean the same.
 INSTANTIATE_TEST_SUITE_P(
     Cases, RtfCharacterPosition,
-    ::testing::Values(
-        SignatureCase{"libreOfficeSuperscript", "{\\rtf1 E=mc{{\\*\\updnprop5800}\\up9 2}}",
-                      "P(left){Times New Roman,12}E=mc{Times New Roman,12,sup}2\n"},
-        SignatureCase{"libreOfficeSubscript", "{\\rtf1 H{{\\*\\updnprop5800}\\dn9 2}O}",
-                      "P(left){Times New Roman,12}H{Times New Roman,12,sub}2{Times New Roman,12}O\n"},
-        SignatureCase{"zeroIsTheBaseline", "{\\rtf1 a\\up6 b\\up0 c\\dn6 d\\dn0 e}",
-                      "P(left){Times New Roman,12}a{Times New Roman,12,sup}b{Times New Roman,12}c"
-                      "{Times New Roman,12,sub}d{Times New Roman,12}e\n"},
-        SignatureCase{"withoutAmount", "{\\rtf1 a\\up b\\dn c}",
-                      "P(left){Times New Roman,12}a{Times New Roman,12,sup}b{Times New Roman,12,sub}c\n"},
-        SignatureCase{"negativeAmountMovesTheOtherWay", "{\\rtf1 a\\dn-4 b\\up-4 c}",
-                      "P(left){Times New Roman,12}a{Times New Roman,12,sup}b{Times New Roman,12,sub}c\n"},
-        SignatureCase{"endsWithGroupOrPlain", "{\\rtf1{\\up6 a}b\\dn6 c\\plain d\\super e\\nosupersub f}",
-                      "P(left){Times New Roman,12,sup}a{Times New Roman,12}b{Times New Roman,12,sub}c"
-                      "{Times New Roman,12}d{Times New Roman,12,sup}e{Times New Roman,12}f\n"}),
+    ::testing::Values(SignatureCase{"libreOfficeSuperscript", "{\\rtf1 E=mc{{\\*\\updnprop5800}\\up9 2}}",
+                                    "P(left){Times New Roman,12}E=mc{Times New Roman,12,sup}2\n"},
+                      SignatureCase{"libreOfficeSubscript", "{\\rtf1 H{{\\*\\updnprop5800}\\dn9 2}O}",
+                                    "P(left){Times New Roman,12}H{Times New Roman,12,sub}2{Times New Roman,12}O\n"},
+                      SignatureCase{"zeroIsTheBaseline", "{\\rtf1 a\\up6 b\\up0 c\\dn6 d\\dn0 e}",
+                                    "P(left){Times New Roman,12}a{Times New Roman,12,sup}b{Times New Roman,12}c"
+                                    "{Times New Roman,12,sub}d{Times New Roman,12}e\n"},
+                      SignatureCase{"withoutAmount", "{\\rtf1 a\\up b\\dn c}",
+                                    "P(left){Times New Roman,12}a{Times New Roman,12,sup}b{Times New Roman,12,sub}c\n"},
+                      SignatureCase{"negativeAmountMovesTheOtherWay", "{\\rtf1 a\\dn-4 b\\up-4 c}",
+                                    "P(left){Times New Roman,12}a{Times New Roman,12,sup}b{Times New Roman,12,sub}c\n"},
+                      SignatureCase{"endsWithGroupOrPlain", "{\\rtf1{\\up6 a}b\\dn6 c\\plain d\\super e\\nosupersub f}",
+                                    "P(left){Times New Roman,12,sup}a{Times New Roman,12}b{Times New Roman,12,sub}c"
+                                    "{Times New Roman,12}d{Times New Roman,12,sup}e{Times New Roman,12}f\n"}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(RtfReader, WordStyleScriptProperties)
@@ -162,7 +160,8 @@ TEST(RtfReader, WordStyleScriptProperties)
     ASSERT_TRUE(qm::readRtf(
         "{\\rtf1\\adeflang1025\\ansi\\ansicpg936\\uc2\\adeff0\\deff0\\deflang1033\\deflangfe2052"
         "{\\fonttbl{\\f0\\fbidi \\froman\\fcharset0\\fprq2{\\*\\panose 02020603050405020304}Times New Roman;}"
-        "{\\f13\\fbidi \\fnil\\fcharset134\\fprq2{\\*\\panose 02010600030101010101}\\'cb\\'ce\\'cc\\'e5{\\*\\falt SimSun};}}"
+        "{\\f13\\fbidi \\fnil\\fcharset134\\fprq2{\\*\\panose 02010600030101010101}\\'cb\\'ce\\'cc\\'e5{\\*\\falt "
+        "SimSun};}}"
         "{\\colortbl;\\red0\\green0\\blue0;\\red255\\green0\\blue0;}{\\*\\rsidtbl \\rsid123}"
         "\\pard\\plain \\ltrpar\\qc \\li0\\ri0\\nowidctlpar\\wrapdefault\\faauto\\rin0\\lin0\\itap0 \\rtlch\\fcs1 "
         "\\af0\\afs24\\alang1025 \\ltrch\\fcs0 \\fs21\\lang1033\\langfe2052\\kerning2\\loch\\af0\\hich\\af0"
@@ -193,11 +192,12 @@ TEST(RtfReader, WordPadBulletsAndNumbers)
 {
     QTextDocument doc;
     QTextCursor c(&doc);
-    ASSERT_TRUE(qm::readRtf("{\\rtf1{\\fonttbl{\\f0 Arial;}{\\f1\\fcharset2 Symbol;}}"
-                            "{\\pntext\\f1\\'B7\\tab}{\\*\\pn\\pnlvlblt\\pnf1\\pnindent0{\\pntxtb\\'B7}}\\fi-360\\li720 one\\par"
-                            "{\\pntext\\f1\\'B7\\tab}two\\par\\pard first\\par"
-                            "{\\pntext 1.\\tab}{\\*\\pn\\pnlvlbody\\pndec\\pnstart1{\\pntxta.}}\\li720 n\\par}",
-                            c));
+    ASSERT_TRUE(qm::readRtf(
+        "{\\rtf1{\\fonttbl{\\f0 Arial;}{\\f1\\fcharset2 Symbol;}}"
+        "{\\pntext\\f1\\'B7\\tab}{\\*\\pn\\pnlvlblt\\pnf1\\pnindent0{\\pntxtb\\'B7}}\\fi-360\\li720 one\\par"
+        "{\\pntext\\f1\\'B7\\tab}two\\par\\pard first\\par"
+        "{\\pntext 1.\\tab}{\\*\\pn\\pnlvlbody\\pndec\\pnstart1{\\pntxta.}}\\li720 n\\par}",
+        c));
     QTextBlock b = doc.begin();
     ASSERT_TRUE(b.textList());
     EXPECT_EQ(b.textList()->format().style(), QTextListFormat::ListDisc);
@@ -212,11 +212,12 @@ TEST(RtfReader, MergedCellsBothWays)
 {
     QTextDocument doc;
     QTextCursor c(&doc);
-    ASSERT_TRUE(qm::readRtf("{\\rtf1"
-                            "\\trowd\\clmgf\\cellx1000\\clmrg\\cellx2000\\clvmgf\\cellx3000\\pard\\intbl wide\\cell\\cell tall\\cell\\row"
-                            "\\trowd\\cellx1000\\cellx2000\\clvmrg\\cellx3000\\pard\\intbl a\\cell b\\cell\\cell\\row"
-                            "\\trowd\\cellx2000\\cellx3000\\pard\\intbl span\\cell z\\cell\\row\\pard}",
-                            c));
+    ASSERT_TRUE(qm::readRtf(
+        "{\\rtf1"
+        "\\trowd\\clmgf\\cellx1000\\clmrg\\cellx2000\\clvmgf\\cellx3000\\pard\\intbl wide\\cell\\cell tall\\cell\\row"
+        "\\trowd\\cellx1000\\cellx2000\\clvmrg\\cellx3000\\pard\\intbl a\\cell b\\cell\\cell\\row"
+        "\\trowd\\cellx2000\\cellx3000\\pard\\intbl span\\cell z\\cell\\row\\pard}",
+        c));
     QTextTable *t = nullptr;
     for (QTextFrame *f : doc.rootFrame()->childFrames())
         t = t ? t : qobject_cast<QTextTable *>(f);
@@ -256,9 +257,9 @@ TEST(RtfReader, PictureFromBinaryAndDib)
     dib[12] = 1;
     dib[14] = 24;
     dib += QByteArray("\x00\x00\xff\x00\xff\x00\x00\x00", 8);
-    const QByteArray rtf = "{\\rtf1 a{\\pict\\pngblip\\picwgoal90\\pichgoal60\\bin" + QByteArray::number(png.size()) + " " + png
-                           + "}b{\\*\\shppict{\\pict\\dibitmap0\\picscalex200\\picscaley200 " + dib.toHex()
-                           + "}}{\\nonshppict{\\pict\\wmetafile8 0102}}c}";
+    const QByteArray rtf = "{\\rtf1 a{\\pict\\pngblip\\picwgoal90\\pichgoal60\\bin" + QByteArray::number(png.size()) +
+                           " " + png + "}b{\\*\\shppict{\\pict\\dibitmap0\\picscalex200\\picscaley200 " + dib.toHex() +
+                           "}}{\\nonshppict{\\pict\\wmetafile8 0102}}c}";
     QTextDocument doc;
     QTextCursor c(&doc);
     ASSERT_TRUE(qm::readRtf(rtf, c));

@@ -52,8 +52,7 @@ QTextCharFormat fmt(std::function<void(QTextCharFormat &)> f)
     return c;
 }
 
-struct DocCase
-{
+struct DocCase {
     const char *name;
     std::function<void(QTextDocument &)> build;
 };
@@ -93,10 +92,10 @@ void characterFormats(QTextDocument &doc)
     c.insertBlock();
     c.insertText(QStringLiteral("宋体文字 "), fmt([](auto &f) { f.setFontFamilies({QStringLiteral("SimSun")}); }));
     c.insertText(QStringLiteral("黑体加粗"), fmt([](auto &f) {
-        f.setFontFamilies({QStringLiteral("黑体")});
-        f.setFontWeight(QFont::Bold);
-        f.setForeground(QColor(0, 0, 255));
-    }));
+                     f.setFontFamilies({QStringLiteral("黑体")});
+                     f.setFontWeight(QFont::Bold);
+                     f.setForeground(QColor(0, 0, 255));
+                 }));
     c.insertText(QStringLiteral(" Arial"), fmt([](auto &f) { f.setFontFamilies({QStringLiteral("Arial")}); }));
 }
 
@@ -111,7 +110,8 @@ void paragraphFormats(QTextDocument &doc)
         c.setBlockFormat(bf);
         c.insertText(text);
     };
-    para(QStringLiteral("centred"), [](auto &f) { f.setAlignment(Qt::AlignHCenter); }, true);
+    para(
+        QStringLiteral("centred"), [](auto &f) { f.setAlignment(Qt::AlignHCenter); }, true);
     para(QStringLiteral("right"), [](auto &f) { f.setAlignment(Qt::AlignRight); });
     para(QStringLiteral("justified"), [](auto &f) { f.setAlignment(Qt::AlignJustify); });
     para(QStringLiteral("indented"), [](auto &f) {
@@ -212,7 +212,8 @@ void tables(QTextDocument &doc)
     pct.setCellPadding(10);
     pct.setBorderCollapse(true);
     pct.setWidth(QTextLength(QTextLength::PercentageLength, 100));
-    pct.setColumnWidthConstraints({QTextLength(QTextLength::PercentageLength, 30), QTextLength(QTextLength::PercentageLength, 70)});
+    pct.setColumnWidthConstraints(
+        {QTextLength(QTextLength::PercentageLength, 30), QTextLength(QTextLength::PercentageLength, 70)});
     after.insertBlock();
     QTextTable *t2 = after.insertTable(3, 2, pct);
     t2->mergeCells(0, 0, 2, 1);
@@ -236,7 +237,8 @@ void tableFirst(QTextDocument &doc)
     tf.setCellPadding(2);
     tf.setBorderCollapse(true);
     tf.setAlignment(Qt::AlignHCenter);
-    tf.setColumnWidthConstraints({QTextLength(QTextLength::FixedLength, 100), QTextLength(QTextLength::FixedLength, 100)});
+    tf.setColumnWidthConstraints(
+        {QTextLength(QTextLength::FixedLength, 100), QTextLength(QTextLength::FixedLength, 100)});
     QTextTable *t = c.insertTable(1, 2, tf);
     t->cellAt(0, 0).firstCursorPosition().insertText(QStringLiteral("only"));
     t->cellAt(0, 1).firstCursorPosition().insertText(QStringLiteral("row"));
@@ -273,27 +275,25 @@ void links(QTextDocument &doc)
     QTextCursor c(&doc);
     c.insertText(QStringLiteral("See "));
     c.insertText(QStringLiteral("the site"), fmt([](auto &f) {
-        f.setAnchor(true);
-        f.setAnchorHref(QStringLiteral("https://example.org/a?b=1&c=2"));
-        f.setForeground(QColor(Qt::blue));
-        f.setFontUnderline(true);
-    }));
+                     f.setAnchor(true);
+                     f.setAnchorHref(QStringLiteral("https://example.org/a?b=1&c=2"));
+                     f.setForeground(QColor(Qt::blue));
+                     f.setFontUnderline(true);
+                 }));
     c.insertText(QStringLiteral(" "));
     c.insertText(QStringLiteral("中文链接"), fmt([](auto &f) {
-        f.setAnchor(true);
-        f.setAnchorHref(QStringLiteral("https://例子.cn/路径"));
-    }));
+                     f.setAnchor(true);
+                     f.setAnchorHref(QStringLiteral("https://例子.cn/路径"));
+                 }));
     c.insertText(QStringLiteral(" bold"), fmt([](auto &f) {
-        f.setAnchor(true);
-        f.setAnchorHref(QStringLiteral("https://例子.cn/路径"));
-        f.setFontWeight(QFont::Bold);
-    }));
+                     f.setAnchor(true);
+                     f.setAnchorHref(QStringLiteral("https://例子.cn/路径"));
+                     f.setFontWeight(QFont::Bold);
+                 }));
     c.insertText(QStringLiteral(" end."));
 }
 
-class RtfRoundTrip : public ::testing::TestWithParam<DocCase>
-{
-};
+class RtfRoundTrip : public ::testing::TestWithParam<DocCase> {};
 
 TEST_P(RtfRoundTrip, KeepsWhatTheDocumentShows)
 {
@@ -318,7 +318,8 @@ TEST_P(RtfRoundTrip, KeepsWhatTheDocumentShows)
 }
 
 INSTANTIATE_TEST_SUITE_P(Documents, RtfRoundTrip,
-                         ::testing::Values(DocCase{"paragraphs", paragraphs}, DocCase{"characterFormats", characterFormats},
+                         ::testing::Values(DocCase{"paragraphs", paragraphs},
+                                           DocCase{"characterFormats", characterFormats},
                                            DocCase{"paragraphFormats", paragraphFormats}, DocCase{"lists", lists},
                                            DocCase{"tables", tables}, DocCase{"tableFirst", tableFirst},
                                            DocCase{"pictures", pictures}, DocCase{"links", links},
@@ -349,7 +350,8 @@ TEST(RtfWriter, FallbackBytesAloneGiveTheTextBack)
     doc.setDefaultFont(editorFont());
     QTextCursor c(&doc);
     c.insertText(QStringLiteral("中文 in Times, café; "));
-    c.insertText(QStringLiteral("宋体里的中文，标点！"), fmt([](auto &f) { f.setFontFamilies({QStringLiteral("SimSun")}); }));
+    c.insertText(QStringLiteral("宋体里的中文，标点！"),
+                 fmt([](auto &f) { f.setFontFamilies({QStringLiteral("SimSun")}); }));
     QString rtf = QString::fromLatin1(qm::writeRtf(doc));
     rtf.remove(QRegularExpression(QStringLiteral("\\\\uc?-?\\d+ ?")));
     QTextDocument old;

@@ -62,8 +62,8 @@ MsgButton ScriptedPrompts::message(const QString &text, const QString &caption, 
     return MsgButton::Ok;
 }
 
-InputResult ScriptedPrompts::input(const QString &caption, const QString &prompt, const QString &initial,
-                                   bool masked, QWidget *)
+InputResult ScriptedPrompts::input(const QString &caption, const QString &prompt, const QString &initial, bool masked,
+                                   QWidget *)
 {
     m_records << Record{Kind::Input, prompt, caption, MsgIcon::None, {}, {}, masked, initial};
     const QVariant v = next();
@@ -128,7 +128,7 @@ ScopedScriptedPrompts::~ScopedScriptedPrompts()
 }
 
 SaveFileChoice ScriptedPrompts::saveFileAs(const QString &title, const QString &filter, const QString &proposedName,
-                                          const QString &, QWidget *)
+                                           const QString &, QWidget *)
 {
     m_records << Record{Kind::SaveFile, {}, title, MsgIcon::None, {}, filter, false, proposedName};
     SaveFileChoice choice;

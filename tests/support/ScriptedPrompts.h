@@ -19,11 +19,11 @@ public:
 
     struct Record {
         Kind kind;
-        QString text;     // message text or input prompt
-        QString caption;  // message caption, input caption or dialog title
+        QString text;    // message text or input prompt
+        QString caption; // message caption, input caption or dialog title
         MsgIcon icon = MsgIcon::None;
         MsgButtons buttons;
-        QString filter;   // file dialogs
+        QString filter; // file dialogs
         bool masked = false;
         QString initial;
     };
@@ -39,7 +39,11 @@ public:
     const QList<Record> &records() const { return m_records; }
     QList<Record> messages() const;
     QStringList messageTexts() const;
-    void clear() { m_records.clear(); m_answers.clear(); }
+    void clear()
+    {
+        m_records.clear();
+        m_answers.clear();
+    }
     bool allAnswersUsed() const { return m_answers.empty(); }
 
     MsgButton message(const QString &text, const QString &caption, MsgIcon icon, MsgButtons buttons,

@@ -36,8 +36,8 @@ QString TempAppDir::file(const QString &name) const
 
 void TempAppDir::writeConfig(const QStringList &lines)
 {
-    writeFile(QStringLiteral("config.ini"), (QStringLiteral("[qmedo]\r\n") + lines.join(QStringLiteral("\r\n")) +
-                                             QStringLiteral("\r\n")).toUtf8());
+    writeFile(QStringLiteral("config.ini"),
+              (QStringLiteral("[qmedo]\r\n") + lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8());
 }
 
 void TempAppDir::createUserDatabase()

@@ -1,8 +1,8 @@
 // GoogleTest main for the widget suites: they need a QApplication, and HTML views
 // need their environment set before it exists.
+#include "support/ScriptedPrompts.h"
 #include "ui/Accessibility.h"
 #include "ui/HtmlView.h"
-#include "support/ScriptedPrompts.h"
 
 #include <QApplication>
 #include <QDir>

@@ -58,7 +58,8 @@ TEST(HtmlView, RendersMarkupButNeverRunsScriptsOrLoadsFromOutside)
               QStringLiteral("B"));
     EXPECT_NE(qm::test::evaluateOrFail(view, QStringLiteral("document.title")).toString(), QStringLiteral("ran"));
     EXPECT_EQ(qm::test::evaluateOrFail(view, QStringLiteral("document.getElementById('pic').naturalWidth")).toInt(), 8);
-    EXPECT_EQ(qm::test::evaluateOrFail(view, QStringLiteral("document.getElementById('file').naturalWidth")).toInt(), 0);
+    EXPECT_EQ(qm::test::evaluateOrFail(view, QStringLiteral("document.getElementById('file').naturalWidth")).toInt(),
+              0);
     EXPECT_EQ(qm::test::evaluateOrFail(view, QStringLiteral("document.getElementById('web').naturalWidth")).toInt(), 0);
 
     // Appending to a shown page adds in place, and still runs nothing.

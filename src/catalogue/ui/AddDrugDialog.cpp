@@ -99,16 +99,19 @@ QString AddDrugDialog::description() const
 
 void AddDrugDialog::choosePicture()
 {
-    guard("choosePicture", [&] {
-        const QString chosen =
-            prompts().openFile(QStringLiteral("选择图片"), QStringLiteral("JPEG Image File (*.jpg)|*.jpg"), this);
-        if (chosen.isEmpty())
-            return;
-        const std::optional<QString> stored = pictureFileToStore(chosen);
-        if (!stored)
-            return; // a file that cannot be read leaves the field as it was
-        picturePathEdit->setText(*stored);
-    }, lcCatalogue());
+    guard(
+        "choosePicture",
+        [&] {
+            const QString chosen =
+                prompts().openFile(QStringLiteral("选择图片"), QStringLiteral("JPEG Image File (*.jpg)|*.jpg"), this);
+            if (chosen.isEmpty())
+                return;
+            const std::optional<QString> stored = pictureFileToStore(chosen);
+            if (!stored)
+                return; // a file that cannot be read leaves the field as it was
+            picturePathEdit->setText(*stored);
+        },
+        lcCatalogue());
 }
 
 void AddDrugDialog::accept()

@@ -129,10 +129,13 @@ CataloguePage::CataloguePage(AppDatabases &databases, QWidget *parent) : QWidget
     // is shown. Once the database is open again the catalogue is read again, so no
     // command acts on rows of the database that was replaced.
     connect(&m_databases, &AppDatabases::userDatabaseClosing, this, [this] {
-        guard("userDatabaseClosing", [&] {
-            commitDescription();
-            unbindDescription();
-        }, lcCatalogue());
+        guard(
+            "userDatabaseClosing",
+            [&] {
+                commitDescription();
+                unbindDescription();
+            },
+            lcCatalogue());
         QTimer::singleShot(0, this, [this] {
             if (!m_databases.userDb.isOpen())
                 return;
@@ -145,7 +148,8 @@ CataloguePage::CataloguePage(AppDatabases &databases, QWidget *parent) : QWidget
 CataloguePage::~CataloguePage()
 {
     // The last chance for an edited description when the program ends.
-    guard("closeCataloguePage", [&] { commitDescription(false); }, lcCatalogue());
+    guard(
+        "closeCataloguePage", [&] { commitDescription(false); }, lcCatalogue());
 }
 
 Database &CataloguePage::userDatabase()
@@ -218,7 +222,8 @@ void CataloguePage::buildLeft()
         if (auto *entry = dynamic_cast<CatalogueListItem *>(selected.value(0)))
             showDrug(entry->id());
     };
-    connect(bookmarkList, &QListWidget::itemSelectionChanged, this, [this, showSelected] { showSelected(bookmarkList); });
+    connect(bookmarkList, &QListWidget::itemSelectionChanged, this,
+            [this, showSelected] { showSelected(bookmarkList); });
     connect(resultList, &QListWidget::itemSelectionChanged, this, [this, showSelected] { showSelected(resultList); });
     connect(bookmarkList, &QListWidget::itemDoubleClicked, this, &CataloguePage::goToTreeFromBookmarks);
     connect(resultList, &QListWidget::itemDoubleClicked, this, &CataloguePage::goToTreeFromResults);
@@ -259,7 +264,8 @@ void CataloguePage::buildMenus()
     treeMenu->addSeparator();
     renameAction = menuAction(treeMenu, "renameAction", QStringLiteral("重命名"), QStringLiteral("重命名"));
     deleteAction = menuAction(treeMenu, "deleteAction", QStringLiteral("删除药品"));
-    addBookmarkAction = menuAction(treeMenu, "addBookmarkAction", QStringLiteral("添加书签"), QStringLiteral("添加到书签"));
+    addBookmarkAction =
+        menuAction(treeMenu, "addBookmarkAction", QStringLiteral("添加书签"), QStringLiteral("添加到书签"));
     connect(newTopDirectoryAction, &QAction::triggered, this, &CataloguePage::newTopDirectory);
     connect(newDirectoryAction, &QAction::triggered, this, &CataloguePage::newDirectory);
     connect(newDrugAction, &QAction::triggered, this, &CataloguePage::newDrug);
@@ -273,11 +279,14 @@ void CataloguePage::buildMenus()
 
     pictureMenu = named(new QMenu(pictureView), "pictureMenu");
     pictureMenu->setToolTipsVisible(true);
-    savePictureAction = menuAction(pictureMenu, "savePictureAction", QStringLiteral("另存图片"), QStringLiteral("图片另存"));
-    changePictureAction = menuAction(pictureMenu, "changePictureAction", QStringLiteral("更改图片"), QStringLiteral("更改图片"));
+    savePictureAction =
+        menuAction(pictureMenu, "savePictureAction", QStringLiteral("另存图片"), QStringLiteral("图片另存"));
+    changePictureAction =
+        menuAction(pictureMenu, "changePictureAction", QStringLiteral("更改图片"), QStringLiteral("更改图片"));
     connect(savePictureAction, &QAction::triggered, this, &CataloguePage::savePictureAs);
     connect(changePictureAction, &QAction::triggered, this, &CataloguePage::changePicture);
-    connect(pictureView, &PictureView::menuRequested, this, [this](const QPoint &globalPos) { pictureMenu->exec(globalPos); });
+    connect(pictureView, &PictureView::menuRequested, this,
+            [this](const QPoint &globalPos) { pictureMenu->exec(globalPos); });
 
     descriptionMenu = named(new QMenu(descriptionEdit), "descriptionMenu");
     saveDescriptionAction = menuAction(descriptionMenu, "saveDescriptionAction", QStringLiteral("保存修改"));
@@ -295,13 +304,13 @@ void CataloguePage::buildMenus()
     connect(pasteAction, &QAction::triggered, descriptionEdit, &QTextEdit::paste);
     connect(cutAction, &QAction::triggered, descriptionEdit, &QTextEdit::cut);
     connect(undoAction, &QAction::triggered, descriptionEdit, &QTextEdit::undo);
-    connect(descriptionEdit, &QWidget::customContextMenuRequested, this, [this](const QPoint &pos) {
-        descriptionMenu->exec(descriptionEdit->viewport()->mapToGlobal(pos));
-    });
+    connect(descriptionEdit, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &pos) { descriptionMenu->exec(descriptionEdit->viewport()->mapToGlobal(pos)); });
 
     bookmarkMenu = named(new QMenu(bookmarkList), "bookmarkMenu");
     bookmarkMenu->setToolTipsVisible(true);
-    removeBookmarkAction = menuAction(bookmarkMenu, "removeBookmarkAction", QStringLiteral("删除书签"), QStringLiteral("删除书签"));
+    removeBookmarkAction =
+        menuAction(bookmarkMenu, "removeBookmarkAction", QStringLiteral("删除书签"), QStringLiteral("删除书签"));
     removeAllBookmarksAction =
         menuAction(bookmarkMenu, "removeAllBookmarksAction", QStringLiteral("全部删除"), QStringLiteral("全部删除"));
     bookmarkMenu->addSeparator();
@@ -320,7 +329,8 @@ void CataloguePage::buildMenus()
 
     resultMenu = named(new QMenu(resultList), "resultMenu");
     resultMenu->setToolTipsVisible(true);
-    resultGoToTreeAction = menuAction(resultMenu, "resultGoToTreeAction", QStringLiteral("转到目录"), QStringLiteral("转到目录"));
+    resultGoToTreeAction =
+        menuAction(resultMenu, "resultGoToTreeAction", QStringLiteral("转到目录"), QStringLiteral("转到目录"));
     resultMenu->addSeparator();
     resultAddBookmarkAction =
         menuAction(resultMenu, "resultAddBookmarkAction", QStringLiteral("添加到书签"), QStringLiteral("添加到书签"));
@@ -339,73 +349,85 @@ void CataloguePage::buildMenus()
 
 void CataloguePage::loadCatalogue()
 {
-    guard("loadCatalogue", [&] {
-        bookmarkList->clear();
-        {
-            const QSignalBlocker blocker(catalogueTree);
-            catalogueTree->clear();
-        }
-        CatalogueStore store(userDatabase());
-        const CatalogueTree tree = loadCatalogueTree(store);
+    guard(
+        "loadCatalogue",
+        [&] {
+            bookmarkList->clear();
+            {
+                const QSignalBlocker blocker(catalogueTree);
+                catalogueTree->clear();
+            }
+            CatalogueStore store(userDatabase());
+            const CatalogueTree tree = loadCatalogueTree(store);
 
-        // Items are made bottom-up and handed over a level at a time, which is much
-        // quicker than adding them one by one.
-        std::vector<CatalogueTreeItem *> items(tree.nodes.size(), nullptr);
-        for (size_t i = 0; i < tree.nodes.size(); ++i) {
-            const CatalogueTree::Node &n = tree.nodes[i];
-            items[i] = new CatalogueTreeItem(n.record, n.folder, n.text);
-        }
-        for (size_t i = 0; i < tree.nodes.size(); ++i) {
-            const auto &children = tree.nodes[i].children;
-            if (children.empty())
-                continue;
-            QList<QTreeWidgetItem *> kids;
-            kids.reserve(static_cast<qsizetype>(children.size()));
-            for (int c : children)
-                kids.append(items[static_cast<size_t>(c)]);
-            items[i]->addChildren(kids);
-        }
-        QList<QTreeWidgetItem *> roots;
-        roots.reserve(static_cast<qsizetype>(tree.roots.size()));
-        for (int r : tree.roots)
-            roots.append(items[static_cast<size_t>(r)]);
-        {
-            const QSignalBlocker blocker(catalogueTree);
-            catalogueTree->addTopLevelItems(roots);
-        }
-        for (int b : tree.bookmarks)
-            addBookmarkEntry(items[static_cast<size_t>(b)]);
-    }, lcCatalogue());
+            // Items are made bottom-up and handed over a level at a time, which is much
+            // quicker than adding them one by one.
+            std::vector<CatalogueTreeItem *> items(tree.nodes.size(), nullptr);
+            for (size_t i = 0; i < tree.nodes.size(); ++i) {
+                const CatalogueTree::Node &n = tree.nodes[i];
+                items[i] = new CatalogueTreeItem(n.record, n.folder, n.text);
+            }
+            for (size_t i = 0; i < tree.nodes.size(); ++i) {
+                const auto &children = tree.nodes[i].children;
+                if (children.empty())
+                    continue;
+                QList<QTreeWidgetItem *> kids;
+                kids.reserve(static_cast<qsizetype>(children.size()));
+                for (int c : children)
+                    kids.append(items[static_cast<size_t>(c)]);
+                items[i]->addChildren(kids);
+            }
+            QList<QTreeWidgetItem *> roots;
+            roots.reserve(static_cast<qsizetype>(tree.roots.size()));
+            for (int r : tree.roots)
+                roots.append(items[static_cast<size_t>(r)]);
+            {
+                const QSignalBlocker blocker(catalogueTree);
+                catalogueTree->addTopLevelItems(roots);
+            }
+            for (int b : tree.bookmarks)
+                addBookmarkEntry(items[static_cast<size_t>(b)]);
+        },
+        lcCatalogue());
     QCoreApplication::processEvents();
 }
 
 void CataloguePage::expandOpeningNodes()
 {
-    guard("expandOpeningNodes", [&] {
-        QTreeWidgetItemIterator it(catalogueTree);
-        for (int i = 0; i < 2 && *it; ++i, ++it)
-            (*it)->setExpanded(true);
-    }, lcCatalogue());
+    guard(
+        "expandOpeningNodes",
+        [&] {
+            QTreeWidgetItemIterator it(catalogueTree);
+            for (int i = 0; i < 2 && *it; ++i, ++it)
+                (*it)->setExpanded(true);
+        },
+        lcCatalogue());
 }
 
 void CataloguePage::activate()
 {
-    guard("activateCatalogue", [&] {
-        if (QTreeWidgetItem *first = catalogueTree->topLevelItem(0))
-            first->setExpanded(true);
-    }, lcCatalogue());
+    guard(
+        "activateCatalogue",
+        [&] {
+            if (QTreeWidgetItem *first = catalogueTree->topLevelItem(0))
+                first->setExpanded(true);
+        },
+        lcCatalogue());
 }
 
 void CataloguePage::onTreeSelection(QTreeWidgetItem *current, QTreeWidgetItem *previous)
 {
-    guard("selectCatalogueNode", [&] {
-        expandSingle(current, previous);
-        if (!commitDescription())
-            return;
-        CatalogueTreeItem *node = catalogueTree->node(current);
-        if (node && node->isDrug())
-            showDrug(node->id());
-    }, lcCatalogue());
+    guard(
+        "selectCatalogueNode",
+        [&] {
+            expandSingle(current, previous);
+            if (!commitDescription())
+                return;
+            CatalogueTreeItem *node = catalogueTree->node(current);
+            if (node && node->isDrug())
+                showDrug(node->id());
+        },
+        lcCatalogue());
 }
 
 void CataloguePage::expandSingle(QTreeWidgetItem *current, QTreeWidgetItem *previous)
@@ -483,173 +505,194 @@ void CataloguePage::createDirectory(CatalogueTreeItem *parent, const QString &pr
 
 void CataloguePage::newTopDirectory()
 {
-    guard("newTopDirectory", [&] {
-        showTreeTab();
-        createDirectory(nullptr, QStringLiteral("根目录名称："));
-    }, lcCatalogue());
+    guard(
+        "newTopDirectory",
+        [&] {
+            showTreeTab();
+            createDirectory(nullptr, QStringLiteral("根目录名称："));
+        },
+        lcCatalogue());
 }
 
 void CataloguePage::newDirectory()
 {
-    guard("newDirectory", [&] {
-        showTreeTab();
-        CatalogueTreeItem *node = catalogueTree->currentNode();
-        if (!node) {
-            prompts().message(QStringLiteral("请选择一个目录,以便建立子目录!"), appTitle, MsgIcon::Information,
-                              MsgButton::Ok, this);
-            return;
-        }
-        // Inside the selected directory, or beside the selected drug (a drug at the top
-        // level, from data written elsewhere, gets a top-level directory beside it).
-        createDirectory(node->isDrug() ? node->parentNode() : node, QStringLiteral("子目录名称："));
-    }, lcCatalogue());
+    guard(
+        "newDirectory",
+        [&] {
+            showTreeTab();
+            CatalogueTreeItem *node = catalogueTree->currentNode();
+            if (!node) {
+                prompts().message(QStringLiteral("请选择一个目录,以便建立子目录!"), appTitle, MsgIcon::Information,
+                                  MsgButton::Ok, this);
+                return;
+            }
+            // Inside the selected directory, or beside the selected drug (a drug at the top
+            // level, from data written elsewhere, gets a top-level directory beside it).
+            createDirectory(node->isDrug() ? node->parentNode() : node, QStringLiteral("子目录名称："));
+        },
+        lcCatalogue());
 }
 
 void CataloguePage::newDrug()
 {
-    guard("newDrug", [&] {
-        showTreeTab();
-        CatalogueTreeItem *node = catalogueTree->currentNode();
-        if (node && node->isDrug())
-            node = node->parentNode();
-        if (!node) {
-            prompts().message(QStringLiteral("必须先选择一个目录,以便添加图片!"), appTitle, MsgIcon::Critical,
-                              MsgButton::Ok, this);
-            return;
-        }
-        if (catalogueTree->currentItem() != node)
-            catalogueTree->setCurrentItem(node);
-        CatalogueTreeItem *directory = node;
-
-        // A fresh dialog for every drug.
-        auto dialog = std::make_unique<AddDrugDialog>(window());
-        if (dialog->exec() != QDialog::Accepted)
-            return;
-        const QString name = dialog->drugName();
-        const QString picturePath = dialog->picturePath().trimmed();
-        const QString description = dialog->description();
-        dialog.reset();
-
-        QString ext;
-        QByteArray picture;
-        bool pictureMissing = false;
-        if (!picturePath.isEmpty()) {
-            if (const auto bytes = readWholeFile(picturePath)) {
-                picture = *bytes;
-                ext = storedExtension(picturePath);
-            } else {
-                pictureMissing = true;
+    guard(
+        "newDrug",
+        [&] {
+            showTreeTab();
+            CatalogueTreeItem *node = catalogueTree->currentNode();
+            if (node && node->isDrug())
+                node = node->parentNode();
+            if (!node) {
+                prompts().message(QStringLiteral("必须先选择一个目录,以便添加图片!"), appTitle, MsgIcon::Critical,
+                                  MsgButton::Ok, this);
+                return;
             }
-        }
-        CatalogueStore store(userDatabase());
-        const qint64 id = store.maxId() + 1;
-        catalogueTree->setUpdatesEnabled(false);
-        const auto resume = qScopeGuard([this] { catalogueTree->setUpdatesEnabled(true); });
-        store.insertDrug(id, directory->id(), name, ext, picture, description);
-        auto *item = new CatalogueTreeItem(makeCatalogueRecord(id, name), 0, name);
-        directory->addChild(item);
-        catalogueTree->setCurrentItem(item);
-        if (pictureMissing)
-            prompts().message(QStringLiteral("无法读取图片文件：%1\n药品已添加，但没有图片。").arg(picturePath), appTitle,
-                              MsgIcon::Warning, MsgButton::Ok, this);
-    }, lcCatalogue());
+            if (catalogueTree->currentItem() != node)
+                catalogueTree->setCurrentItem(node);
+            CatalogueTreeItem *directory = node;
+
+            // A fresh dialog for every drug.
+            auto dialog = std::make_unique<AddDrugDialog>(window());
+            if (dialog->exec() != QDialog::Accepted)
+                return;
+            const QString name = dialog->drugName();
+            const QString picturePath = dialog->picturePath().trimmed();
+            const QString description = dialog->description();
+            dialog.reset();
+
+            QString ext;
+            QByteArray picture;
+            bool pictureMissing = false;
+            if (!picturePath.isEmpty()) {
+                if (const auto bytes = readWholeFile(picturePath)) {
+                    picture = *bytes;
+                    ext = storedExtension(picturePath);
+                } else {
+                    pictureMissing = true;
+                }
+            }
+            CatalogueStore store(userDatabase());
+            const qint64 id = store.maxId() + 1;
+            catalogueTree->setUpdatesEnabled(false);
+            const auto resume = qScopeGuard([this] { catalogueTree->setUpdatesEnabled(true); });
+            store.insertDrug(id, directory->id(), name, ext, picture, description);
+            auto *item = new CatalogueTreeItem(makeCatalogueRecord(id, name), 0, name);
+            directory->addChild(item);
+            catalogueTree->setCurrentItem(item);
+            if (pictureMissing)
+                prompts().message(QStringLiteral("无法读取图片文件：%1\n药品已添加，但没有图片。").arg(picturePath),
+                                  appTitle, MsgIcon::Warning, MsgButton::Ok, this);
+        },
+        lcCatalogue());
 }
 
 void CataloguePage::renameNode()
 {
-    guard("renameNode", [&] {
-        showTreeTab();
-        CatalogueTreeItem *node = catalogueTree->currentNode();
-        if (!node)
-            return;
-        const InputResult answer =
-            prompts().input(QStringLiteral("重命名"), QStringLiteral("输入新名称："), node->text(0), false, this);
-        if (!answer.accepted || answer.text.isEmpty())
-            return;
-        if (answer.text == node->record->name)
-            return;
-        CatalogueStore(userDatabase()).rename(node->id(), answer.text);
-        node->record->name = catalogueName(answer.text);
-        node->setText(0, answer.text);
-    }, lcCatalogue());
+    guard(
+        "renameNode",
+        [&] {
+            showTreeTab();
+            CatalogueTreeItem *node = catalogueTree->currentNode();
+            if (!node)
+                return;
+            const InputResult answer =
+                prompts().input(QStringLiteral("重命名"), QStringLiteral("输入新名称："), node->text(0), false, this);
+            if (!answer.accepted || answer.text.isEmpty())
+                return;
+            if (answer.text == node->record->name)
+                return;
+            CatalogueStore(userDatabase()).rename(node->id(), answer.text);
+            node->record->name = catalogueName(answer.text);
+            node->setText(0, answer.text);
+        },
+        lcCatalogue());
 }
 
 void CataloguePage::deleteNode()
 {
-    guard("deleteNode", [&] {
-        showTreeTab();
-        CatalogueTreeItem *node = catalogueTree->currentNode();
-        if (!node)
-            return;
-        const QString question = node->isDrug()
-            ? QStringLiteral("确认删除图片:") + node->text(0) + QStringLiteral("吗?")
-            : QStringLiteral("确认删除目录:") + node->text(0) + QStringLiteral("\r及以下的所有内容吗?");
-        if (prompts().message(question, appTitle, MsgIcon::Information, MsgButton::Yes | MsgButton::No, this) !=
-            MsgButton::Yes)
-            return;
-        QList<qint64> ids;
-        collectSubtreeIds(node, ids);
-        ids.append(node->id());
-        CatalogueStore(userDatabase()).removeNodes(ids);
+    guard(
+        "deleteNode",
+        [&] {
+            showTreeTab();
+            CatalogueTreeItem *node = catalogueTree->currentNode();
+            if (!node)
+                return;
+            const QString question =
+                node->isDrug()
+                    ? QStringLiteral("确认删除图片:") + node->text(0) + QStringLiteral("吗?")
+                    : QStringLiteral("确认删除目录:") + node->text(0) + QStringLiteral("\r及以下的所有内容吗?");
+            if (prompts().message(question, appTitle, MsgIcon::Information, MsgButton::Yes | MsgButton::No, this) !=
+                MsgButton::Yes)
+                return;
+            QList<qint64> ids;
+            collectSubtreeIds(node, ids);
+            ids.append(node->id());
+            CatalogueStore(userDatabase()).removeNodes(ids);
 
-        // A drug that is gone is no longer on display: its description cannot be saved.
-        if (ids.contains(m_shownDrugId)) {
-            unbindDescription();
-            pictureView->clear();
-        }
-        // The selection moves to a neighbour first, as the tree would on its own, so the
-        // node is not selected while it goes.
-        if (catalogueTree->currentItem() == node) {
-            QTreeWidgetItem *parent = node->parent();
-            const int index = parent ? parent->indexOfChild(node) : catalogueTree->indexOfTopLevelItem(node);
-            const int count = parent ? parent->childCount() : catalogueTree->topLevelItemCount();
-            const auto sibling = [&](int i) {
-                return parent ? parent->child(i) : catalogueTree->topLevelItem(i);
-            };
-            QTreeWidgetItem *next = index + 1 < count ? sibling(index + 1) : (index > 0 ? sibling(index - 1) : parent);
-            catalogueTree->setCurrentItem(next);
-        }
-        delete node;
-    }, lcCatalogue());
+            // A drug that is gone is no longer on display: its description cannot be saved.
+            if (ids.contains(m_shownDrugId)) {
+                unbindDescription();
+                pictureView->clear();
+            }
+            // The selection moves to a neighbour first, as the tree would on its own, so the
+            // node is not selected while it goes.
+            if (catalogueTree->currentItem() == node) {
+                QTreeWidgetItem *parent = node->parent();
+                const int index = parent ? parent->indexOfChild(node) : catalogueTree->indexOfTopLevelItem(node);
+                const int count = parent ? parent->childCount() : catalogueTree->topLevelItemCount();
+                const auto sibling = [&](int i) { return parent ? parent->child(i) : catalogueTree->topLevelItem(i); };
+                QTreeWidgetItem *next =
+                    index + 1 < count ? sibling(index + 1) : (index > 0 ? sibling(index - 1) : parent);
+                catalogueTree->setCurrentItem(next);
+            }
+            delete node;
+        },
+        lcCatalogue());
 }
 
 void CataloguePage::addBookmark()
 {
-    guard("addBookmark", [&] {
-        showTreeTab();
-        CatalogueTreeItem *node = catalogueTree->currentNode();
-        if (!node || !node->isDrug())
-            return;
-        CatalogueStore(userDatabase()).setBookmark(node->id(), true);
-        addBookmarkEntry(node);
-    }, lcCatalogue());
+    guard(
+        "addBookmark",
+        [&] {
+            showTreeTab();
+            CatalogueTreeItem *node = catalogueTree->currentNode();
+            if (!node || !node->isDrug())
+                return;
+            CatalogueStore(userDatabase()).setBookmark(node->id(), true);
+            addBookmarkEntry(node);
+        },
+        lcCatalogue());
 }
 
 void CataloguePage::moveNode(CatalogueTreeItem *node, CatalogueTreeItem *target)
 {
-    guard("moveNode", [&] {
-        if (!CatalogueTreeWidget::canDrop(node, target))
-            return;
-        CatalogueStore(userDatabase()).setParent(node->id(), target ? target->id() : 0);
-        // The node keeps its selection and the page what it shows: this is a move, not
-        // a new selection.
-        const bool wasCurrent = catalogueTree->currentItem() == node;
-        const QSignalBlocker blocker(catalogueTree);
-        if (QTreeWidgetItem *parent = node->parent())
-            parent->takeChild(parent->indexOfChild(node));
-        else
-            catalogueTree->takeTopLevelItem(catalogueTree->indexOfTopLevelItem(node));
-        if (target) {
-            target->addChild(node);
-            target->setExpanded(true);
-        } else {
-            catalogueTree->addTopLevelItem(node);
-        }
-        node->updateIcon();
-        if (wasCurrent)
-            catalogueTree->setCurrentItem(node);
-        catalogueTree->scrollToItem(node);
-    }, lcCatalogue());
+    guard(
+        "moveNode",
+        [&] {
+            if (!CatalogueTreeWidget::canDrop(node, target))
+                return;
+            CatalogueStore(userDatabase()).setParent(node->id(), target ? target->id() : 0);
+            // The node keeps its selection and the page what it shows: this is a move, not
+            // a new selection.
+            const bool wasCurrent = catalogueTree->currentItem() == node;
+            const QSignalBlocker blocker(catalogueTree);
+            if (QTreeWidgetItem *parent = node->parent())
+                parent->takeChild(parent->indexOfChild(node));
+            else
+                catalogueTree->takeTopLevelItem(catalogueTree->indexOfTopLevelItem(node));
+            if (target) {
+                target->addChild(node);
+                target->setExpanded(true);
+            } else {
+                catalogueTree->addTopLevelItem(node);
+            }
+            node->updateIcon();
+            if (wasCurrent)
+                catalogueTree->setCurrentItem(node);
+            catalogueTree->scrollToItem(node);
+        },
+        lcCatalogue());
 }
 
 // ---- Showing a drug ----
@@ -682,142 +725,161 @@ bool CataloguePage::commitDescription(bool tellUser)
 
 void CataloguePage::showDrug(qint64 id)
 {
-    guard("showDrug", [&] {
-        // An edited description is saved before another drug takes the editor.
-        if (!commitDescription())
-            return;
-        const std::optional<DrugPicture> row = CatalogueStore(userDatabase()).picture(id);
-        if (row && row->folder == 1)
-            return;
-        if (!row) {
-            prompts().message(noPictureMessage, appTitle, MsgIcon::Warning, MsgButton::Ok, this);
-            return;
-        }
-        if (row->folder != 0) {
-            unbindDescription();
-            pictureView->clear();
-            return;
-        }
-        m_shownDrugId = id;
-        descriptionEdit->setReadOnly(false);
-        loadDescription(*descriptionEdit->document(), row->note);
-
-        if (row->ext.toLower() == QLatin1String(".jpg")) {
-            QString error;
-            const QImage image = decodeJpeg(row->picture, {}, &error);
-            if (image.isNull()) {
-                // The description is shown; the previous picture stays.
-                qCInfo(lcCatalogue).noquote() << "the picture of drug" << id << "cannot be shown:" << error;
+    guard(
+        "showDrug",
+        [&] {
+            // An edited description is saved before another drug takes the editor.
+            if (!commitDescription())
+                return;
+            const std::optional<DrugPicture> row = CatalogueStore(userDatabase()).picture(id);
+            if (row && row->folder == 1)
+                return;
+            if (!row) {
+                prompts().message(noPictureMessage, appTitle, MsgIcon::Warning, MsgButton::Ok, this);
                 return;
             }
-            pictureView->setPicture(image);
-        } else if (row->picture.isEmpty()) {
-            pictureView->clear(); // a drug added without a picture
-        }
-    }, lcCatalogue());
+            if (row->folder != 0) {
+                unbindDescription();
+                pictureView->clear();
+                return;
+            }
+            m_shownDrugId = id;
+            descriptionEdit->setReadOnly(false);
+            loadDescription(*descriptionEdit->document(), row->note);
+
+            if (row->ext.toLower() == QLatin1String(".jpg")) {
+                QString error;
+                const QImage image = decodeJpeg(row->picture, {}, &error);
+                if (image.isNull()) {
+                    // The description is shown; the previous picture stays.
+                    qCInfo(lcCatalogue).noquote() << "the picture of drug" << id << "cannot be shown:" << error;
+                    return;
+                }
+                pictureView->setPicture(image);
+            } else if (row->picture.isEmpty()) {
+                pictureView->clear(); // a drug added without a picture
+            }
+        },
+        lcCatalogue());
 }
 
 // ---- Picture commands ----
 
 void CataloguePage::openPictureFullScreen()
 {
-    guard("openPictureFullScreen", [&] {
-        CatalogueTreeItem *node = selectedDrugInTree();
-        if (!node)
-            return;
-        const std::optional<DrugPicture> row = CatalogueStore(userDatabase()).picture(node->id());
-        if (!row || row->picture.isEmpty()) {
-            prompts().message(noPictureMessage, appTitle, MsgIcon::Warning, MsgButton::Ok, this);
-            return;
-        }
-        const QString path = appFile(QStringLiteral("tmp") + safePictureExtension(row->ext));
-        QSaveFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(row->picture) != row->picture.size() || !file.commit())
-            throw std::runtime_error(QString(QStringLiteral("cannot write ") + path + QStringLiteral(": ") + file.errorString()).toStdString());
-        // The desktop's picture viewer; the program does not wait for it.
-        if (!openWithDesktop(path)) {
-            qCWarning(lcCatalogue).noquote() << "no program took" << path;
-            prompts().message(QStringLiteral("没有可以打开图片的程序：%1").arg(path), appTitle, MsgIcon::Warning,
-                              MsgButton::Ok, this);
-        }
-    }, lcCatalogue());
+    guard(
+        "openPictureFullScreen",
+        [&] {
+            CatalogueTreeItem *node = selectedDrugInTree();
+            if (!node)
+                return;
+            const std::optional<DrugPicture> row = CatalogueStore(userDatabase()).picture(node->id());
+            if (!row || row->picture.isEmpty()) {
+                prompts().message(noPictureMessage, appTitle, MsgIcon::Warning, MsgButton::Ok, this);
+                return;
+            }
+            const QString path = appFile(QStringLiteral("tmp") + safePictureExtension(row->ext));
+            QSaveFile file(path);
+            if (!file.open(QIODevice::WriteOnly) || file.write(row->picture) != row->picture.size() || !file.commit())
+                throw std::runtime_error(
+                    QString(QStringLiteral("cannot write ") + path + QStringLiteral(": ") + file.errorString())
+                        .toStdString());
+            // The desktop's picture viewer; the program does not wait for it.
+            if (!openWithDesktop(path)) {
+                qCWarning(lcCatalogue).noquote() << "no program took" << path;
+                prompts().message(QStringLiteral("没有可以打开图片的程序：%1").arg(path), appTitle, MsgIcon::Warning,
+                                  MsgButton::Ok, this);
+            }
+        },
+        lcCatalogue());
 }
 
 void CataloguePage::savePictureAs()
 {
-    guard("savePictureAs", [&] {
-        CatalogueTreeItem *node = selectedDrugInTree();
-        if (!node)
-            return;
-        const std::optional<DrugPicture> row = CatalogueStore(userDatabase()).picture(node->id());
-        if (!row || row->picture.isEmpty()) {
-            prompts().message(noPictureMessage, appTitle, MsgIcon::Warning, MsgButton::Ok, this);
-            return;
-        }
-        const QString ext = safePictureExtension(row->ext);
-        QString path = prompts().saveFile(QStringLiteral("图片另存为:"),
-                                          QLatin1Char('*') + ext + QStringLiteral("|*") + ext, this);
-        if (path.isEmpty())
-            return;
-        // The picture's extension goes on the name unless it is already there.
-        if (!ext.isEmpty() && !path.endsWith(ext, Qt::CaseInsensitive))
-            path += ext;
-        bool written = false;
-        QString reason;
-        {
-            const BusyCursor busy;
-            QSaveFile file(path);
-            written = file.open(QIODevice::WriteOnly) && file.write(row->picture) == row->picture.size() && file.commit();
-            reason = file.errorString();
-        }
-        if (!written)
-            prompts().message(QStringLiteral("图片未能保存到%1：%2").arg(path, reason), appTitle, MsgIcon::Warning,
-                              MsgButton::Ok, this);
-    }, lcCatalogue());
+    guard(
+        "savePictureAs",
+        [&] {
+            CatalogueTreeItem *node = selectedDrugInTree();
+            if (!node)
+                return;
+            const std::optional<DrugPicture> row = CatalogueStore(userDatabase()).picture(node->id());
+            if (!row || row->picture.isEmpty()) {
+                prompts().message(noPictureMessage, appTitle, MsgIcon::Warning, MsgButton::Ok, this);
+                return;
+            }
+            const QString ext = safePictureExtension(row->ext);
+            QString path = prompts().saveFile(QStringLiteral("图片另存为:"),
+                                              QLatin1Char('*') + ext + QStringLiteral("|*") + ext, this);
+            if (path.isEmpty())
+                return;
+            // The picture's extension goes on the name unless it is already there.
+            if (!ext.isEmpty() && !path.endsWith(ext, Qt::CaseInsensitive))
+                path += ext;
+            bool written = false;
+            QString reason;
+            {
+                const BusyCursor busy;
+                QSaveFile file(path);
+                written =
+                    file.open(QIODevice::WriteOnly) && file.write(row->picture) == row->picture.size() && file.commit();
+                reason = file.errorString();
+            }
+            if (!written)
+                prompts().message(QStringLiteral("图片未能保存到%1：%2").arg(path, reason), appTitle, MsgIcon::Warning,
+                                  MsgButton::Ok, this);
+        },
+        lcCatalogue());
 }
 
 void CataloguePage::changePicture()
 {
-    guard("changePicture", [&] {
-        CatalogueTreeItem *node = selectedDrugInTree();
-        if (!node)
-            return;
-        const QString chosen =
-            prompts().openFile(QStringLiteral("更改图片"), QStringLiteral("JPEG Image File (*.jpg)|*.jpg"), this);
-        if (chosen.isEmpty())
-            return;
-        const std::optional<QString> toStore = pictureFileToStore(chosen);
-        // A large picture that cannot be recompressed is stored as chosen.
-        const QString path = toStore && !toStore->isEmpty() ? *toStore : chosen;
-        const std::optional<QByteArray> bytes = toStore ? readWholeFile(path) : std::nullopt;
-        if (!bytes) {
-            prompts().message(QStringLiteral("无法读取图片文件：%1").arg(chosen), appTitle, MsgIcon::Warning,
-                              MsgButton::Ok, this);
-            return;
-        }
-        CatalogueStore(userDatabase()).replacePicture(node->id(), storedExtension(path), *bytes);
-        QImage image;
-        if (image.loadFromData(*bytes))
-            pictureView->setPicture(image);
-    }, lcCatalogue());
+    guard(
+        "changePicture",
+        [&] {
+            CatalogueTreeItem *node = selectedDrugInTree();
+            if (!node)
+                return;
+            const QString chosen =
+                prompts().openFile(QStringLiteral("更改图片"), QStringLiteral("JPEG Image File (*.jpg)|*.jpg"), this);
+            if (chosen.isEmpty())
+                return;
+            const std::optional<QString> toStore = pictureFileToStore(chosen);
+            // A large picture that cannot be recompressed is stored as chosen.
+            const QString path = toStore && !toStore->isEmpty() ? *toStore : chosen;
+            const std::optional<QByteArray> bytes = toStore ? readWholeFile(path) : std::nullopt;
+            if (!bytes) {
+                prompts().message(QStringLiteral("无法读取图片文件：%1").arg(chosen), appTitle, MsgIcon::Warning,
+                                  MsgButton::Ok, this);
+                return;
+            }
+            CatalogueStore(userDatabase()).replacePicture(node->id(), storedExtension(path), *bytes);
+            QImage image;
+            if (image.loadFromData(*bytes))
+                pictureView->setPicture(image);
+        },
+        lcCatalogue());
 }
 
 // ---- Description commands ----
 
 void CataloguePage::saveDescription()
 {
-    guard("saveDescription", [&] { commitDescription(); }, lcCatalogue());
+    guard(
+        "saveDescription", [&] { commitDescription(); }, lcCatalogue());
 }
 
 void CataloguePage::changeDescriptionFontSize(int deltaPoints)
 {
-    guard("changeDescriptionFontSize", [&] {
-        if (descriptionEdit->isReadOnly())
-            return;
-        QTextCursor cursor = descriptionEdit->textCursor();
-        changeFontSize(cursor, deltaPoints, descriptionEdit->document()->defaultFont());
-        descriptionEdit->setTextCursor(cursor);
-    }, lcCatalogue());
+    guard(
+        "changeDescriptionFontSize",
+        [&] {
+            if (descriptionEdit->isReadOnly())
+                return;
+            QTextCursor cursor = descriptionEdit->textCursor();
+            changeFontSize(cursor, deltaPoints, descriptionEdit->document()->defaultFont());
+            descriptionEdit->setTextCursor(cursor);
+        },
+        lcCatalogue());
 }
 
 // ---- Bookmarks ----
@@ -847,34 +909,40 @@ void CataloguePage::updateResultMenu(bool entryUnderPointer)
 
 void CataloguePage::removeBookmark()
 {
-    guard("removeBookmark", [&] {
-        auto *entry = dynamic_cast<CatalogueListItem *>(bookmarkList->currentItem());
-        if (!entry || !entry->isSelected())
-            return;
-        if (prompts().message(QStringLiteral("确认删除书签吗?"), appTitle, MsgIcon::Information,
-                              MsgButton::Yes | MsgButton::No, this) != MsgButton::Yes)
-            return;
-        CatalogueStore(userDatabase()).setBookmark(entry->id(), false);
-        delete entry;
-    }, lcCatalogue());
+    guard(
+        "removeBookmark",
+        [&] {
+            auto *entry = dynamic_cast<CatalogueListItem *>(bookmarkList->currentItem());
+            if (!entry || !entry->isSelected())
+                return;
+            if (prompts().message(QStringLiteral("确认删除书签吗?"), appTitle, MsgIcon::Information,
+                                  MsgButton::Yes | MsgButton::No, this) != MsgButton::Yes)
+                return;
+            CatalogueStore(userDatabase()).setBookmark(entry->id(), false);
+            delete entry;
+        },
+        lcCatalogue());
 }
 
 void CataloguePage::removeAllBookmarks()
 {
-    guard("removeAllBookmarks", [&] {
-        if (bookmarkList->count() == 0)
-            return;
-        if (prompts().message(QStringLiteral("确认删除所有书签吗?"), appTitle, MsgIcon::Information,
-                              MsgButton::Yes | MsgButton::No, this) != MsgButton::Yes)
-            return;
-        QList<qint64> ids;
-        for (int i = 0; i < bookmarkList->count(); ++i)
-            if (auto *entry = dynamic_cast<CatalogueListItem *>(bookmarkList->item(i)))
-                ids.append(entry->id());
-        CatalogueStore(userDatabase()).setBookmarks(ids, false);
-        const QSignalBlocker blocker(bookmarkList);
-        bookmarkList->clear();
-    }, lcCatalogue());
+    guard(
+        "removeAllBookmarks",
+        [&] {
+            if (bookmarkList->count() == 0)
+                return;
+            if (prompts().message(QStringLiteral("确认删除所有书签吗?"), appTitle, MsgIcon::Information,
+                                  MsgButton::Yes | MsgButton::No, this) != MsgButton::Yes)
+                return;
+            QList<qint64> ids;
+            for (int i = 0; i < bookmarkList->count(); ++i)
+                if (auto *entry = dynamic_cast<CatalogueListItem *>(bookmarkList->item(i)))
+                    ids.append(entry->id());
+            CatalogueStore(userDatabase()).setBookmarks(ids, false);
+            const QSignalBlocker blocker(bookmarkList);
+            bookmarkList->clear();
+        },
+        lcCatalogue());
 }
 
 void CataloguePage::goToTree(QListWidget *list)
@@ -893,44 +961,52 @@ void CataloguePage::goToTree(QListWidget *list)
 
 void CataloguePage::goToTreeFromBookmarks()
 {
-    guard("goToTreeFromBookmarks", [&] { goToTree(bookmarkList); }, lcCatalogue());
+    guard(
+        "goToTreeFromBookmarks", [&] { goToTree(bookmarkList); }, lcCatalogue());
 }
 
 void CataloguePage::goToTreeFromResults()
 {
-    guard("goToTreeFromResults", [&] { goToTree(resultList); }, lcCatalogue());
+    guard(
+        "goToTreeFromResults", [&] { goToTree(resultList); }, lcCatalogue());
 }
 
 void CataloguePage::bookmarkResult()
 {
-    guard("bookmarkResult", [&] {
-        auto *entry = dynamic_cast<CatalogueListItem *>(resultList->currentItem());
-        if (!entry || !entry->isSelected())
-            return;
-        CatalogueStore(userDatabase()).setBookmark(entry->id(), true);
-        addBookmarkEntry(entry);
-    }, lcCatalogue());
+    guard(
+        "bookmarkResult",
+        [&] {
+            auto *entry = dynamic_cast<CatalogueListItem *>(resultList->currentItem());
+            if (!entry || !entry->isSelected())
+                return;
+            CatalogueStore(userDatabase()).setBookmark(entry->id(), true);
+            addBookmarkEntry(entry);
+        },
+        lcCatalogue());
 }
 
 // ---- Search ----
 
 void CataloguePage::search()
 {
-    guard("searchCatalogue", [&] {
-        const QString keyword = keywordEdit->text();
-        if (keyword.isEmpty())
-            return;
-        searchButton->setEnabled(false);
-        const auto enable = qScopeGuard([this] { searchButton->setEnabled(true); });
-        const QSignalBlocker blocker(resultList);
-        resultList->clear();
-        const KeywordMatcher matcher(keyword);
-        for (QTreeWidgetItemIterator it(catalogueTree); *it; ++it) {
-            CatalogueTreeItem *node = catalogueTree->node(*it);
-            if (node && node->isDrug() && matcher.matches(node->text(0)))
-                resultList->addItem(new CatalogueListItem(node->record, node->text(0)));
-        }
-    }, lcCatalogue());
+    guard(
+        "searchCatalogue",
+        [&] {
+            const QString keyword = keywordEdit->text();
+            if (keyword.isEmpty())
+                return;
+            searchButton->setEnabled(false);
+            const auto enable = qScopeGuard([this] { searchButton->setEnabled(true); });
+            const QSignalBlocker blocker(resultList);
+            resultList->clear();
+            const KeywordMatcher matcher(keyword);
+            for (QTreeWidgetItemIterator it(catalogueTree); *it; ++it) {
+                CatalogueTreeItem *node = catalogueTree->node(*it);
+                if (node && node->isDrug() && matcher.matches(node->text(0)))
+                    resultList->addItem(new CatalogueListItem(node->record, node->text(0)));
+            }
+        },
+        lcCatalogue());
 }
 
 // ---- Keys and lifetime ----
@@ -960,7 +1036,8 @@ bool CataloguePage::eventFilter(QObject *watched, QEvent *event)
 void CataloguePage::hideEvent(QHideEvent *event)
 {
     // Another page comes to the front, or the window closes: keep what was typed.
-    guard("hideCataloguePage", [&] { commitDescription(); }, lcCatalogue());
+    guard(
+        "hideCataloguePage", [&] { commitDescription(); }, lcCatalogue());
     QWidget::hideEvent(event);
 }
 

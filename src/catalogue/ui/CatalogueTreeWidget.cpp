@@ -142,7 +142,8 @@ bool CatalogueTreeWidget::dropTarget(const QMimeData *mime, const QPoint &viewpo
 
 void CatalogueTreeWidget::dragEnterEvent(QDragEnterEvent *event)
 {
-    if (event->mimeData()->hasFormat(mimeType) && event->mimeData()->data(mimeType).startsWith(QByteArray(dragToken() + ':'))) {
+    if (event->mimeData()->hasFormat(mimeType) &&
+        event->mimeData()->data(mimeType).startsWith(QByteArray(dragToken() + ':'))) {
         setState(QAbstractItemView::DraggingState);
         event->acceptProposedAction();
     } else {

@@ -1,15 +1,15 @@
 #include "dictionary/ui/DictionaryPage.h"
 
-#include "ui/Accessibility.h"
-#include "ui/FontRole.h"
 #include "core/AppDir.h"
+#include "core/Guard.h"
+#include "data/AppDatabases.h"
 #include "dictionary/DictionaryLog.h"
 #include "dictionary/DictionaryStore.h"
-#include "core/Guard.h"
 #include "dictionary/LevelSlots.h"
-#include "ui/Prompts.h"
-#include "data/AppDatabases.h"
 #include "dictionary/ui/DrugTextPopup.h"
+#include "ui/Accessibility.h"
+#include "ui/FontRole.h"
+#include "ui/Prompts.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -73,7 +73,8 @@ void addNodes(QTreeWidget *tree, const QList<qm::PlacedNode> &nodes)
     QList<QTreeWidgetItem *> items;
     items.reserve(nodes.size());
     for (const qm::PlacedNode &node : nodes) {
-        QTreeWidgetItem *item = node.parent < 0 ? new QTreeWidgetItem(tree) : new QTreeWidgetItem(items.at(node.parent));
+        QTreeWidgetItem *item =
+            node.parent < 0 ? new QTreeWidgetItem(tree) : new QTreeWidgetItem(items.at(node.parent));
         item->setText(0, node.name);
         item->setIcon(0, nodeIcon());
         items.append(item);
@@ -130,17 +131,18 @@ void DictionaryPage::buildLeftColumn()
 {
     searchGroup = qm::named(new QGroupBox(QStringLiteral("查找药品"), this), "searchGroup", QStringLiteral("查找药品"));
     westernRadio = qm::named(new QRadioButton(QStringLiteral("化学药品"), searchGroup), "westernRadio",
-                              QStringLiteral("化学药品"));
-    patentRadio = qm::named(new QRadioButton(QStringLiteral("中成药"), searchGroup), "patentRadio",
-                              QStringLiteral("中成药"));
-    herbalRadio = qm::named(new QRadioButton(QStringLiteral("中药"), searchGroup), "herbalRadio",
-                              QStringLiteral("中药"));
+                             QStringLiteral("化学药品"));
+    patentRadio =
+        qm::named(new QRadioButton(QStringLiteral("中成药"), searchGroup), "patentRadio", QStringLiteral("中成药"));
+    herbalRadio =
+        qm::named(new QRadioButton(QStringLiteral("中药"), searchGroup), "herbalRadio", QStringLiteral("中药"));
     westernRadio->setChecked(true);
     searchEdit = qm::named(new QLineEdit(searchPrompt, searchGroup), "searchEdit", QStringLiteral("药品名称"));
     searchEdit->setFixedSize(190, 24);
     searchEdit->installEventFilter(this);
-    searchButton = qm::named(new QPushButton(QIcon(QStringLiteral(":/icons/search.svg")), QStringLiteral("查找"), searchGroup),
-                         "searchButton", QStringLiteral("查找"));
+    searchButton =
+        qm::named(new QPushButton(QIcon(QStringLiteral(":/icons/search.svg")), QStringLiteral("查找"), searchGroup),
+                  "searchButton", QStringLiteral("查找"));
 
     auto *group = new QGridLayout(searchGroup);
     auto *radios = new QHBoxLayout;
@@ -166,8 +168,8 @@ void DictionaryPage::buildLeftColumn()
     useSong(drugList, 15);
     drugList->setUniformItemSizes(true);
     drugList->installEventFilter(this);
-    for (auto [page, child] : {std::pair<QWidget *, QWidget *>{westernTab, westernTree}, {patentTab, patentTree},
-                               {drugListTab, drugList}}) {
+    for (auto [page, child] :
+         {std::pair<QWidget *, QWidget *>{westernTab, westernTree}, {patentTab, patentTree}, {drugListTab, drugList}}) {
         auto *l = new QVBoxLayout(page);
         l->setContentsMargins(0, 0, 0, 0);
         l->addWidget(child);
@@ -273,9 +275,9 @@ void DictionaryPage::buildDetailTabs()
     ingredientsText->setToolTip(QStringLiteral("双击查看"));
     dosageText = textBox("dosageText", QStringLiteral("用量用法："));
     detailTabs->addTab(memoTab({{pharmacokineticsText, QStringLiteral("药物动力学：")},
-                                   {ingredientsText, QStringLiteral("主要成分：")},
-                                   {dosageText, QStringLiteral("用量用法：")}}),
-                          QStringLiteral("用法用量"));
+                                {ingredientsText, QStringLiteral("主要成分：")},
+                                {dosageText, QStringLiteral("用量用法：")}}),
+                       QStringLiteral("用法用量"));
 
     // 注意事项
     adverseReactionsText = textBox("adverseReactionsText", QStringLiteral("不良反应："));
@@ -283,19 +285,19 @@ void DictionaryPage::buildDetailTabs()
     cautionsText = textBox("cautionsText", QStringLiteral("注意事项："));
     overdosageText = textBox("overdosageText", QStringLiteral("药物过量："));
     detailTabs->addTab(memoTab({{adverseReactionsText, QStringLiteral("不良反应：")},
-                                   {contraindicationsText, QStringLiteral("用药禁忌：")},
-                                   {cautionsText, QStringLiteral("注意事项：")},
-                                   {overdosageText, QStringLiteral("药物过量：")}}),
-                          QStringLiteral("注意事项"));
+                                {contraindicationsText, QStringLiteral("用药禁忌：")},
+                                {cautionsText, QStringLiteral("注意事项：")},
+                                {overdosageText, QStringLiteral("药物过量：")}}),
+                       QStringLiteral("注意事项"));
 
     // 特殊人群
     pregnancyText = textBox("pregnancyText", QStringLiteral("孕期哺乳期："));
     pediatricText = textBox("pediatricText", QStringLiteral("儿童用药："));
     geriatricText = textBox("geriatricText", QStringLiteral("老人用药："));
     detailTabs->addTab(memoTab({{pregnancyText, QStringLiteral("孕期哺乳期：")},
-                                   {pediatricText, QStringLiteral("儿童用药：")},
-                                   {geriatricText, QStringLiteral("老人用药：")}}),
-                          QStringLiteral("特殊人群"));
+                                {pediatricText, QStringLiteral("儿童用药：")},
+                                {geriatricText, QStringLiteral("老人用药：")}}),
+                       QStringLiteral("特殊人群"));
     detailTabs->setCurrentIndex(0);
 }
 
@@ -365,12 +367,14 @@ void DictionaryPage::buildPatentTree(const QString &rootCode)
 
 void DictionaryPage::showWesternCategory()
 {
-    qm::guard("showWesternCategory", [&] { chooseCategory(westernTree); }, lcDictionary());
+    qm::guard(
+        "showWesternCategory", [&] { chooseCategory(westernTree); }, lcDictionary());
 }
 
 void DictionaryPage::showPatentCategory()
 {
-    qm::guard("showPatentCategory", [&] { chooseCategory(patentTree); }, lcDictionary());
+    qm::guard(
+        "showPatentCategory", [&] { chooseCategory(patentTree); }, lcDictionary());
 }
 
 void DictionaryPage::chooseCategory(QTreeWidget *tree)
@@ -396,7 +400,8 @@ void DictionaryPage::chooseCategory(QTreeWidget *tree)
 
 void DictionaryPage::changeKind()
 {
-    qm::guard("changeKind", [&] { drugList->clear(); }, lcDictionary());
+    qm::guard(
+        "changeKind", [&] { drugList->clear(); }, lcDictionary());
 }
 
 void DictionaryPage::search()
@@ -507,8 +512,12 @@ bool DictionaryPage::eventFilter(QObject *watched, QEvent *event)
     } else if (watched == drugList && event->type() == QEvent::KeyRelease) {
         // Moving through the list with the keys chooses the line, as a click does.
         switch (static_cast<QKeyEvent *>(event)->key()) {
-        case Qt::Key_Up: case Qt::Key_Down: case Qt::Key_PageUp: case Qt::Key_PageDown:
-        case Qt::Key_Home: case Qt::Key_End:
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+        case Qt::Key_Home:
+        case Qt::Key_End:
             showSelectedDrug();
             break;
         default:

@@ -52,8 +52,8 @@ public:
     // Search group.
     QGroupBox *searchGroup;
     QRadioButton *westernRadio; // 化学药品
-    QRadioButton *patentRadio; // 中成药
-    QRadioButton *herbalRadio; // 中药
+    QRadioButton *patentRadio;  // 中成药
+    QRadioButton *herbalRadio;  // 中药
     QLineEdit *searchEdit;
     QPushButton *searchButton;
 

@@ -1,8 +1,8 @@
 #include "dictionary/ui/DrugTextPopup.h"
 
+#include "dictionary/ui/WindowPlacement.h"
 #include "ui/Accessibility.h"
 #include "ui/FontRole.h"
-#include "dictionary/ui/WindowPlacement.h"
 
 #include <QPlainTextEdit>
 #include <QVBoxLayout>

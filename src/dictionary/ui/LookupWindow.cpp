@@ -1,16 +1,16 @@
 #include "dictionary/ui/LookupWindow.h"
 
-#include "ui/Accessibility.h"
-#include "ui/FontRole.h"
-#include "dictionary/ChatHtml.h"
 #include "core/Config.h"
+#include "core/Guard.h"
+#include "data/AppDatabases.h"
+#include "dictionary/ChatHtml.h"
 #include "dictionary/DictionaryLog.h"
 #include "dictionary/DictionaryStore.h"
 #include "dictionary/DrugLookup.h"
-#include "core/Guard.h"
-#include "ui/HtmlView.h"
-#include "data/AppDatabases.h"
 #include "dictionary/ui/WindowPlacement.h"
+#include "ui/Accessibility.h"
+#include "ui/FontRole.h"
+#include "ui/HtmlView.h"
 
 #include <QAction>
 #include <QEvent>
@@ -20,7 +20,6 @@
 #include <QPlainTextEdit>
 #include <QShowEvent>
 #include <QVBoxLayout>
-
 
 namespace {
 QByteArray resourceBytes(const QString &path)
@@ -60,7 +59,8 @@ LookupWindow::LookupWindow(qm::Database &dictionary, QWidget *parent)
 
     inputPanel = qm::named(new QWidget(this), "inputPanel");
     inputPanel->setFixedHeight(78);
-    questionEdit = qm::named(new QLineEdit(qm::lookupPrompt, inputPanel), "questionEdit", QStringLiteral("关键词或拼音编码"));
+    questionEdit =
+        qm::named(new QLineEdit(qm::lookupPrompt, inputPanel), "questionEdit", QStringLiteral("关键词或拼音编码"));
     questionEdit->setFixedSize(591, 36);
     QFont editFont(QStringLiteral("Tahoma"));
     editFont.setPixelSize(21);
@@ -86,7 +86,8 @@ LookupWindow::LookupWindow(qm::Database &dictionary, QWidget *parent)
     layout->addWidget(inputPanel);
 }
 
-bool LookupWindow::addQuestion(const QString &question, const QString &userName, const QString &code, const QString &userPicture)
+bool LookupWindow::addQuestion(const QString &question, const QString &userName, const QString &code,
+                               const QString &userPicture)
 {
     Q_UNUSED(code);
     Q_UNUSED(userPicture);
@@ -94,7 +95,8 @@ bool LookupWindow::addQuestion(const QString &question, const QString &userName,
     return true;
 }
 
-bool LookupWindow::addAnswer(const QString &answer, const QString &appName, const QString &code, const QString &appPicture)
+bool LookupWindow::addAnswer(const QString &answer, const QString &appName, const QString &code,
+                             const QString &appPicture)
 {
     Q_UNUSED(appName);
     Q_UNUSED(code);
@@ -140,7 +142,8 @@ void LookupWindow::ask()
 
 void LookupWindow::copySelection()
 {
-    qm::guard("copySelection", [&] { conversationView->copySelection(); }, lcDictionary());
+    qm::guard(
+        "copySelection", [&] { conversationView->copySelection(); }, lcDictionary());
 }
 
 void LookupWindow::showEvent(QShowEvent *event)

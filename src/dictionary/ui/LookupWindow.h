@@ -50,4 +50,3 @@ private:
     qm::Database &m_dictionary;
     bool m_placed = false;
 };
-

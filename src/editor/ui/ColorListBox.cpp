@@ -32,10 +32,10 @@ ColorListBox::ColorListBox(QWidget *parent) : QComboBox(parent)
         const char16_t *name;
         QRgb rgb;
     } standard[] = {
-        {u"黑色", 0x000000}, {u"褐红色", 0x800000}, {u"绿色", 0x008000}, {u"橄榄色", 0x808000},
-        {u"深蓝色", 0x000080}, {u"紫色", 0x800080}, {u"深青色", 0x008080}, {u"灰色", 0x808080},
-        {u"银色", 0xC0C0C0}, {u"红色", 0xFF0000}, {u"亮绿色", 0x00FF00}, {u"黄色", 0xFFFF00},
-        {u"蓝色", 0x0000FF}, {u"紫红色", 0xFF00FF}, {u"浅蓝色", 0x00FFFF}, {u"白色", 0xFFFFFF},
+        {u"黑色", 0x000000},   {u"褐红色", 0x800000}, {u"绿色", 0x008000},   {u"橄榄色", 0x808000},
+        {u"深蓝色", 0x000080}, {u"紫色", 0x800080},   {u"深青色", 0x008080}, {u"灰色", 0x808080},
+        {u"银色", 0xC0C0C0},   {u"红色", 0xFF0000},   {u"亮绿色", 0x00FF00}, {u"黄色", 0xFFFF00},
+        {u"蓝色", 0x0000FF},   {u"紫红色", 0xFF00FF}, {u"浅蓝色", 0x00FFFF}, {u"白色", 0xFFFFFF},
     };
     for (const auto &entry : standard) {
         const QColor c = QColor::fromRgb(entry.rgb);

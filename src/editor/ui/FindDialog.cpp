@@ -21,8 +21,10 @@ FindDialog::FindDialog(QWidget *parent) : QDialog(parent)
     setModal(false);
 
     searchEdit = named(new QLineEdit(this), "searchEdit");
-    wholeWordBox = named(new QCheckBox(QStringLiteral("全字匹配(&W)"), this), "wholeWordBox", QStringLiteral("全字匹配"));
-    matchCaseBox = named(new QCheckBox(QStringLiteral("区分大小写(&C)"), this), "matchCaseBox", QStringLiteral("区分大小写"));
+    wholeWordBox =
+        named(new QCheckBox(QStringLiteral("全字匹配(&W)"), this), "wholeWordBox", QStringLiteral("全字匹配"));
+    matchCaseBox =
+        named(new QCheckBox(QStringLiteral("区分大小写(&C)"), this), "matchCaseBox", QStringLiteral("区分大小写"));
     auto *direction = new QGroupBox(QStringLiteral("方向"), this);
     upButton = named(new QRadioButton(QStringLiteral("向上(&U)"), direction), "upButton", QStringLiteral("向上"));
     downButton = named(new QRadioButton(QStringLiteral("向下(&D)"), direction), "downButton", QStringLiteral("向下"));
@@ -30,8 +32,8 @@ FindDialog::FindDialog(QWidget *parent) : QDialog(parent)
     auto *directionLayout = new QHBoxLayout(direction);
     directionLayout->addWidget(upButton);
     directionLayout->addWidget(downButton);
-    findNextButton = named(new QPushButton(QStringLiteral("查找下一个(&F)"), this), "findNextButton",
-                           QStringLiteral("查找下一个"));
+    findNextButton =
+        named(new QPushButton(QStringLiteral("查找下一个(&F)"), this), "findNextButton", QStringLiteral("查找下一个"));
     cancelButton = named(new QPushButton(QStringLiteral("取消"), this), "cancelButton", QStringLiteral("取消"));
     findNextButton->setDefault(true);
     findNextButton->setEnabled(false);

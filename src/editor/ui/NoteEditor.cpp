@@ -20,10 +20,10 @@
 #include <QButtonGroup>
 #include <QFileInfo>
 #include <QFocusEvent>
-#include <QScopeGuard>
-#include <QScrollBar>
 #include <QLineEdit>
 #include <QMenu>
+#include <QScopeGuard>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -366,15 +366,18 @@ void NoteEditor::openInWordProcessor()
 {
     if (!m_hasDocument)
         return;
-    guard("openInWordProcessor", [&] {
-        const QString path = wordProcessorFilePath();
-        if (!saveNoteFile(*document(), path, NoteFileFormat::Rtf)) {
-            qCWarning(lcEditor) << "could not write" << path;
-            return;
-        }
-        if (!openWithDesktop(path))
-            qCWarning(lcEditor) << "no program opened" << path;
-    }, lcEditor());
+    guard(
+        "openInWordProcessor",
+        [&] {
+            const QString path = wordProcessorFilePath();
+            if (!saveNoteFile(*document(), path, NoteFileFormat::Rtf)) {
+                qCWarning(lcEditor) << "could not write" << path;
+                return;
+            }
+            if (!openWithDesktop(path))
+                qCWarning(lcEditor) << "no program opened" << path;
+        },
+        lcEditor());
 }
 
 void NoteEditor::compactDatabase()
@@ -459,8 +462,9 @@ void NoteEditor::chooseFont()
 void NoteEditor::chooseFontColor()
 {
     const QTextCharFormat current = m_textEdit->currentCharFormat();
-    const QColor initial = current.hasProperty(QTextFormat::ForegroundBrush) ? current.foreground().color()
-                                                                             : m_textEdit->palette().color(QPalette::Text);
+    const QColor initial = current.hasProperty(QTextFormat::ForegroundBrush)
+                               ? current.foreground().color()
+                               : m_textEdit->palette().color(QPalette::Text);
     const std::optional<QColor> color = prompts().chooseColor(initial, this);
     if (color) {
         ConversionInputs inputs = currentInputs();
@@ -597,8 +601,7 @@ void NoteEditor::findNext()
 
 void NoteEditor::findNextForReplace()
 {
-    const QTextCursor found =
-        findText(m_textEdit->textCursor(), replaceDialog->searchText(), replaceDialog->options());
+    const QTextCursor found = findText(m_textEdit->textCursor(), replaceDialog->searchText(), replaceDialog->options());
     if (found.isNull()) {
         prompts().message(QStringLiteral("找不到字符串"), QStringLiteral("查找和替换"), MsgIcon::Information,
                           MsgButton::Ok, replaceDialog);
@@ -634,8 +637,8 @@ void NoteEditor::replaceAll()
     }
     m_textEdit->setTextCursor(cursor);
     m_textEdit->ensureCursorVisible();
-    prompts().message(QStringLiteral("找到并替换了 %1 处内容").arg(count), QStringLiteral("替换"),
-                      MsgIcon::Information, MsgButton::Ok, replaceDialog);
+    prompts().message(QStringLiteral("找到并替换了 %1 处内容").arg(count), QStringLiteral("替换"), MsgIcon::Information,
+                      MsgButton::Ok, replaceDialog);
 }
 
 // ---- export and import ----------------------------------------------------------------
@@ -654,10 +657,13 @@ void NoteEditor::saveAs(const QString &proposedName)
     if (choice.path.isEmpty())
         return;
     bool saved = false;
-    guard("saveAs", [&] {
-        const std::optional<NoteFileFormat> format = chosenSaveFormat(choice.path, choice.filterIndex);
-        saved = format && saveDocumentTo(choice.path, *format);
-    }, lcEditor());
+    guard(
+        "saveAs",
+        [&] {
+            const std::optional<NoteFileFormat> format = chosenSaveFormat(choice.path, choice.filterIndex);
+            saved = format && saveDocumentTo(choice.path, *format);
+        },
+        lcEditor());
     if (!saved)
         prompts().message(QStringLiteral("保存错误"), QStringLiteral("错误"), MsgIcon::None, MsgButton::Ok, this);
 }
@@ -682,9 +688,13 @@ ImportOutcome NoteEditor::importFile(const QString &path)
         QFileInfo file(path);
         // Files that will be refused are refused without taking the note off the screen.
         if (file.size() > kMaxImportBytes || !file.isReadable()) {
-            guard("importFile", [&] { outcome = importNoteFile(cursor, path); }, lcEditor());
+            guard(
+                "importFile", [&] { outcome = importNoteFile(cursor, path); }, lcEditor());
         } else {
-            editOffScreen([&] { guard("importFile", [&] { outcome = importNoteFile(cursor, path); }, lcEditor()); });
+            editOffScreen([&] {
+                guard(
+                    "importFile", [&] { outcome = importNoteFile(cursor, path); }, lcEditor());
+            });
         }
     }
     switch (outcome) {

@@ -20,13 +20,15 @@ ReplaceDialog::ReplaceDialog(QWidget *parent) : QDialog(parent)
 
     searchEdit = named(new QLineEdit(this), "searchEdit", QStringLiteral("查找内容"));
     replacementEdit = named(new QLineEdit(this), "replacementEdit", QStringLiteral("替换为"));
-    wholeWordBox = named(new QCheckBox(QStringLiteral("全字匹配(&W)"), this), "wholeWordBox", QStringLiteral("全字匹配"));
-    matchCaseBox = named(new QCheckBox(QStringLiteral("区分大小写(&C)"), this), "matchCaseBox", QStringLiteral("区分大小写"));
-    findNextButton = named(new QPushButton(QStringLiteral("查找下一个(&F)"), this), "findNextButton",
-                           QStringLiteral("查找下一个"));
+    wholeWordBox =
+        named(new QCheckBox(QStringLiteral("全字匹配(&W)"), this), "wholeWordBox", QStringLiteral("全字匹配"));
+    matchCaseBox =
+        named(new QCheckBox(QStringLiteral("区分大小写(&C)"), this), "matchCaseBox", QStringLiteral("区分大小写"));
+    findNextButton =
+        named(new QPushButton(QStringLiteral("查找下一个(&F)"), this), "findNextButton", QStringLiteral("查找下一个"));
     replaceButton = named(new QPushButton(QStringLiteral("替换(&R)"), this), "replaceButton", QStringLiteral("替换"));
-    replaceAllButton = named(new QPushButton(QStringLiteral("全部替换(&A)"), this), "replaceAllButton",
-                             QStringLiteral("全部替换"));
+    replaceAllButton =
+        named(new QPushButton(QStringLiteral("全部替换(&A)"), this), "replaceAllButton", QStringLiteral("全部替换"));
     cancelButton = named(new QPushButton(QStringLiteral("取消"), this), "cancelButton", QStringLiteral("取消"));
     findNextButton->setDefault(true);
     for (QPushButton *b : {findNextButton, replaceButton, replaceAllButton})

@@ -77,8 +77,8 @@ TablePanel::TablePanel(QWidget *parent) : QFrame(parent)
 
 TableFields TablePanel::fields() const
 {
-    return {rowsEdit->text(), columnsEdit->text(), widthEdit->text(), marginEdit->text(), colorBox->color(),
-            styleBox->currentText()};
+    return {rowsEdit->text(),   columnsEdit->text(), widthEdit->text(),
+            marginEdit->text(), colorBox->color(),   styleBox->currentText()};
 }
 
 } // namespace qm

@@ -55,7 +55,8 @@ NewCategoryDialog::NewCategoryDialog(const QString &parentName, QWidget *parent)
 void NewCategoryDialog::confirm()
 {
     if (categoryNameEdit->text().isEmpty()) {
-        prompts().message(QStringLiteral("请输入类别名称！"), QStringLiteral("消息"), MsgIcon::Warning, MsgButton::Ok, this);
+        prompts().message(QStringLiteral("请输入类别名称！"), QStringLiteral("消息"), MsgIcon::Warning, MsgButton::Ok,
+                          this);
         categoryNameEdit->setFocus();
         return;
     }

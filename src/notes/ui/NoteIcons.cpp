@@ -211,8 +211,10 @@ void draw(QPainter &p, int index)
         p.setBrush(QColor(235, 205, 150));
         p.drawEllipse(QRectF(1, 3, 13, 11));
         p.setPen(Qt::NoPen);
-        for (const auto &[x, y, color] : {std::tuple{4.5, 6.5, QColor(220, 40, 40)}, {8.0, 5.5, QColor(40, 160, 60)},
-                                          {11.0, 7.5, QColor(40, 80, 220)}, {5.0, 10.5, QColor(240, 200, 20)}}) {
+        for (const auto &[x, y, color] : {std::tuple{4.5, 6.5, QColor(220, 40, 40)},
+                                          {8.0, 5.5, QColor(40, 160, 60)},
+                                          {11.0, 7.5, QColor(40, 80, 220)},
+                                          {5.0, 10.5, QColor(240, 200, 20)}}) {
             p.setBrush(color);
             p.drawEllipse(QPointF(x, y), 1.4, 1.4);
         }

@@ -110,7 +110,10 @@ struct NotesPage::Source {
     {
         return bulk ? categories.take(parent) : store.readCategories(parent);
     }
-    QList<DocumentRow> documentsOf(qint32 parent) { return bulk ? documents.take(parent) : store.readDocuments(parent); }
+    QList<DocumentRow> documentsOf(qint32 parent)
+    {
+        return bulk ? documents.take(parent) : store.readDocuments(parent);
+    }
 
     NotesStore store;
     bool bulk;
@@ -209,10 +212,13 @@ void NotesPage::buildLeftPane()
             [this](QTreeWidgetItem *item) { nodeExpanded(static_cast<NoteTreeItem *>(item)); });
     connect(notesTree, &NotesTreeWidget::labelEdited, this, &NotesPage::labelEdited);
     connect(notesTree, &QWidget::customContextMenuRequested, this, [this](const QPoint &position) {
-        guard("treeMenu", [&] {
-            if (prepareTreeMenu())
-                treeMenu->exec(notesTree->viewport()->mapToGlobal(position));
-        }, lcNotes());
+        guard(
+            "treeMenu",
+            [&] {
+                if (prepareTreeMenu())
+                    treeMenu->exec(notesTree->viewport()->mapToGlobal(position));
+            },
+            lcNotes());
     });
     // The shortcuts act while the tree has the focus, whether or not their menu item is
     // shown; each operation checks its own preconditions.
@@ -243,12 +249,15 @@ void NotesPage::buildLeftPane()
     treeSearchTabs->addTab(QStringLiteral("搜索"));
     treeSearchTabs->setAccessibleName(QStringLiteral("文档/搜索"));
     connect(treeSearchTabs, &QTabBar::currentChanged, this, [this](int index) {
-        guard("switchTab", [&] {
-            if (index == 1)
-                showSearchTab();
-            else
-                showTreeTab();
-        }, lcNotes());
+        guard(
+            "switchTab",
+            [&] {
+                if (index == 1)
+                    showSearchTab();
+                else
+                    showTreeTab();
+            },
+            lcNotes());
     });
     layout->addWidget(treeSearchTabs);
 }
@@ -271,8 +280,10 @@ void NotesPage::buildSearchPanel()
     searchValueBox->setMinimumContentsLength(8);
     searchValueBox->lineEdit()->setMaxLength(32767);
     searchValueBox->lineEdit()->setPlaceholderText(QStringLiteral("输入要搜索的文字，按回车"));
-    connect(searchValueBox->lineEdit(), &QLineEdit::returnPressed, this,
-            [this] { guard("search", [&] { runSearchFromBox(); }, lcNotes()); });
+    connect(searchValueBox->lineEdit(), &QLineEdit::returnPressed, this, [this] {
+        guard(
+            "search", [&] { runSearchFromBox(); }, lcNotes());
+    });
     auto *row = new QHBoxLayout;
     row->setSpacing(2);
     row->addWidget(searchFieldButton);
@@ -285,8 +296,10 @@ void NotesPage::buildSearchPanel()
     resultList->setSelectionMode(QAbstractItemView::SingleSelection);
     resultList->setToolTip(QStringLiteral("文档标题（双击或回车定位）"));
     resultList->installEventFilter(this);
-    connect(resultList, &QListWidget::itemDoubleClicked, this,
-            [this] { guard("locate", [&] { locateSelectedResult(); }, lcNotes()); });
+    connect(resultList, &QListWidget::itemDoubleClicked, this, [this] {
+        guard(
+            "locate", [&] { locateSelectedResult(); }, lcNotes());
+    });
     layout->addWidget(resultList, 1);
 
     searchFieldMenu = named(new QMenu(searchFieldButton), "searchFieldMenu");
@@ -359,21 +372,25 @@ void NotesPage::buildTreeMenu()
     treeMenu->addSeparator();
     cancelPasswordAction =
         menuAction(treeMenu, "cancelPasswordAction", QStringLiteral("取消密码(&P)"), 4, QStringLiteral("取消密码"));
-    propertiesAction = menuAction(treeMenu, "propertiesAction", QStringLiteral("文档属性(&P)"), 17, QStringLiteral("文档属性"));
+    propertiesAction =
+        menuAction(treeMenu, "propertiesAction", QStringLiteral("文档属性(&P)"), 17, QStringLiteral("文档属性"));
     cancelPasswordAction->setVisible(false);
 
     // The shortcuts are shown in the menu; the tree's own shortcuts do the work.
     const std::pair<QAction *, QKeySequence> keys[] = {{renameAction, QKeySequence(Qt::Key_F2)},
-                                                        {moveUpAction, QKeySequence(Qt::CTRL | Qt::Key_U)},
-                                                        {moveDownAction, QKeySequence(Qt::CTRL | Qt::Key_D)},
-                                                        {deleteAction, QKeySequence(Qt::Key_Delete)}};
+                                                       {moveUpAction, QKeySequence(Qt::CTRL | Qt::Key_U)},
+                                                       {moveDownAction, QKeySequence(Qt::CTRL | Qt::Key_D)},
+                                                       {deleteAction, QKeySequence(Qt::Key_Delete)}};
     for (const auto &[action, sequence] : keys) {
         action->setShortcut(sequence);
         action->setShortcutContext(Qt::WidgetShortcut);
     }
 
     const auto handle = [this](QAction *action, const char *name, void (NotesPage::*handler)()) {
-        connect(action, &QAction::triggered, this, [this, name, handler] { guard(name, [&] { (this->*handler)(); }, lcNotes()); });
+        connect(action, &QAction::triggered, this, [this, name, handler] {
+            guard(
+                name, [&] { (this->*handler)(); }, lcNotes());
+        });
     };
     handle(newCategoryAction, "newCategory", &NotesPage::newCategory);
     handle(newDocumentAction, "newDocument", &NotesPage::newDocument);
@@ -427,12 +444,15 @@ QString NotesPage::statusText() const
 
 void NotesPage::activate()
 {
-    guard("activate", [&] {
-        if (isDocumentOpen())
-            return;
-        openNotesStore();
-        requestRefresh();
-    }, lcNotes());
+    guard(
+        "activate",
+        [&] {
+            if (isDocumentOpen())
+                return;
+            openNotesStore();
+            requestRefresh();
+        },
+        lcNotes());
 }
 
 void NotesPage::openNotesStore()
@@ -446,7 +466,8 @@ void NotesPage::openNotesStore()
     if (!m_databases.userDb.isOpen())
         return; // the refresh builds only the root
     m_writer->setDatabasePath(m_databases.userDb.path());
-    guard("prepareNotesSchema", [&] { store().prepareSchema(); }, lcNotes());
+    guard(
+        "prepareNotesSchema", [&] { store().prepareSchema(); }, lcNotes());
     startTextBackfill();
 }
 
@@ -454,14 +475,17 @@ void NotesPage::startTextBackfill()
 {
     if (m_backfill && m_backfill->isRunning())
         return;
-    guard("startTextBackfill", [&] {
-        const QList<qint32> missing = store().documentsWithoutText();
-        if (missing.isEmpty())
-            return;
-        qCInfo(lcNotes) << "filling in the search text of" << missing.size() << "documents";
-        m_backfill = std::make_unique<NoteTextBackfill>(m_databases.userDb.path(), missing);
-        m_backfill->start(QThread::LowPriority);
-    }, lcNotes());
+    guard(
+        "startTextBackfill",
+        [&] {
+            const QList<qint32> missing = store().documentsWithoutText();
+            if (missing.isEmpty())
+                return;
+            qCInfo(lcNotes) << "filling in the search text of" << missing.size() << "documents";
+            m_backfill = std::make_unique<NoteTextBackfill>(m_databases.userDb.path(), missing);
+            m_backfill->start(QThread::LowPriority);
+        },
+        lcNotes());
 }
 
 void NotesPage::waitForTextBackfill()
@@ -491,21 +515,24 @@ void NotesPage::runRefresh()
 {
     emit closeCommandEnabledChanged(false);
     showStatus(QStringLiteral("正在更新数据请稍后······"));
-    guard("refresh", [&] {
-        if (NoteTreeItem *selected = notesTree->currentNode()) {
-            NoteTreeItem *target = selected->isCategory() ? selected : selected->parentNode();
-            if (!target)
-                target = selected;
-            reloadNode(target);
-            selectNode(target);
-        } else {
-            loadTree();
-            if (NoteTreeItem *root = notesTree->rootNode()) {
-                root->setExpanded(true);
-                selectNode(root);
+    guard(
+        "refresh",
+        [&] {
+            if (NoteTreeItem *selected = notesTree->currentNode()) {
+                NoteTreeItem *target = selected->isCategory() ? selected : selected->parentNode();
+                if (!target)
+                    target = selected;
+                reloadNode(target);
+                selectNode(target);
+            } else {
+                loadTree();
+                if (NoteTreeItem *root = notesTree->rootNode()) {
+                    root->setExpanded(true);
+                    selectNode(root);
+                }
             }
-        }
-    }, lcNotes());
+        },
+        lcNotes());
 }
 
 void NotesPage::endRefresh()
@@ -523,11 +550,14 @@ void NotesPage::loadTree()
     showStatus(QStringLiteral("正在更新目录以及文件······"));
     auto *root = new NoteTreeItem(rootLabel, rootNodeData(), folderPicture, folderPicture);
     if (m_databases.userDb.isOpen()) {
-        guard("loadTree", [&] {
-            Source source(store(), true);
-            appendDocuments(root, rootId, source);
-            appendCategories(root, rootId, source, 0);
-        }, lcNotes());
+        guard(
+            "loadTree",
+            [&] {
+                Source source(store(), true);
+                appendDocuments(root, rootId, source);
+                appendCategories(root, rootId, source, 0);
+            },
+            lcNotes());
     }
     notesTree->addTopLevelItem(root);
 }
@@ -599,10 +629,13 @@ void NotesPage::selectionChanged(NoteTreeItem *current)
 {
     if (m_changingSelection)
         return;
-    guard("select", [&] {
-        saveIfModified();
-        runSelectionSteps(current);
-    }, lcNotes());
+    guard(
+        "select",
+        [&] {
+            saveIfModified();
+            runSelectionSteps(current);
+        },
+        lcNotes());
 }
 
 void NotesPage::selectNode(NoteTreeItem *node)
@@ -647,7 +680,8 @@ QString NotesPage::storedPasswordOf(NoteTreeItem *node)
     // a stored form with characters GBK lacks could never be matched.
     QString stored;
     if (node->id() != rootId || !node->isCategory())
-        guard("readPassword", [&] { stored = store().readPassword(node->isCategory(), node->id()); }, lcNotes());
+        guard(
+            "readPassword", [&] { stored = store().readPassword(node->isCategory(), node->id()); }, lcNotes());
     return stored.isEmpty() ? node->data.pasd.text() : stored;
 }
 
@@ -676,7 +710,8 @@ void NotesPage::nodeExpanded(NoteTreeItem *node)
         node->setExpanded(false);
     }
     // A locked category opens only through its password: select it, which asks.
-    guard("expand", [&] { selectNode(node); }, lcNotes());
+    guard(
+        "expand", [&] { selectNode(node); }, lcNotes());
 }
 
 void NotesPage::openDocument(NoteTreeItem *node)
@@ -760,8 +795,8 @@ bool NotesPage::saveBeforeClosing()
     saveIfModified();
     if (writePendingSaves())
         return true;
-    return prompts().message(QStringLiteral("有文档的修改没能写入数据库，现在退出将丢失这些修改。仍要退出吗？"), messageCaption,
-                             MsgIcon::Question, MsgButton::Yes | MsgButton::No, this) == MsgButton::Yes;
+    return prompts().message(QStringLiteral("有文档的修改没能写入数据库，现在退出将丢失这些修改。仍要退出吗？"),
+                             messageCaption, MsgIcon::Question, MsgButton::Yes | MsgButton::No, this) == MsgButton::Yes;
 }
 
 void NotesPage::reportFailedSave(qint32 id, const QString &reason)
@@ -772,36 +807,41 @@ void NotesPage::reportFailedSave(qint32 id, const QString &reason)
     if (m_failedSaveReported)
         return;
     m_failedSaveReported = true;
-    prompts().message(QStringLiteral("文档保存失败：%1\n修改的内容仍保留在程序中，下次保存时会再写入；问题解决之前请不要退出程序。")
-                          .arg(reason),
-                      messageCaption, MsgIcon::Critical, MsgButton::Ok, this);
+    prompts().message(
+        QStringLiteral("文档保存失败：%1\n修改的内容仍保留在程序中，下次保存时会再写入；问题解决之前请不要退出程序。")
+            .arg(reason),
+        messageCaption, MsgIcon::Critical, MsgButton::Ok, this);
 }
 
 void NotesPage::editorLostFocus()
 {
-    guard("saveOnFocusLoss", [&] { saveIfModified(); }, lcNotes());
+    guard(
+        "saveOnFocusLoss", [&] { saveIfModified(); }, lcNotes());
 }
 
 void NotesPage::databaseClosing()
 {
     // The connection is about to close (backup, restore, compaction): write what is open,
     // stop the fill-in, and read everything again once the connection is back.
-    guard("databaseClosing", [&] {
-        saveIfModified();
-        writePendingSaves();
-        // What still cannot be written must not land in a database put in its place.
-        if (const int lost = m_writer->discardFailed())
-            qCWarning(lcNotes) << lost << "unwritten notes given up: the database is being replaced";
-        if (m_backfill) {
-            m_backfill->cancel();
-            m_backfill->wait();
-        }
-        {
-            FlagScope changing(m_changingSelection);
-            notesTree->clear();
-        }
-        closeDocument();
-    }, lcNotes());
+    guard(
+        "databaseClosing",
+        [&] {
+            saveIfModified();
+            writePendingSaves();
+            // What still cannot be written must not land in a database put in its place.
+            if (const int lost = m_writer->discardFailed())
+                qCWarning(lcNotes) << lost << "unwritten notes given up: the database is being replaced";
+            if (m_backfill) {
+                m_backfill->cancel();
+                m_backfill->wait();
+            }
+            {
+                FlagScope changing(m_changingSelection);
+                notesTree->clear();
+            }
+            closeDocument();
+        },
+        lcNotes());
     QTimer::singleShot(0, this, [this] {
         if (isVisible() && m_databases.userDb.isOpen())
             activate();
@@ -819,7 +859,8 @@ bool NotesPage::eventFilter(QObject *watched, QEvent *event)
     } else if (watched == resultList && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            guard("locate", [&] { locateSelectedResult(); }, lcNotes());
+            guard(
+                "locate", [&] { locateSelectedResult(); }, lcNotes());
             return true;
         }
     }
@@ -849,11 +890,14 @@ NoteTreeItem *NotesPage::findDocument(qint32 id) const
 
 void NotesPage::labelEdited(NoteTreeItem *node, const QString &text)
 {
-    guard("rename", [&] {
-        store().renameNode(node->isDocument(), node->id(), text);
-        node->setText(0, text);
-        noteEditor->setFocus();
-    }, lcNotes());
+    guard(
+        "rename",
+        [&] {
+            store().renameNode(node->isDocument(), node->id(), text);
+            node->setText(0, text);
+            noteEditor->setFocus();
+        },
+        lcNotes());
 }
 
 // ---------------------------------------------------------------------------------------
@@ -895,8 +939,9 @@ void NotesPage::newDocument()
     const QString sortKey = newDocumentSortKey(parent->childCount());
     const QString subject = QStringLiteral("新建内容");
     const qint32 id = store().insertDocument(parent->id(), subject, QString(), sortKey);
-    auto *item = new NoteTreeItem(subject, newNodeData(id, QString(), sortKey, true, 3, 3, false, true, QString(), QString()),
-                                  documentPicture, documentPicture);
+    auto *item =
+        new NoteTreeItem(subject, newNodeData(id, QString(), sortKey, true, 3, 3, false, true, QString(), QString()),
+                         documentPicture, documentPicture);
     parent->addChild(item);
     parent->setExpanded(true);
     selectNode(item);
@@ -911,12 +956,14 @@ void NotesPage::renameSelected()
 
 void NotesPage::moveUp()
 {
-    guard("moveUp", [&] { moveDocument(true); }, lcNotes());
+    guard(
+        "moveUp", [&] { moveDocument(true); }, lcNotes());
 }
 
 void NotesPage::moveDown()
 {
-    guard("moveDown", [&] { moveDocument(false); }, lcNotes());
+    guard(
+        "moveDown", [&] { moveDocument(false); }, lcNotes());
 }
 
 bool NotesPage::moveDocument(bool up)
@@ -936,7 +983,8 @@ bool NotesPage::moveDocument(bool up)
     NotesStore notes = store();
     const QString moved = notes.readDocumentSortKey(node->id());
     const QString other = notes.readDocumentSortKey(sibling->id());
-    const std::optional<SortKeyExchange> keys = up ? exchangeForMoveUp(moved, other) : exchangeForMoveDown(moved, other);
+    const std::optional<SortKeyExchange> keys =
+        up ? exchangeForMoveUp(moved, other) : exchangeForMoveDown(moved, other);
     if (!keys)
         return false; // equal keys that are not numbers: nothing changes
     const auto update = [&](NoteTreeItem *item, const QString &key) {
@@ -958,40 +1006,43 @@ bool NotesPage::moveDocument(bool up)
 
 void NotesPage::deleteSelected()
 {
-    guard("delete", [&] {
-        NoteTreeItem *node = notesTree->currentNode();
-        if (!node)
-            return;
-        if (node->childCount() > 0) {
-            prompts().message(QStringLiteral("非空目录不允许被删除！"), messageCaption, MsgIcon::Critical, MsgButton::Ok,
-                              this);
-            return;
-        }
-        const QString question = (node->isCategory() ? QStringLiteral("确定要删除目录 \"")
-                                                     : QStringLiteral("确定要删除文件 \"")) +
-                                 node->label() + QStringLiteral("\" 吗？");
-        if (prompts().message(question, messageCaption, MsgIcon::Question, MsgButton::Yes | MsgButton::No, this) !=
-            MsgButton::Yes)
-            return;
-        NoteTreeItem *parent = node->parentNode();
-        if (node->isDocument()) {
-            m_writer->discard(node->id());
-            store().deleteDocumentRow(node->id());
-            if (node->id() == m_openDocumentId)
-                closeDocument(); // its changes went with it
-        } else if (parent) {
-            store().deleteCategoryRows(node->id());
-        }
-        // The root is not a row: removing it only takes it off the tree until the next build.
-        {
-            FlagScope changing(m_changingSelection);
-            delete node;
-        }
-        if (parent)
-            selectNode(parent);
-        else
-            clearSelection();
-    }, lcNotes());
+    guard(
+        "delete",
+        [&] {
+            NoteTreeItem *node = notesTree->currentNode();
+            if (!node)
+                return;
+            if (node->childCount() > 0) {
+                prompts().message(QStringLiteral("非空目录不允许被删除！"), messageCaption, MsgIcon::Critical,
+                                  MsgButton::Ok, this);
+                return;
+            }
+            const QString question =
+                (node->isCategory() ? QStringLiteral("确定要删除目录 \"") : QStringLiteral("确定要删除文件 \"")) +
+                node->label() + QStringLiteral("\" 吗？");
+            if (prompts().message(question, messageCaption, MsgIcon::Question, MsgButton::Yes | MsgButton::No, this) !=
+                MsgButton::Yes)
+                return;
+            NoteTreeItem *parent = node->parentNode();
+            if (node->isDocument()) {
+                m_writer->discard(node->id());
+                store().deleteDocumentRow(node->id());
+                if (node->id() == m_openDocumentId)
+                    closeDocument(); // its changes went with it
+            } else if (parent) {
+                store().deleteCategoryRows(node->id());
+            }
+            // The root is not a row: removing it only takes it off the tree until the next build.
+            {
+                FlagScope changing(m_changingSelection);
+                delete node;
+            }
+            if (parent)
+                selectNode(parent);
+            else
+                clearSelection();
+        },
+        lcNotes());
 }
 
 void NotesPage::cancelPassword()
@@ -1174,8 +1225,8 @@ void NotesPage::locateDocument(qint32 id)
         bool blocked = false;
         for (NoteTreeItem *ancestor = target->parentNode(); ancestor; ancestor = ancestor->parentNode()) {
             if (ancestor->data.hasPassword()) {
-                prompts().message(QStringLiteral("对不起，此类文档不方便被查看！"), messageCaption, MsgIcon::Information,
-                                  MsgButton::Ok, this);
+                prompts().message(QStringLiteral("对不起，此类文档不方便被查看！"), messageCaption,
+                                  MsgIcon::Information, MsgButton::Ok, this);
                 blocked = true;
                 break;
             }

@@ -34,7 +34,9 @@ void NotesTreeWidget::editLabel(NoteTreeItem *item)
     editItem(item, 0);
 }
 
-NoteLabelDelegate::NoteLabelDelegate(NotesTreeWidget *tree) : QStyledItemDelegate(tree), m_tree(tree) {}
+NoteLabelDelegate::NoteLabelDelegate(NotesTreeWidget *tree) : QStyledItemDelegate(tree), m_tree(tree)
+{
+}
 
 void NoteLabelDelegate::setModelData(QWidget *editor, QAbstractItemModel *, const QModelIndex &index) const
 {

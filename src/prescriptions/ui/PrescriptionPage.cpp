@@ -1,20 +1,20 @@
 #include "prescriptions/ui/PrescriptionPage.h"
 
-#include "ui/Accessibility.h"
 #include "core/AppDir.h"
 #include "core/Config.h"
-#include "data/Database.h"
 #include "core/Guard.h"
 #include "core/Pinyin.h"
-#include "ui/HtmlView.h"
+#include "data/AppDatabases.h"
+#include "data/Database.h"
 #include "prescriptions/PrescriptionExport.h"
-#include "prescriptions/ui/PrescriptionListModel.h"
-#include "prescriptions/ui/PrescriptionPreviewPane.h"
 #include "prescriptions/PrescriptionSheet.h"
 #include "prescriptions/PrescriptionStore.h"
-#include "ui/Prompts.h"
+#include "prescriptions/ui/PrescriptionListModel.h"
+#include "prescriptions/ui/PrescriptionPreviewPane.h"
+#include "ui/Accessibility.h"
 #include "ui/Desktop.h"
-#include "data/AppDatabases.h"
+#include "ui/HtmlView.h"
+#include "ui/Prompts.h"
 
 #include <QAction>
 #include <QEvent>
@@ -289,134 +289,157 @@ void PrescriptionPage::fillList(const QList<PrescriptionRow> &rows)
 
 void PrescriptionPage::listAll()
 {
-    qm::guard("listAll", [&] {
-        templateListModel->clear();
-        PrescriptionStore store(userDatabase());
-        fillList(store.list());
-    }, lcPrescriptions());
+    qm::guard(
+        "listAll",
+        [&] {
+            templateListModel->clear();
+            PrescriptionStore store(userDatabase());
+            fillList(store.list());
+        },
+        lcPrescriptions());
 }
 
 void PrescriptionPage::search(const QString &text)
 {
-    qm::guard("search", [&] {
-        templateListModel->clear();
-        PrescriptionStore store(userDatabase());
-        fillList(store.search(text));
-    }, lcPrescriptions());
+    qm::guard(
+        "search",
+        [&] {
+            templateListModel->clear();
+            PrescriptionStore store(userDatabase());
+            fillList(store.search(text));
+        },
+        lcPrescriptions());
 }
 
 void PrescriptionPage::showSheet(const QString &title, const QString &name, const QString &sex, const QString &age,
-                                   const QString &diagnosis, const QString &body, const QString &signature)
+                                 const QString &diagnosis, const QString &body, const QString &signature)
 {
     sheetView->setHtml(renderPrescriptionSheet(title, name, sex, age, diagnosis, body, signature));
 }
 
 void PrescriptionPage::clearSearchPrompt()
 {
-    qm::guard("clearSearchPrompt", [&] {
-        if (searchEdit->text() == searchPrompt)
-            searchEdit->clear();
-    }, lcPrescriptions());
+    qm::guard(
+        "clearSearchPrompt",
+        [&] {
+            if (searchEdit->text() == searchPrompt)
+                searchEdit->clear();
+        },
+        lcPrescriptions());
 }
 
 void PrescriptionPage::searchFromButton()
 {
-    qm::guard("searchFromButton", [&] { search(searchEdit->text()); }, lcPrescriptions());
+    qm::guard(
+        "searchFromButton", [&] { search(searchEdit->text()); }, lcPrescriptions());
 }
 
 void PrescriptionPage::selectTemplate()
 {
-    qm::guard("selectTemplate", [&] {
-        const QModelIndex current = templateList->selectionModel()->currentIndex();
-        if (!current.isValid() || !templateList->selectionModel()->isRowSelected(current.row(), QModelIndex()))
-            return;
-        editedId = templateListModel->item(current.row()).id;
-        const QString title = qm::readConfig(qm::ConfigKey::skin);
-        PrescriptionStore store(userDatabase());
-        PrescriptionRow row;
-        if (!store.find(editedId, &row))
-            row = PrescriptionRow(); // deleted meanwhile: the form is emptied, as an empty row would do
-        nameEdit->setText(row.cfname);
-        diagnosisEdit->setText(row.zhenduan);
-        setMemoText(row.chufang);
-        showSheet(title, nameEdit->text(), sexEdit->text(), ageEdit->text(), diagnosisEdit->text(), memoText(), row.yizhu);
-        saveButton->setText(QStringLiteral("更新"));
-        saveButton->setAccessibleName(QStringLiteral("更新"));
-    }, lcPrescriptions());
+    qm::guard(
+        "selectTemplate",
+        [&] {
+            const QModelIndex current = templateList->selectionModel()->currentIndex();
+            if (!current.isValid() || !templateList->selectionModel()->isRowSelected(current.row(), QModelIndex()))
+                return;
+            editedId = templateListModel->item(current.row()).id;
+            const QString title = qm::readConfig(qm::ConfigKey::skin);
+            PrescriptionStore store(userDatabase());
+            PrescriptionRow row;
+            if (!store.find(editedId, &row))
+                row = PrescriptionRow(); // deleted meanwhile: the form is emptied, as an empty row would do
+            nameEdit->setText(row.cfname);
+            diagnosisEdit->setText(row.zhenduan);
+            setMemoText(row.chufang);
+            showSheet(title, nameEdit->text(), sexEdit->text(), ageEdit->text(), diagnosisEdit->text(), memoText(),
+                      row.yizhu);
+            saveButton->setText(QStringLiteral("更新"));
+            saveButton->setAccessibleName(QStringLiteral("更新"));
+        },
+        lcPrescriptions());
 }
 
 void PrescriptionPage::deleteTemplate()
 {
-    qm::guard("deleteTemplate", [&] {
-        const QModelIndex current = templateList->selectionModel()->currentIndex();
-        if (!current.isValid() || !templateList->selectionModel()->isRowSelected(current.row(), QModelIndex()))
-            return;
-        const PrescriptionListModel::Item item = templateListModel->item(current.row());
-        const qm::MsgButton answer =
-            qm::prompts().message(QStringLiteral("您是否确定要删除[") + item.name + QStringLiteral("]？"),
-                                  QStringLiteral("警告"), qm::MsgIcon::Question, qm::MsgButton::Yes | qm::MsgButton::No,
-                                  this);
-        if (answer != qm::MsgButton::Yes)
-            return;
-        PrescriptionStore store(userDatabase());
-        store.remove(item.id);
-        // The list may have changed while the question was open: find the row again.
-        for (int r = 0; r < templateListModel->rowCount(); ++r) {
-            if (templateListModel->item(r).id == item.id) {
-                templateListModel->removeItem(r);
-                break;
+    qm::guard(
+        "deleteTemplate",
+        [&] {
+            const QModelIndex current = templateList->selectionModel()->currentIndex();
+            if (!current.isValid() || !templateList->selectionModel()->isRowSelected(current.row(), QModelIndex()))
+                return;
+            const PrescriptionListModel::Item item = templateListModel->item(current.row());
+            const qm::MsgButton answer = qm::prompts().message(
+                QStringLiteral("您是否确定要删除[") + item.name + QStringLiteral("]？"), QStringLiteral("警告"),
+                qm::MsgIcon::Question, qm::MsgButton::Yes | qm::MsgButton::No, this);
+            if (answer != qm::MsgButton::Yes)
+                return;
+            PrescriptionStore store(userDatabase());
+            store.remove(item.id);
+            // The list may have changed while the question was open: find the row again.
+            for (int r = 0; r < templateListModel->rowCount(); ++r) {
+                if (templateListModel->item(r).id == item.id) {
+                    templateListModel->removeItem(r);
+                    break;
+                }
             }
-        }
-    }, lcPrescriptions());
+        },
+        lcPrescriptions());
 }
 
 void PrescriptionPage::newTemplate()
 {
-    qm::guard("newTemplate", [&] {
-        nameEdit->clear();
-        diagnosisEdit->clear();
-        bodyText->clear();
-        PrescriptionStore store(userDatabase());
-        editedId = store.predictNextId();
-        saveButton->setText(QStringLiteral("保存"));
-        saveButton->setAccessibleName(QStringLiteral("保存"));
-    }, lcPrescriptions());
+    qm::guard(
+        "newTemplate",
+        [&] {
+            nameEdit->clear();
+            diagnosisEdit->clear();
+            bodyText->clear();
+            PrescriptionStore store(userDatabase());
+            editedId = store.predictNextId();
+            saveButton->setText(QStringLiteral("保存"));
+            saveButton->setAccessibleName(QStringLiteral("保存"));
+        },
+        lcPrescriptions());
 }
 
 void PrescriptionPage::save()
 {
     QString failure;
-    qm::guard("save", [&] {
-        if (nameEdit->text().isEmpty() || diagnosisEdit->text().isEmpty() || bodyText->toPlainText().isEmpty()) {
-            qm::showMessage(QStringLiteral("请先填写完整再保存！"), this);
-            return;
-        }
-        const QString title = qm::readConfig(qm::ConfigKey::skin);
-        const QString signature = qm::readConfig(qm::ConfigKey::nickname);
-        PrescriptionRow row;
-        row.id = editedId;
-        row.cfname = nameEdit->text();
-        row.pinyin = pinyinInitials(row.cfname);
-        row.zhenduan = diagnosisEdit->text();
-        row.chufang = memoText();
-        row.yizhu = signature;
-        try {
-            PrescriptionStore store(userDatabase());
-            if (store.find(editedId, nullptr)) {
-                store.update(row);
-                listAll();
-                showSheet(title, row.cfname, sexEdit->text(), ageEdit->text(), row.zhenduan, row.chufang, signature);
-            } else {
-                store.insert(row);
-                listAll();
-                qm::showMessage(QStringLiteral("新建内容已保存！"), this);
+    qm::guard(
+        "save",
+        [&] {
+            if (nameEdit->text().isEmpty() || diagnosisEdit->text().isEmpty() || bodyText->toPlainText().isEmpty()) {
+                qm::showMessage(QStringLiteral("请先填写完整再保存！"), this);
+                return;
             }
-        } catch (const qm::DbError &e) {
-            // The form still holds everything; say so rather than let it look saved.
-            failure = e.message();
-            throw;
-        }
-    }, lcPrescriptions());
+            const QString title = qm::readConfig(qm::ConfigKey::skin);
+            const QString signature = qm::readConfig(qm::ConfigKey::nickname);
+            PrescriptionRow row;
+            row.id = editedId;
+            row.cfname = nameEdit->text();
+            row.pinyin = pinyinInitials(row.cfname);
+            row.zhenduan = diagnosisEdit->text();
+            row.chufang = memoText();
+            row.yizhu = signature;
+            try {
+                PrescriptionStore store(userDatabase());
+                if (store.find(editedId, nullptr)) {
+                    store.update(row);
+                    listAll();
+                    showSheet(title, row.cfname, sexEdit->text(), ageEdit->text(), row.zhenduan, row.chufang,
+                              signature);
+                } else {
+                    store.insert(row);
+                    listAll();
+                    qm::showMessage(QStringLiteral("新建内容已保存！"), this);
+                }
+            } catch (const qm::DbError &e) {
+                // The form still holds everything; say so rather than let it look saved.
+                failure = e.message();
+                throw;
+            }
+        },
+        lcPrescriptions());
     if (!failure.isEmpty())
         qm::prompts().message(QStringLiteral("处方没有保存：") + failure, qm::appTitle, qm::MsgIcon::Warning,
                               qm::MsgButton::Ok, this);
@@ -424,71 +447,86 @@ void PrescriptionPage::save()
 
 void PrescriptionPage::print()
 {
-    qm::guard("print", [&] {
-        if (sheetView->isHidden()) {
-            sheetView->show();
-            sheetView->raise(); // in front of the pane, which stays behind it
-            return;
-        }
-        if (previewPane) {
-            closePreview();
-            return;
-        }
-        auto *pane = new PrescriptionPreviewPane(sheetPanel);
-        previewPane = pane;
-        connect(pane, &PrescriptionPreviewPane::closeRequested, this, &PrescriptionPage::closePreview);
-        pane->setGeometry(sheetPanel->rect());
-        sheetView->hide();
-        pane->show();
-        pane->raise();
-        // Laying out the pages waits for the engine; the pane is already in place.
-        pane->prepare(sheetView->html(), sheetView->documentStyle(), sheetView->viewStyle(), sheetFont, sheetFontPixels);
-    }, lcPrescriptions());
+    qm::guard(
+        "print",
+        [&] {
+            if (sheetView->isHidden()) {
+                sheetView->show();
+                sheetView->raise(); // in front of the pane, which stays behind it
+                return;
+            }
+            if (previewPane) {
+                closePreview();
+                return;
+            }
+            auto *pane = new PrescriptionPreviewPane(sheetPanel);
+            previewPane = pane;
+            connect(pane, &PrescriptionPreviewPane::closeRequested, this, &PrescriptionPage::closePreview);
+            pane->setGeometry(sheetPanel->rect());
+            sheetView->hide();
+            pane->show();
+            pane->raise();
+            // Laying out the pages waits for the engine; the pane is already in place.
+            pane->prepare(sheetView->html(), sheetView->documentStyle(), sheetView->viewStyle(), sheetFont,
+                          sheetFontPixels);
+        },
+        lcPrescriptions());
 }
 
 void PrescriptionPage::closePreview()
 {
-    qm::guard("closePreview", [&] {
-        PrescriptionPreviewPane *pane = previewPane;
-        if (pane && pane->parentWidget() && pane->parentWidget()->isWindow() && pane->parentWidget() != window())
-            pane->parentWidget()->close();
-        sheetView->show();
-        previewPane = nullptr;
-        if (pane)
-            pane->dispose(); // deleted after the click that closed it has been handled
-    }, lcPrescriptions());
+    qm::guard(
+        "closePreview",
+        [&] {
+            PrescriptionPreviewPane *pane = previewPane;
+            if (pane && pane->parentWidget() && pane->parentWidget()->isWindow() && pane->parentWidget() != window())
+                pane->parentWidget()->close();
+            sheetView->show();
+            previewPane = nullptr;
+            if (pane)
+                pane->dispose(); // deleted after the click that closed it has been handled
+        },
+        lcPrescriptions());
 }
 
 void PrescriptionPage::exportSheet()
 {
-    qm::guard("exportSheet", [&] {
-        const QByteArray bytes = prescriptionExportBytes(sheetView->documentStyle(), sheetView->html());
-        const QString path = qm::appFile(QStringLiteral("temp.html"));
-        QString error;
-        if (!writeFileAtomically(path, bytes, &error)) {
-            // A silent failure would let the browser show an old export as if it were this one.
-            qm::prompts().message(QStringLiteral("无法导出处方，写入文件失败：") + path + QStringLiteral("\n") + error,
-                                  qm::appTitle, qm::MsgIcon::Warning, qm::MsgButton::Ok, this);
-            return;
-        }
-        qm::openWithDesktop(path);
-    }, lcPrescriptions());
+    qm::guard(
+        "exportSheet",
+        [&] {
+            const QByteArray bytes = prescriptionExportBytes(sheetView->documentStyle(), sheetView->html());
+            const QString path = qm::appFile(QStringLiteral("temp.html"));
+            QString error;
+            if (!writeFileAtomically(path, bytes, &error)) {
+                // A silent failure would let the browser show an old export as if it were this one.
+                qm::prompts().message(QStringLiteral("无法导出处方，写入文件失败：") + path + QStringLiteral("\n") +
+                                          error,
+                                      qm::appTitle, qm::MsgIcon::Warning, qm::MsgButton::Ok, this);
+                return;
+            }
+            qm::openWithDesktop(path);
+        },
+        lcPrescriptions());
 }
 
 void PrescriptionPage::copySheetSelection()
 {
-    qm::guard("copySheetSelection", [&] { sheetView->copySelection(); }, lcPrescriptions());
+    qm::guard(
+        "copySheetSelection", [&] { sheetView->copySelection(); }, lcPrescriptions());
 }
 
 void PrescriptionPage::lookUpSelectedDrug()
 {
-    qm::guard("lookUpSelectedDrug", [&] {
-        QString selected = bodyText->textCursor().selectedText();
-        selected.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
-        if (selected.isEmpty()) {
-            qm::showMessage(QStringLiteral("请选择要查询的药品名称！"), this);
-            return;
-        }
-        emit lookupRequested(selected);
-    }, lcPrescriptions());
+    qm::guard(
+        "lookUpSelectedDrug",
+        [&] {
+            QString selected = bodyText->textCursor().selectedText();
+            selected.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+            if (selected.isEmpty()) {
+                qm::showMessage(QStringLiteral("请选择要查询的药品名称！"), this);
+                return;
+            }
+            emit lookupRequested(selected);
+        },
+        lcPrescriptions());
 }

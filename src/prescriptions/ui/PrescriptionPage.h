@@ -37,7 +37,7 @@ public:
     void search(const QString &text);
     // Shows the sheet built from these values.
     void showSheet(const QString &title, const QString &name, const QString &sex, const QString &age,
-                     const QString &diagnosis, const QString &body, const QString &signature);
+                   const QString &diagnosis, const QString &body, const QString &signature);
 
     // The row "保存" updates: 0 at start, the predicted id after "新建", the clicked row's id.
     qint64 editedId = 0;

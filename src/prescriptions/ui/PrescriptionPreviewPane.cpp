@@ -43,8 +43,8 @@ PrescriptionPreviewPane::PrescriptionPreviewPane(QWidget *parent) : QWidget(pare
 
     m_printer = new QPrinter(QPrinter::HighResolution);
     m_printer->setResolution(printResolution);
-    m_printer->setPageLayout(QPageLayout(QPageSize(QPageSize::A5), QPageLayout::Portrait, QMarginsF(6, 10, 6, 10),
-                                         QPageLayout::Millimeter));
+    m_printer->setPageLayout(
+        QPageLayout(QPageSize(QPageSize::A5), QPageLayout::Portrait, QMarginsF(6, 10, 6, 10), QPageLayout::Millimeter));
     m_printer->setDocName(QStringLiteral("处方笺"));
 
     auto *layout = new QVBoxLayout(this);
@@ -69,8 +69,10 @@ PrescriptionPreviewPane::PrescriptionPreviewPane(QWidget *parent) : QWidget(pare
         button->setFocusPolicy(Qt::StrongFocus);
         return button;
     };
-    m_printButton = makeButton("previewPrint", QStringLiteral("打印"), QStringLiteral(":/prescriptions/icons/print.svg"));
-    m_closeButton = makeButton("previewClose", QStringLiteral("关闭"), QStringLiteral(":/prescriptions/icons/close.svg"));
+    m_printButton =
+        makeButton("previewPrint", QStringLiteral("打印"), QStringLiteral(":/prescriptions/icons/print.svg"));
+    m_closeButton =
+        makeButton("previewClose", QStringLiteral("关闭"), QStringLiteral(":/prescriptions/icons/close.svg"));
     strip->addWidget(m_printButton);
     strip->addWidget(m_closeButton);
     layout->addWidget(m_strip);
