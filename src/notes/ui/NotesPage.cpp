@@ -347,6 +347,7 @@ void NotesPage::buildTreeMenu()
 {
     treeMenu = named(new QMenu(notesTree), "treeMenu");
     treeMenu->setToolTipsVisible(true);
+    treeMenu->setStyleSheet(QStringLiteral("QMenu::item:disabled { color: #9aa7aa; }"));
     newCategoryAction = menuAction(treeMenu, "newCategoryAction", QStringLiteral("新建分类(&D)"), 0);
     newDocumentAction = menuAction(treeMenu, "newDocumentAction", QStringLiteral("新建内容(&C)"), 3);
     treeMenu->addSeparator();
@@ -847,6 +848,16 @@ NoteTreeItem *NotesPage::findDocument(qint32 id) const
     return nullptr;
 }
 
+NoteTreeItem *NotesPage::findCategory(qint32 id) const
+{
+    for (QTreeWidgetItemIterator it(notesTree); *it; ++it) {
+        auto *node = static_cast<NoteTreeItem *>(*it);
+        if (node->isCategory() && node->id() == id)
+            return node;
+    }
+    return nullptr;
+}
+
 void NotesPage::labelEdited(NoteTreeItem *node, const QString &text)
 {
     guard("rename", [&] {
@@ -1081,7 +1092,14 @@ void NotesPage::editProperties()
     node->setText(0, dialog.name());
 
     saveIfModified();
+    // The node's category is where the user goes on: it is selected again after the
+    // rebuild (unless it is protected, which the rebuild locks), so the refresh opens it.
+    const NoteTreeItem *place = node->parentNode();
+    const qint32 placeId = place ? place->id() : rootId;
     reloadNode(notesTree->rootNode());
+    NoteTreeItem *again = placeId == rootId ? notesTree->rootNode() : findCategory(placeId);
+    if (again && !again->data.hasPassword())
+        selectNode(again);
     requestRefresh();
 }
 
