@@ -595,6 +595,13 @@ TEST_F(NotesPageTest, AProtectedDocumentOpensOnlyWithItsPassword)
     answerPassword(QStringLiteral("wrong"));
     select(QStringLiteral("加密"));
     EXPECT_EQ(selected(), nullptr);
+    // Refused after a click, nothing stays highlighted either.
+    answerPassword(QString(), false);
+    QTest::mouseClick(page->notesTree->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      page->notesTree->visualItemRect(node(QStringLiteral("加密"))).center());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(selected(), nullptr);
+    EXPECT_TRUE(page->notesTree->selectedItems().isEmpty());
 
     answerPassword(QStringLiteral("12345678"));
     select(QStringLiteral("加密"));

@@ -623,9 +623,19 @@ void NotesPage::selectNode(NoteTreeItem *node)
 
 void NotesPage::clearSelection()
 {
-    FlagScope changing(m_changingSelection);
-    notesTree->setCurrentItem(nullptr);
-    notesTree->clearSelection();
+    {
+        FlagScope changing(m_changingSelection);
+        notesTree->setCurrentItem(nullptr);
+        notesTree->clearSelection();
+    }
+    // A refusal during a click happens between the view making the node current and
+    // selecting what is under the pointer: clear again once the click is over.
+    QTimer::singleShot(0, this, [this] {
+        if (notesTree->currentItem())
+            return;
+        FlagScope changing(m_changingSelection);
+        notesTree->clearSelection();
+    });
 }
 
 void NotesPage::runSelectionSteps(NoteTreeItem *node)
