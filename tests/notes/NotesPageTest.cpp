@@ -977,3 +977,13 @@ TEST_F(NotesPageTest, ClickingAnotherDocumentAfterNamingANewOneOpensIt)
     EXPECT_EQ(page->noteEditor->toPlainText(), QStringLiteral("一"));
     EXPECT_EQ(storedText(node(QStringLiteral("第二篇"))->id()), QStringLiteral("二"));
 }
+
+TEST_F(NotesPageTest, AnEditStillInTheEditorIsWrittenWhenThePageGoes)
+{
+    const qint32 id = document(category(1, QStringLiteral("分类")), QStringLiteral("文档"), QStringLiteral("开头"));
+    open();
+    select(QStringLiteral("文档"));
+    type(QStringLiteral("，结尾"));
+    page.reset();
+    EXPECT_EQ(documentText(store().readContent(id).value_or(QByteArray())), QStringLiteral("开头，结尾"));
+}

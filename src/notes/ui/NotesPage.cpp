@@ -152,6 +152,8 @@ NotesPage::NotesPage(AppDatabases &databases, QWidget *parent) : QWidget(parent)
 
 NotesPage::~NotesPage()
 {
+    // However the program ends, an edit still in the editor is written.
+    guard("saveOnExit", [&] { saveIfModified(); }, lcNotes());
     m_writer.reset(); // writes what is still waiting
     if (m_backfill) {
         m_backfill->cancel();
