@@ -987,3 +987,18 @@ TEST_F(NotesPageTest, AnEditStillInTheEditorIsWrittenWhenThePageGoes)
     page.reset();
     EXPECT_EQ(documentText(store().readContent(id).value_or(QByteArray())), QStringLiteral("开头，结尾"));
 }
+
+TEST_F(NotesPageTest, RefreshesRequestedTogetherEachRunWhole)
+{
+    document(category(1, QStringLiteral("分类")), QStringLiteral("文档"));
+    QSignalSpy finished(page.get(), &NotesPage::refreshFinished);
+    QSignalSpy close(page.get(), &NotesPage::closeCommandEnabledChanged);
+    page->activate();
+    page->requestRefresh();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return finished.size() == 2; }, 10000));
+    EXPECT_FALSE(page->isRefreshing());
+    ASSERT_EQ(close.size(), 4);
+    EXPECT_TRUE(close.last()[0].toBool());
+    EXPECT_EQ(childLabels(QStringLiteral("分类")), QStringList{QStringLiteral("文档")});
+    EXPECT_EQ(page->statusText(), QStringLiteral("就绪"));
+}
