@@ -5,6 +5,8 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+
 namespace qm {
 
 namespace {
@@ -342,11 +344,14 @@ bool NotesStore::saveContent(qint32 id, const QByteArray &content, const QString
 
 QList<qint32> NotesStore::documentsWithoutText()
 {
+    // No ORDER BY: in key order SQLite would walk the table's own pages, which hold the
+    // start of every document's content; an index of CoDisp holds the keys alone.
     Statement st = m_db.prepare(QStringLiteral(
-        "SELECT ID FROM CoDisp AS d WHERE NOT EXISTS (SELECT 1 FROM CoDispText AS t WHERE t.ID = d.ID) ORDER BY ID"));
+        "SELECT ID FROM CoDisp AS d WHERE NOT EXISTS (SELECT 1 FROM CoDispText AS t WHERE t.ID = d.ID)"));
     QList<qint32> ids;
     while (st.step())
         ids.append(static_cast<qint32>(st.integer(0)));
+    std::sort(ids.begin(), ids.end());
     return ids;
 }
 

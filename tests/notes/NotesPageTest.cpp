@@ -601,6 +601,13 @@ TEST_F(NotesPageTest, AProtectedDocumentOpensOnlyWithItsPassword)
     answerPassword(QStringLiteral("wrong"));
     select(QStringLiteral("加密"));
     EXPECT_EQ(selected(), nullptr);
+    // Refused after a click, nothing stays highlighted either.
+    answerPassword(QString(), false);
+    QTest::mouseClick(page->notesTree->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      page->notesTree->visualItemRect(node(QStringLiteral("加密"))).center());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(selected(), nullptr);
+    EXPECT_TRUE(page->notesTree->selectedItems().isEmpty());
 
     answerPassword(QStringLiteral("12345678"));
     select(QStringLiteral("加密"));
@@ -744,6 +751,8 @@ TEST_F(NotesPageTest, PropertiesRenameReorderAndSetAPassword)
     // The rebuilt tree shows the new order, and the document is protected from now on.
     EXPECT_EQ(childLabels(QStringLiteral("分类")), (QStringList{QStringLiteral("改名 'x'"), QStringLiteral("另一篇")}));
     EXPECT_EQ(node(QStringLiteral("改名 'x'"))->picture(), 28);
+    EXPECT_EQ(selected()->text(0), QStringLiteral("分类")); // the user goes on where they were
+    EXPECT_TRUE(selected()->isExpanded());
     answerPassword(QStringLiteral("密码8"));
     select(QStringLiteral("改名 'x'"));
     EXPECT_EQ(page->openDocumentId(), id);
@@ -949,4 +958,53 @@ TEST_F(NotesPageTest, UpdatesThatReallyFailKeepTheirRefusalMessages)
     ASSERT_EQ(prompts->messages().size(), 2); // one for each of the two keys
     EXPECT_EQ(prompts->messages()[0].text, QStringLiteral("输入的内容中包含非法字符，本次更改无效！"));
     EXPECT_EQ(prompts->messages()[0].icon, MsgIcon::Question);
+}
+
+TEST_F(NotesPageTest, ClickingAnotherDocumentAfterNamingANewOneOpensIt)
+{
+    const qint32 cat = category(1, QStringLiteral("分类"));
+    const qint32 first = document(cat, QStringLiteral("第一篇"), QStringLiteral("一"));
+    open();
+    select(QStringLiteral("分类"));
+    page->newDocument();
+    QLineEdit *editor = labelEditor();
+    ASSERT_NE(editor, nullptr);
+    editor->setText(QStringLiteral("第二篇"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    type(QStringLiteral("二"));
+
+    const QPoint at = page->notesTree->visualItemRect(node(QStringLiteral("第一篇"))).center();
+    QTest::mouseClick(page->notesTree->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(selected()->text(0), QStringLiteral("第一篇"));
+    EXPECT_TRUE(node(QStringLiteral("第一篇"))->isSelected());
+    EXPECT_EQ(page->openDocumentId(), first);
+    EXPECT_EQ(page->noteEditor->toPlainText(), QStringLiteral("一"));
+    EXPECT_EQ(storedText(node(QStringLiteral("第二篇"))->id()), QStringLiteral("二"));
+}
+
+TEST_F(NotesPageTest, AnEditStillInTheEditorIsWrittenWhenThePageGoes)
+{
+    const qint32 id = document(category(1, QStringLiteral("分类")), QStringLiteral("文档"), QStringLiteral("开头"));
+    open();
+    select(QStringLiteral("文档"));
+    type(QStringLiteral("，结尾"));
+    page.reset();
+    EXPECT_EQ(documentText(store().readContent(id).value_or(QByteArray())), QStringLiteral("开头，结尾"));
+}
+
+TEST_F(NotesPageTest, RefreshesRequestedTogetherEachRunWhole)
+{
+    document(category(1, QStringLiteral("分类")), QStringLiteral("文档"));
+    QSignalSpy finished(page.get(), &NotesPage::refreshFinished);
+    QSignalSpy close(page.get(), &NotesPage::closeCommandEnabledChanged);
+    page->activate();
+    page->requestRefresh();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return finished.size() == 2; }, 10000));
+    EXPECT_FALSE(page->isRefreshing());
+    ASSERT_EQ(close.size(), 4);
+    EXPECT_TRUE(close.last()[0].toBool());
+    EXPECT_EQ(childLabels(QStringLiteral("分类")), QStringList{QStringLiteral("文档")});
+    EXPECT_EQ(page->statusText(), QStringLiteral("就绪"));
 }

@@ -4,8 +4,8 @@ class QWidget;
 
 namespace qm {
 
-// The notes dialogs' typeface: the Song face of the original screens at 12 pixels (Linux
-// has no SimSun; the Song-style Noto Serif CJK stands in).
+// The notes dialogs' typeface: a Song face at 12 pixels (SimSun where it is installed;
+// on Linux the Song-style Noto Serif CJK).
 void useNotesDialogFont(QWidget *dialog);
 
 } // namespace qm

@@ -155,6 +155,9 @@ NotesPage::NotesPage(AppDatabases &databases, QWidget *parent) : QWidget(parent)
 
 NotesPage::~NotesPage()
 {
+    // However the program ends, an edit still in the editor is written.
+    guard(
+        "saveOnExit", [&] { saveIfModified(); }, lcNotes());
     m_writer.reset(); // writes what is still waiting
     if (m_backfill) {
         m_backfill->cancel();
@@ -360,6 +363,7 @@ void NotesPage::buildTreeMenu()
 {
     treeMenu = named(new QMenu(notesTree), "treeMenu");
     treeMenu->setToolTipsVisible(true);
+    treeMenu->setStyleSheet(QStringLiteral("QMenu::item:disabled { color: #9aa7aa; }"));
     newCategoryAction = menuAction(treeMenu, "newCategoryAction", QStringLiteral("新建分类(&D)"), 0);
     newDocumentAction = menuAction(treeMenu, "newDocumentAction", QStringLiteral("新建内容(&C)"), 3);
     treeMenu->addSeparator();
@@ -655,9 +659,19 @@ void NotesPage::selectNode(NoteTreeItem *node)
 
 void NotesPage::clearSelection()
 {
-    FlagScope changing(m_changingSelection);
-    notesTree->setCurrentItem(nullptr);
-    notesTree->clearSelection();
+    {
+        FlagScope changing(m_changingSelection);
+        notesTree->setCurrentItem(nullptr);
+        notesTree->clearSelection();
+    }
+    // A refusal during a click happens between the view making the node current and
+    // selecting what is under the pointer: clear again once the click is over.
+    QTimer::singleShot(0, this, [this] {
+        if (notesTree->currentItem())
+            return;
+        FlagScope changing(m_changingSelection);
+        notesTree->clearSelection();
+    });
 }
 
 void NotesPage::runSelectionSteps(NoteTreeItem *node)
@@ -883,6 +897,16 @@ NoteTreeItem *NotesPage::findDocument(qint32 id) const
     for (QTreeWidgetItemIterator it(notesTree); *it; ++it) {
         auto *node = static_cast<NoteTreeItem *>(*it);
         if (node->isDocument() && node->id() == id)
+            return node;
+    }
+    return nullptr;
+}
+
+NoteTreeItem *NotesPage::findCategory(qint32 id) const
+{
+    for (QTreeWidgetItemIterator it(notesTree); *it; ++it) {
+        auto *node = static_cast<NoteTreeItem *>(*it);
+        if (node->isCategory() && node->id() == id)
             return node;
     }
     return nullptr;
@@ -1132,7 +1156,14 @@ void NotesPage::editProperties()
     node->setText(0, dialog.name());
 
     saveIfModified();
+    // The node's category is where the user goes on: it is selected again after the
+    // rebuild (unless it is protected, which the rebuild locks), so the refresh opens it.
+    const NoteTreeItem *place = node->parentNode();
+    const qint32 placeId = place ? place->id() : rootId;
     reloadNode(notesTree->rootNode());
+    NoteTreeItem *again = placeId == rootId ? notesTree->rootNode() : findCategory(placeId);
+    if (again && !again->data.hasPassword())
+        selectNode(again);
     requestRefresh();
 }
 

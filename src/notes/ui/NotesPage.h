@@ -190,6 +190,7 @@ private:
     void appendCategories(NoteTreeItem *parent, qint32 parentKey, Source &source, int depth);
     void appendDocuments(NoteTreeItem *parent, qint32 parentKey, Source &source);
     NoteTreeItem *findDocument(qint32 id) const;
+    NoteTreeItem *findCategory(qint32 id) const;
     void startTextBackfill();
     void waitForTextBackfill();
     bool moveDocument(bool up);

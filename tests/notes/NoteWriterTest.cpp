@@ -1,0 +1,89 @@
+#include "notes/NoteWriter.h"
+
+#include "data/Database.h"
+#include "notes/NotesStore.h"
+#include "support/TempAppDir.h"
+
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+using namespace qm;
+
+namespace {
+
+class NoteWriterTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        dir.createUserDatabase();
+        path = dir.file(QStringLiteral("data.db"));
+        db.open(path);
+        NotesStore(db).prepareSchema();
+        id = NotesStore(db).insertDocument(1, QStringLiteral("d"), {}, {});
+        writer.setDatabasePath(path);
+    }
+    QByteArray stored() { return NotesStore(db).readContent(id).value_or(QByteArray("<none>")); }
+
+    TempAppDir dir;
+    QString path;
+    Database db;
+    qint32 id = 0;
+    NoteWriter writer;
+};
+
+} // namespace
+
+TEST_F(NoteWriterTest, ASaveIsReadableAtOnceAndOnDiskAfterFlush)
+{
+    writer.save(id, QByteArrayLiteral("one"), QStringLiteral("one"));
+    writer.save(id, QByteArrayLiteral("two"), QStringLiteral("two")); // the newer one wins
+    const std::optional<QByteArray> pending = writer.pendingContent(id);
+    EXPECT_TRUE(!pending || *pending == QByteArrayLiteral("two"));
+    EXPECT_TRUE(writer.flush());
+    EXPECT_EQ(stored(), QByteArrayLiteral("two"));
+    EXPECT_EQ(writer.pendingContent(id), std::nullopt);
+    EXPECT_EQ(NotesStore(db).searchDocuments(SearchField::Content, QStringLiteral("tw")).size(), 1);
+}
+
+TEST_F(NoteWriterTest, AFailedWriteIsReportedKeptAndWrittenLater)
+{
+    QSignalSpy failed(&writer, &NoteWriter::saveFailed);
+    db.exec(QStringLiteral(
+        "CREATE TRIGGER hold BEFORE UPDATE OF Content ON CoDisp BEGIN SELECT RAISE(ABORT, 'full'); END"));
+    writer.save(id, QByteArrayLiteral("kept"), QStringLiteral("kept"));
+    EXPECT_FALSE(writer.flush());
+    EXPECT_TRUE(writer.hasFailures());
+    EXPECT_EQ(writer.pendingContent(id), std::optional<QByteArray>(QByteArrayLiteral("kept")));
+    EXPECT_EQ(stored(), QByteArray());
+    ASSERT_GE(failed.size(), 1);
+    EXPECT_EQ(failed[0][0].toInt(), id);
+    EXPECT_EQ(failed[0][1].toString(), QStringLiteral("full"));
+
+    db.exec(QStringLiteral("DROP TRIGGER hold"));
+    EXPECT_TRUE(writer.flush());
+    EXPECT_EQ(stored(), QByteArrayLiteral("kept"));
+    EXPECT_FALSE(writer.hasFailures());
+}
+
+TEST_F(NoteWriterTest, DiscardedAndGivenUpWritesNeverLand)
+{
+    db.exec(QStringLiteral(
+        "CREATE TRIGGER hold BEFORE UPDATE OF Content ON CoDisp BEGIN SELECT RAISE(ABORT, 'full'); END"));
+    writer.save(id, QByteArrayLiteral("lost"), QStringLiteral("lost"));
+    writer.flush();
+    EXPECT_EQ(writer.discardFailed(), 1);
+    db.exec(QStringLiteral("DROP TRIGGER hold"));
+    EXPECT_TRUE(writer.flush());
+    EXPECT_EQ(stored(), QByteArray());
+
+    writer.save(id, QByteArrayLiteral("gone"), QStringLiteral("gone"));
+    writer.discard(id);
+    EXPECT_TRUE(writer.flush());
+    EXPECT_NE(stored(), QByteArrayLiteral("gone"));
+    // A document deleted before its write is not brought back.
+    NotesStore(db).deleteDocumentRow(id);
+    writer.save(id, QByteArrayLiteral("late"), QStringLiteral("late"));
+    EXPECT_TRUE(writer.flush());
+    EXPECT_EQ(NotesStore(db).readContent(id), std::nullopt);
+}
