@@ -173,6 +173,7 @@ void MainWindow::buildPages()
 #ifdef QM_HAVE_NOTES
     notesPage = new qm::NotesPage(m_databases);
     notesTab = qm::named(pageHost(notesPage), "notesTab", QStringLiteral("用药笔记"));
+    connect(notesPage, &qm::NotesPage::imageToolRequested, this, &MainWindow::showImageTool);
     connect(notesPage, &qm::NotesPage::closeCommandEnabledChanged, this,
             [this](bool enabled) { m_closeCommandEnabled = enabled; });
 #else

@@ -92,8 +92,8 @@ TEST(NotesInMainWindow, TheStartPageOpensTheNotesAndQuittingKeepsAnUnsavedEdit)
     qm::NotesTreeWidget *tree = app.page()->notesTree;
     tree->setCurrentItem(tree->rootNode()->child(0)->child(0));
     ASSERT_EQ(app.page()->openDocumentId(), id);
-    app.page()->noteEditor->moveCursor(QTextCursor::End);
-    typeInto(app.page()->noteEditor, QStringLiteral("退出前写的字"));
+    app.page()->noteEditor->textEdit()->moveCursor(QTextCursor::End);
+    typeInto(app.page()->noteEditor->textEdit(), QStringLiteral("退出前写的字"));
 
     // While a refresh runs the window cannot be closed.
     emit app.page()->closeCommandEnabledChanged(false);

@@ -184,13 +184,13 @@ protected:
     }
     void type(const QString &text)
     {
-        page->noteEditor->moveCursor(QTextCursor::End);
-        typeInto(page->noteEditor, text);
+        page->noteEditor->textEdit()->moveCursor(QTextCursor::End);
+        typeInto(page->noteEditor->textEdit(), text);
     }
     void leaveEditor()
     {
         QFocusEvent out(QEvent::FocusOut, Qt::MouseFocusReason);
-        QApplication::sendEvent(page->noteEditor, &out);
+        QApplication::sendEvent(page->noteEditor->textEdit(), &out);
     }
 
     TempAppDir dir;
@@ -214,8 +214,8 @@ TEST_F(NotesPageTest, AnEmptyStoreShowsTheRootExpandedAndSelectedWithAnEmptyEdit
     EXPECT_EQ(root->picture(), 0);
     EXPECT_EQ(root->selectedPicture(), 0);
     EXPECT_FALSE(page->isDocumentOpen());
-    EXPECT_TRUE(page->noteEditor->isReadOnly());
-    EXPECT_TRUE(page->noteEditor->toPlainText().isEmpty());
+    EXPECT_TRUE(page->noteEditor->textEdit()->isReadOnly());
+    EXPECT_TRUE(page->noteEditor->textEdit()->toPlainText().isEmpty());
     EXPECT_EQ(page->statusText(), QStringLiteral("就绪"));
     // The Close command is off while the refresh runs and on again at its end.
     ASSERT_EQ(close.size(), 2);
@@ -276,14 +276,14 @@ TEST_F(NotesPageTest, SelectingADocumentShowsItAndEveryWayOfLeavingItSavesIt)
 
     select(QStringLiteral("第一篇"));
     EXPECT_EQ(page->openDocumentId(), first);
-    EXPECT_FALSE(page->noteEditor->isReadOnly());
-    EXPECT_EQ(page->noteEditor->toPlainText(), QStringLiteral("原有内容"));
+    EXPECT_FALSE(page->noteEditor->textEdit()->isReadOnly());
+    EXPECT_EQ(page->noteEditor->textEdit()->toPlainText(), QStringLiteral("原有内容"));
 
     // Switching documents saves the first before the second is shown.
     type(QStringLiteral("，加上 O'Neil 的 50% 笔记"));
     select(QStringLiteral("第二篇"));
     EXPECT_EQ(storedText(first), QStringLiteral("原有内容，加上 O'Neil 的 50% 笔记"));
-    EXPECT_EQ(page->noteEditor->toPlainText(), QStringLiteral("第二篇的内容"));
+    EXPECT_EQ(page->noteEditor->textEdit()->toPlainText(), QStringLiteral("第二篇的内容"));
     EXPECT_EQ(page->openDocumentId(), second);
 
     // Leaving the editor saves; the visible text goes with it, for the search.
@@ -296,8 +296,8 @@ TEST_F(NotesPageTest, SelectingADocumentShowsItAndEveryWayOfLeavingItSavesIt)
     // Selecting a category empties the editor, which then takes no typing.
     select(QStringLiteral("分类"));
     EXPECT_FALSE(page->isDocumentOpen());
-    EXPECT_TRUE(page->noteEditor->isReadOnly());
-    EXPECT_TRUE(page->noteEditor->toPlainText().isEmpty());
+    EXPECT_TRUE(page->noteEditor->textEdit()->isReadOnly());
+    EXPECT_TRUE(page->noteEditor->textEdit()->toPlainText().isEmpty());
     EXPECT_TRUE(prompts->records().isEmpty());
 }
 
@@ -612,7 +612,7 @@ TEST_F(NotesPageTest, AProtectedDocumentOpensOnlyWithItsPassword)
     answerPassword(QStringLiteral("12345678"));
     select(QStringLiteral("加密"));
     EXPECT_EQ(page->openDocumentId(), id);
-    EXPECT_EQ(page->noteEditor->toPlainText(), QStringLiteral("秘密内容"));
+    EXPECT_EQ(page->noteEditor->textEdit()->toPlainText(), QStringLiteral("秘密内容"));
     EXPECT_EQ(node(QStringLiteral("加密"))->picture(), 3);
     EXPECT_EQ(node(QStringLiteral("加密"))->selectedPicture(), 28);
     // Once given, it is not asked again during this run...
@@ -817,7 +817,7 @@ TEST_F(NotesPageTest, SearchListsUnprotectedMatchesAndLocatesThem)
     EXPECT_EQ(page->treeSearchTabs->currentIndex(), 0);
     EXPECT_EQ(page->openDocumentId(), amox);
     EXPECT_TRUE(node(QStringLiteral("抗生素"))->isExpanded());
-    EXPECT_EQ(page->noteEditor->toPlainText(), QStringLiteral("青霉素类抗生素，饭后服用"));
+    EXPECT_EQ(page->noteEditor->textEdit()->toPlainText(), QStringLiteral("青霉素类抗生素，饭后服用"));
 }
 
 TEST_F(NotesPageTest, ASaveThatCannotBeWrittenIsReportedAndKeptUntilItCanBe)
@@ -841,7 +841,7 @@ TEST_F(NotesPageTest, ASaveThatCannotBeWrittenIsReportedAndKeptUntilItCanBe)
     EXPECT_EQ(prompts->messages()[0].icon, MsgIcon::Critical);
     // The edit is still the document's content for the user.
     select(QStringLiteral("甲"));
-    EXPECT_EQ(page->noteEditor->toPlainText(), QStringLiteral("原文要保住的字"));
+    EXPECT_EQ(page->noteEditor->textEdit()->toPlainText(), QStringLiteral("原文要保住的字"));
     // Quitting now asks first.
     prompts->answerMessage(MsgButton::No);
     EXPECT_FALSE(page->saveBeforeClosing());
@@ -870,9 +870,9 @@ TEST_F(NotesPageTest, NotesWrittenElsewhereAreShownAndFoundAndUnknownOnesAreLeft
     EXPECT_EQ(page->resultList->item(0)->text(), QStringLiteral("网页"));
 
     select(QStringLiteral("纯文本"));
-    EXPECT_EQ(page->noteEditor->toPlainText(), QStringLiteral("硝苯地平控释片"));
+    EXPECT_EQ(page->noteEditor->textEdit()->toPlainText(), QStringLiteral("硝苯地平控释片"));
     select(QStringLiteral("未知格式"));
-    EXPECT_TRUE(page->noteEditor->isReadOnly());
+    EXPECT_TRUE(page->noteEditor->textEdit()->isReadOnly());
     leaveEditor();
     EXPECT_EQ(store().readContent(32), std::optional<QByteArray>(QByteArray("\x00\x01\x02\x03\x04\xff\x00", 7)));
 }
@@ -980,7 +980,7 @@ TEST_F(NotesPageTest, ClickingAnotherDocumentAfterNamingANewOneOpensIt)
     EXPECT_EQ(selected()->text(0), QStringLiteral("第一篇"));
     EXPECT_TRUE(node(QStringLiteral("第一篇"))->isSelected());
     EXPECT_EQ(page->openDocumentId(), first);
-    EXPECT_EQ(page->noteEditor->toPlainText(), QStringLiteral("一"));
+    EXPECT_EQ(page->noteEditor->textEdit()->toPlainText(), QStringLiteral("一"));
     EXPECT_EQ(storedText(node(QStringLiteral("第二篇"))->id()), QStringLiteral("二"));
 }
 

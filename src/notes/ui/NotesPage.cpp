@@ -1,5 +1,7 @@
 #include "notes/ui/NotesPage.h"
 
+#include "editor/ui/NoteEditor.h"
+
 #include "core/Guard.h"
 #include "data/AppDatabases.h"
 #include "data/Database.h"
@@ -128,6 +130,10 @@ NotesPage::NotesPage(AppDatabases &databases, QWidget *parent) : QWidget(parent)
     buildLeftPane();
     buildEditorPane();
     buildTreeMenu();
+    // The editor's context menu opens only while a node of the tree is selected.
+    noteEditor->setContextMenuEnabled(false);
+    connect(notesTree, &QTreeWidget::currentItemChanged, noteEditor,
+            [this](QTreeWidgetItem *current) { noteEditor->setContextMenuEnabled(current != nullptr); });
 
     splitter = named(new QSplitter(Qt::Horizontal, this), "splitter");
     splitter->setHandleWidth(3);
@@ -333,30 +339,26 @@ void NotesPage::buildEditorPane()
     auto *layout = new QVBoxLayout(editorPanel);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    noteEditor = named(new QTextEdit(editorPanel), "noteEditor", QStringLiteral("笔记内容"));
-    noteEditor->setAcceptRichText(true);
-    noteEditor->installEventFilter(this);
+    noteEditor = named(new NoteEditor(editorPanel), "noteEditor");
+    named(noteEditor->textEdit(), "noteText", QStringLiteral("笔记内容"));
+    noteEditor->textEdit()->installEventFilter(this);
     layout->addWidget(noteEditor, 1);
 
-    // Bold, italic and underline from the keyboard, until the editor toolbar takes over.
-    const auto toggle = [this](QKeySequence keys, void (*apply)(QTextCharFormat &, const QTextCharFormat &)) {
-        auto *shortcut = new QShortcut(keys, noteEditor);
-        shortcut->setContext(Qt::WidgetShortcut);
-        connect(shortcut, &QShortcut::activated, this, [this, apply] {
-            if (noteEditor->isReadOnly())
-                return;
-            QTextCharFormat change;
-            apply(change, noteEditor->currentCharFormat());
-            noteEditor->mergeCurrentCharFormat(change);
-        });
-    };
-    toggle(QKeySequence(Qt::CTRL | Qt::Key_B), [](QTextCharFormat &f, const QTextCharFormat &current) {
-        f.setFontWeight(current.fontWeight() > QFont::Normal ? QFont::Normal : QFont::Bold);
+    connect(noteEditor, &NoteEditor::saveRequested, this, [this] {
+        guard(
+            "saveFromToolbar", [&] { saveIfModified(); }, lcNotes());
     });
-    toggle(QKeySequence(Qt::CTRL | Qt::Key_I),
-           [](QTextCharFormat &f, const QTextCharFormat &current) { f.setFontItalic(!current.fontItalic()); });
-    toggle(QKeySequence(Qt::CTRL | Qt::Key_U),
-           [](QTextCharFormat &f, const QTextCharFormat &current) { f.setFontUnderline(!current.fontUnderline()); });
+    connect(noteEditor, &NoteEditor::imageToolRequested, this, &NotesPage::imageToolRequested);
+    connect(this, &NotesPage::saveAsRequested, this, [this] {
+        const QTreeWidgetItem *current = notesTree->currentItem();
+        noteEditor->saveAs(current ? current->text(0) : QString());
+    });
+    connect(this, &NotesPage::importRequested, noteEditor, &NoteEditor::importDocument);
+    noteEditor->setDatabaseCompaction([this] {
+        saveIfModified();
+        writePendingSaves();
+        AppDatabases::compact(m_databases.userDb);
+    });
 }
 
 void NotesPage::buildTreeMenu()
@@ -737,7 +739,7 @@ void NotesPage::openDocument(NoteTreeItem *node)
     if (!content)
         return; // removed elsewhere: the editor stays as it is
     auto *document = new QTextDocument(noteEditor);
-    document->setDefaultFont(noteEditor->font());
+    document->setDefaultFont(noteEditor->textEdit()->font());
     const NoteDocumentFormat::Kind kind = NoteDocumentFormat::read(*content, document);
     const bool readable = kind != NoteDocumentFormat::Kind::Unknown;
     loadDocumentIntoEditor(document, readable);
@@ -761,7 +763,7 @@ void NotesPage::loadDocumentIntoEditor(QTextDocument *document, bool editable)
     QPointer<QTextDocument> previous = noteEditor->document();
     noteEditor->setDocument(document);
     noteEditor->setReadOnly(!editable);
-    noteEditor->moveCursor(QTextCursor::Start);
+    noteEditor->textEdit()->moveCursor(QTextCursor::Start);
     if (previous && previous != document && previous->parent() == noteEditor)
         delete previous.data();
 }
@@ -778,12 +780,12 @@ QString NotesPage::searchableTextOfEditor() const
 
 bool NotesPage::isEditorModified() const
 {
-    return noteEditor->document()->isModified();
+    return noteEditor->isModified();
 }
 
 void NotesPage::setEditorModified(bool modified)
 {
-    noteEditor->document()->setModified(modified);
+    noteEditor->setModified(modified);
 }
 
 void NotesPage::saveIfModified()
@@ -864,7 +866,7 @@ void NotesPage::databaseClosing()
 
 bool NotesPage::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == noteEditor && event->type() == QEvent::FocusOut) {
+    if (watched == noteEditor->textEdit() && event->type() == QEvent::FocusOut) {
         // Opening the editor's own context menu is not leaving it.
         if (static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason)
             editorLostFocus();
@@ -919,7 +921,7 @@ void NotesPage::labelEdited(NoteTreeItem *node, const QString &text)
         [&] {
             store().renameNode(node->isDocument(), node->id(), text);
             node->setText(0, text);
-            noteEditor->setFocus();
+            noteEditor->textEdit()->setFocus();
         },
         lcNotes());
 }

@@ -27,6 +27,7 @@ class QToolButton;
 namespace qm {
 
 class Database;
+class NoteEditor;
 class NoteTextBackfill;
 class NoteWriter;
 class NoteTreeItem;
@@ -103,7 +104,7 @@ public:
     QSplitter *splitter;
     // Right pane: the editor's place (a toolbar goes above the editor).
     QWidget *editorPanel;
-    QTextEdit *noteEditor;
+    NoteEditor *noteEditor;
     QStatusBar *statusBar;
 
     // The tree's context menu.
@@ -150,6 +151,8 @@ signals:
     // toolbar; the menu items are enabled once something is connected here.
     void saveAsRequested();
     void importRequested();
+    // The editor refused a picture that is too large, or its "图片压缩" was pressed.
+    void imageToolRequested();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
