@@ -1,6 +1,8 @@
-// The floor for start-up time: a QMainWindow shown and painted once, then the process ends,
-// reporting the moment it was painted as the program does.
+// The floors for start-up time: a QMainWindow shown and painted once, then the process
+// ends, reporting the moment it was painted as the program does. With --chinese-label the
+// window shows one label of Chinese text, so the CJK font is loaded as in the program.
 #include <QApplication>
+#include <QLabel>
 #include <QMainWindow>
 #include <QTimer>
 
@@ -12,6 +14,8 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QMainWindow window;
     window.resize(1064, 689);
+    if (QCoreApplication::arguments().contains(QStringLiteral("--chinese-label")))
+        window.setCentralWidget(new QLabel(QStringLiteral("常用药品 用药笔记 处方模版 药品字典")));
     window.show();
     QTimer::singleShot(0, &window, [&window] {
         window.repaint();

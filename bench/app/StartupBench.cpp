@@ -19,13 +19,14 @@ QString prepareAppDir(QTemporaryDir &dir)
     const QString exe = dir.filePath(QStringLiteral("quilmedo"));
     QFile::copy(QStringLiteral(QM_EXECUTABLE), exe);
     QFile::setPermissions(exe, QFile::permissions(exe) | QFile::ExeOwner);
+    QFile::copy(QStringLiteral(QM_HTML_ENGINE), dir.filePath(QStringLiteral("qm_htmlview.so")));
     QFile::copy(QStringLiteral(QM_SHIPPED_USERDB), dir.filePath(QStringLiteral("data.db")));
     QFile::copy(QStringLiteral(QM_SHIPPED_DICTIONARY), dir.filePath(QStringLiteral("qmedo.db")));
     QFile::copy(QStringLiteral(QM_SHIPPED_CONFIG), dir.filePath(QStringLiteral("config.ini")));
     return exe;
 }
 
-void timeRuns(benchmark::State &state, const QString &program)
+void timeRuns(benchmark::State &state, const QString &program, const QStringList &arguments = {})
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QM_EXIT_AFTER_SHOW"), QStringLiteral("1"));
@@ -34,7 +35,7 @@ void timeRuns(benchmark::State &state, const QString &program)
         process.setProcessEnvironment(env);
         timespec start{};
         clock_gettime(CLOCK_MONOTONIC, &start);
-        process.start(program, {});
+        process.start(program, arguments);
         process.waitForFinished(30000);
         const QByteArray out = process.readAllStandardOutput();
         const qsizetype at = out.indexOf("shown-at ");
@@ -59,8 +60,14 @@ void BM_BareQtWindow(benchmark::State &state)
     timeRuns(state, QStringLiteral(QM_BARE_WINDOW));
 }
 
+void BM_QtWindowWithChineseLabel(benchmark::State &state)
+{
+    timeRuns(state, QStringLiteral(QM_BARE_WINDOW), {QStringLiteral("--chinese-label")});
+}
+
 } // namespace
 
 BENCHMARK(BM_StartupToMainWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_BareQtWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_QtWindowWithChineseLabel)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK_MAIN();
