@@ -3,6 +3,7 @@
 #include "notes/NoteDocumentFormat.h"
 #include "notes/NotesStore.h"
 #include "notes/ui/NoteTreeItem.h"
+#include "editor/ui/NoteEditor.h"
 #include "notes/ui/NotesPage.h"
 #include "notes/ui/NotesTreeWidget.h"
 #include "support/ScriptedPrompts.h"

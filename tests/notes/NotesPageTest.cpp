@@ -1,3 +1,4 @@
+#include "editor/ui/NoteEditor.h"
 #include "notes/ui/NotesPage.h"
 
 #include "data/AppDatabases.h"
