@@ -802,9 +802,16 @@ void RtfParser::closeTable()
 
 void RtfParser::addBlock(RichTextModel::Block &&block)
 {
+    if (const auto *table = std::get_if<RichTextModel::Table>(&block)) {
+        for (const RichTextModel::Cell &cell : table->cells)
+            m_partParagraphs += cell.paragraphs.size();
+    } else {
+        ++m_partParagraphs;
+    }
     m_model.blocks().push_back(std::move(block));
-    if (m_model.blocks().size() < kBlocksPerPart || !m_partHandler)
+    if (m_partParagraphs < kParagraphsPerPart || !m_partHandler)
         return;
+    m_partParagraphs = 0;
     // The blocks are dropped even when the handler fails, so that they are not handed on twice.
     struct Clear {
         RichTextModel &model;

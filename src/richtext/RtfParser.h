@@ -21,19 +21,19 @@ namespace qm {
 
 // Reads RTF into a RichTextModel: splits the data into groups, control words and text,
 // keeps the state each group carries, and hands each control word to the handler of its
-// family. Finished paragraphs and tables go to the model; every kBlocksPerPart of them the
-// model is handed on (see setPartHandler) and emptied, so that a long document is never
+// family. Finished paragraphs and tables go to the model; every kParagraphsPerPart of their
+// paragraphs the model is handed on (see setPartHandler) and emptied, so that a long document is never
 // held twice.
 class RtfParser {
 public:
-    static constexpr size_t kBlocksPerPart = 256;
+    static constexpr size_t kParagraphsPerPart = 256; // those in table cells count too
 
     // data starts with "{\rtf"; indentWidth is that of the document the text goes into.
     RtfParser(const QByteArray &data, double indentWidth);
     RtfParser(const RtfParser &) = delete;
     RtfParser &operator=(const RtfParser &) = delete;
 
-    // Called with the model whenever it holds kBlocksPerPart blocks; they are dropped after.
+    // Called with the model whenever it holds kParagraphsPerPart paragraphs; its blocks are dropped after.
     void setPartHandler(std::function<void(RichTextModel &)> handler) { m_partHandler = std::move(handler); }
     void parse();
     // What was read and not handed on yet.
@@ -122,6 +122,7 @@ private:
     bool m_pageBreakPending = false;
 
     RichTextModel m_model;
+    size_t m_partParagraphs = 0;
     RtfFontTable m_fonts;
     RtfColorTable m_colors;
     RtfListTable m_lists;
