@@ -5,6 +5,7 @@
 #include <QString>
 #include <QTextFormat>
 
+#include <optional>
 #include <variant>
 #include <vector>
 
@@ -33,6 +34,9 @@ public:
         // False for a last paragraph that the file did not end: it takes the format of
         // the block it is inserted into unless it has formatting of its own.
         bool ended = true;
+        // False for the first parts of a long paragraph that is written in parts: the runs
+        // of the next paragraph written continue it, and its format and ended flag count.
+        bool complete = true;
 
         // Appends text in a character format; the last run grows when the format is the same.
         void append(const QString &text, int format);
@@ -51,8 +55,8 @@ public:
         int column = 0;
         int rowSpan = 1;
         int columnSpan = 1;
-        // Properties merged into the cell's format (background, vertical alignment).
-        QTextTableCellFormat format;
+        // Properties merged into the cell's format (background, vertical alignment), if any.
+        std::optional<QTextTableCellFormat> format;
         std::vector<Paragraph> paragraphs;
     };
 

@@ -415,6 +415,7 @@ void RtfParser::appendText(QString text)
         if (text.isEmpty())
             return;
         m_paragraph.append(text, m_characters.formatIndex(group().characters));
+        handOverLongParagraph();
         break;
     }
     case Destination::FontTable:
@@ -744,9 +745,24 @@ void RtfParser::finishPicture()
 void RtfParser::closeParagraph(bool ended)
 {
     const RtfParagraphFormatting::Properties &p = group().paragraph;
-    m_paragraph.format = m_paragraphs.formatIndex(p, p.pageBreakBefore || m_pageBreakPending, m_paragraph.isEmpty());
+    m_paragraph.format = m_paragraphs.formatIndex(p, p.pageBreakBefore || m_pageBreakPending, !paragraphHasContent());
     m_paragraph.ended = ended;
     m_pageBreakPending = false;
+    m_paragraphContinued = false;
+}
+
+// A paragraph of more runs than a part holds is handed on in parts as it is read; the
+// part that ends it carries its format. Only outside tables: a cell's paragraphs stay
+// with the table.
+void RtfParser::handOverLongParagraph()
+{
+    if (m_paragraph.runs.size() < kItemsPerPart || group().paragraph.inTable || m_tables.hasRows())
+        return;
+    RichTextModel::Paragraph part = std::move(m_paragraph);
+    m_paragraph = RichTextModel::Paragraph();
+    part.complete = false;
+    m_paragraphContinued = true;
+    addBlock(std::move(part));
 }
 
 void RtfParser::endParagraph()
@@ -765,6 +781,15 @@ void RtfParser::endParagraph()
 
 void RtfParser::endCellParagraph()
 {
+    if (m_paragraphContinued) {
+        // A long paragraph turned out to be in a table: what was handed on of it stays a
+        // paragraph before the table.
+        RichTextModel::Paragraph rest = std::move(m_paragraph);
+        m_paragraph = RichTextModel::Paragraph();
+        closeParagraph(true);
+        addBlock(std::move(m_paragraph));
+        m_paragraph = std::move(rest);
+    }
     closeParagraph(true);
     m_tables.addParagraph(std::move(m_paragraph));
     m_paragraph = RichTextModel::Paragraph();
@@ -803,15 +828,17 @@ void RtfParser::closeTable()
 void RtfParser::addBlock(RichTextModel::Block &&block)
 {
     if (const auto *table = std::get_if<RichTextModel::Table>(&block)) {
-        for (const RichTextModel::Cell &cell : table->cells)
-            m_partParagraphs += cell.paragraphs.size();
+        for (const RichTextModel::Cell &cell : table->cells) {
+            for (const RichTextModel::Paragraph &paragraph : cell.paragraphs)
+                m_partItems += 1 + paragraph.runs.size();
+        }
     } else {
-        ++m_partParagraphs;
+        m_partItems += 1 + std::get<RichTextModel::Paragraph>(block).runs.size();
     }
     m_model.blocks().push_back(std::move(block));
-    if (m_partParagraphs < kParagraphsPerPart || !m_partHandler)
+    if (m_partItems < kItemsPerPart || !m_partHandler)
         return;
-    m_partParagraphs = 0;
+    m_partItems = 0;
     // The blocks are dropped even when the handler fails, so that they are not handed on twice.
     struct Clear {
         RichTextModel &model;

@@ -21,19 +21,21 @@ namespace qm {
 
 // Reads RTF into a RichTextModel: splits the data into groups, control words and text,
 // keeps the state each group carries, and hands each control word to the handler of its
-// family. Finished paragraphs and tables go to the model; every kParagraphsPerPart of their
-// paragraphs the model is handed on (see setPartHandler) and emptied, so that a long document is never
+// family. Finished paragraphs and tables go to the model, which is handed on (see
+// setPartHandler) and emptied whenever it holds kItemsPerPart paragraphs and runs; a
+// paragraph longer than that is handed on in parts. So a long document is never
 // held twice.
 class RtfParser {
 public:
-    static constexpr size_t kParagraphsPerPart = 256; // those in table cells count too
+    static constexpr size_t kItemsPerPart = 4096;
 
     // data starts with "{\rtf"; indentWidth is that of the document the text goes into.
     RtfParser(const QByteArray &data, double indentWidth);
     RtfParser(const RtfParser &) = delete;
     RtfParser &operator=(const RtfParser &) = delete;
 
-    // Called with the model whenever it holds kParagraphsPerPart paragraphs; its blocks are dropped after.
+    // Called with the model whenever it holds kItemsPerPart paragraphs and runs; its blocks
+    // are dropped after.
     void setPartHandler(std::function<void(RichTextModel &)> handler) { m_partHandler = std::move(handler); }
     void parse();
     // What was read and not handed on yet.
@@ -107,7 +109,8 @@ private:
     void closeTable();
     void addBlock(RichTextModel::Block &&block);
     void finish();
-    bool paragraphHasContent() const { return !m_paragraph.isEmpty(); }
+    void handOverLongParagraph();
+    bool paragraphHasContent() const { return !m_paragraph.isEmpty() || m_paragraphContinued; }
 
     QByteArray m_data;
     const char *m_at = nullptr;
@@ -122,7 +125,7 @@ private:
     bool m_pageBreakPending = false;
 
     RichTextModel m_model;
-    size_t m_partParagraphs = 0;
+    size_t m_partItems = 0;
     RtfFontTable m_fonts;
     RtfColorTable m_colors;
     RtfListTable m_lists;
@@ -132,6 +135,7 @@ private:
     RtfParagraphFormatting m_paragraphs;
     RtfTableBuilder m_tables;
     RichTextModel::Paragraph m_paragraph;
+    bool m_paragraphContinued = false; // parts of the paragraph were handed on already
     std::function<void(RichTextModel &)> m_partHandler;
 };
 

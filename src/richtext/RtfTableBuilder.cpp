@@ -412,15 +412,18 @@ std::optional<RichTextModel::Table> RtfTableBuilder::layOut(std::vector<Row> &ta
             cell.column = p.column;
             cell.rowSpan = rowSpan;
             cell.columnSpan = span;
-            if (p.definition->background > 0) {
-                const QColor background = color(p.definition->background, QColor());
+            const QColor background =
+                p.definition->background > 0 ? color(p.definition->background, QColor()) : QColor();
+            const quint8 alignment = p.definition->verticalAlignment;
+            if (background.isValid() || alignment == 1 || alignment == 2) {
+                QTextTableCellFormat &format = cell.format.emplace();
                 if (background.isValid())
-                    cell.format.setBackground(background);
+                    format.setBackground(background);
+                if (alignment == 1)
+                    format.setVerticalAlignment(QTextCharFormat::AlignMiddle);
+                else if (alignment == 2)
+                    format.setVerticalAlignment(QTextCharFormat::AlignBottom);
             }
-            if (p.definition->verticalAlignment == 1)
-                cell.format.setVerticalAlignment(QTextCharFormat::AlignMiddle);
-            else if (p.definition->verticalAlignment == 2)
-                cell.format.setVerticalAlignment(QTextCharFormat::AlignBottom);
             cell.paragraphs = std::move(*p.paragraphs);
             result.cells.push_back(std::move(cell));
         }
