@@ -3,6 +3,7 @@
 #include "RichTextModel.h"
 #include "RtfCharacterFormatting.h"
 #include "RtfColorTable.h"
+#include "RtfContentBuilder.h"
 #include "RtfFieldReader.h"
 #include "RtfFontTable.h"
 #include "RtfKeywordTable.h"
@@ -10,6 +11,7 @@
 #include "RtfParagraphFormatting.h"
 #include "RtfPictureReader.h"
 #include "RtfTableBuilder.h"
+#include "RtfTokenizer.h"
 
 #include <QByteArray>
 
@@ -19,24 +21,18 @@
 
 namespace qm {
 
-// Reads RTF into a RichTextModel: splits the data into groups, control words and text,
-// keeps the state each group carries, and hands each control word to the handler of its
-// family. Finished paragraphs and tables go to the model, which is handed on (see
-// setPartHandler) and emptied whenever it holds kItemsPerPart paragraphs and runs; a
-// paragraph longer than that is handed on in parts. So a long document is never
-// held twice.
+// Reads RTF into a RichTextModel: keeps the state each group carries (destination,
+// character and paragraph properties) and hands each control word to the handler of its
+// family; RtfContentBuilder puts the text into paragraphs and tables.
 class RtfParser {
 public:
-    static constexpr size_t kItemsPerPart = 4096;
-
-    // data starts with "{\rtf"; indentWidth is that of the document the text goes into.
+    // data starts with "{\\rtf"; indentWidth is that of the document the text goes into.
     RtfParser(const QByteArray &data, double indentWidth);
     RtfParser(const RtfParser &) = delete;
     RtfParser &operator=(const RtfParser &) = delete;
 
-    // Called with the model whenever it holds kItemsPerPart paragraphs and runs; its blocks
-    // are dropped after.
-    void setPartHandler(std::function<void(RichTextModel &)> handler) { m_partHandler = std::move(handler); }
+    // See RtfContentBuilder::setPartHandler.
+    void setPartHandler(std::function<void(RichTextModel &)> handler) { m_content.setPartHandler(std::move(handler)); }
     void parse();
     // What was read and not handed on yet.
     RichTextModel &model() { return m_model; }
@@ -76,12 +72,11 @@ private:
     // tokens
     void openGroup();
     void closeGroup();
-    void skipBalanced();
     void skipGroup();
-    void controlWord();
+    void controlWord(const RtfTokenizer::Token &token);
     void controlSymbol(char c);
     void textByte(char c);
-    void textRun();
+    void text(std::string_view bytes);
     void flushText();
     void unicodeCharacter(int code);
     void appendText(QString text);
@@ -100,32 +95,23 @@ private:
     void endLevelText();
     void finishPicture();
 
-    // paragraphs and tables
+    // paragraphs and tables, in the document's text only
     void endParagraph();
-    void endCellParagraph();
-    void closeParagraph(bool ended);
     void endCell();
     void endRow();
-    void closeTable();
-    void addBlock(RichTextModel::Block &&block);
     void finish();
-    void handOverLongParagraph();
-    bool paragraphHasContent() const { return !m_paragraph.isEmpty() || m_paragraphContinued; }
 
     QByteArray m_data;
-    const char *m_at = nullptr;
-    const char *m_end = nullptr;
+    RtfTokenizer m_tokens;
     std::vector<Group> m_groups;
     bool m_done = false;
 
     QByteArray m_pendingBytes;    // text bytes not decoded yet
-    int m_skipAfterUnicode = 0;   // fallback characters after \u still to skip
+    int m_skipAfterUnicode = 0;   // characters after \u still to drop
     bool m_starPending = false;   // \* before a destination
     size_t m_numberingTarget = 0; // the group whose paragraphs a \pn group describes
-    bool m_pageBreakPending = false;
 
     RichTextModel m_model;
-    size_t m_partItems = 0;
     RtfFontTable m_fonts;
     RtfColorTable m_colors;
     RtfListTable m_lists;
@@ -134,9 +120,7 @@ private:
     RtfCharacterFormatting m_characters;
     RtfParagraphFormatting m_paragraphs;
     RtfTableBuilder m_tables;
-    RichTextModel::Paragraph m_paragraph;
-    bool m_paragraphContinued = false; // parts of the paragraph were handed on already
-    std::function<void(RichTextModel &)> m_partHandler;
+    RtfContentBuilder m_content;
 };
 
 } // namespace qm
