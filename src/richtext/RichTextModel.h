@@ -24,13 +24,13 @@ public:
     // U+FFFC whose format is a QTextImageFormat naming an image of the model.
     struct Run {
         int length = 0;
-        int format = 0; // index into charFormats()
+        int format = 0; // see charFormat()
     };
 
     struct Paragraph {
         QString text;
         std::vector<Run> runs;
-        int format = 0; // index into paragraphFormats()
+        int format = 0; // see paragraphFormat()
         // False for a last paragraph that the file did not end: it takes the format of
         // the block it is inserted into unless it has formatting of its own.
         bool ended = true;
@@ -45,7 +45,7 @@ public:
 
     struct ParagraphFormat {
         QTextBlockFormat block;
-        int list = -1; // index into lists(), -1 outside a list
+        int list = -1; // see list(); -1 outside a list
         // False when the file gave the paragraph no property of its own; see Paragraph::ended.
         bool own = true;
     };
