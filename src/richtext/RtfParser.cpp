@@ -173,7 +173,7 @@ void RtfParser::controlWord(const RtfTokenizer::Token &token)
         return;
     const bool star = m_starPending;
     m_starPending = false;
-    const RtfKeyword *known = RtfKeywordTable::find(token.word);
+    const RtfKeywordTable::Keyword *known = RtfKeywordTable::find(token.word);
     // \* marks a destination a reader may skip when it does not know it.
     if (star && (!known || known->family != RtfFamily::Destination)) {
         skipGroup();
@@ -336,7 +336,7 @@ void RtfParser::appendText(QString text)
 
 // ---- control words ----------------------------------------------------------------------
 
-void RtfParser::keyword(const RtfKeyword &keyword, bool hasParam, int param)
+void RtfParser::keyword(const RtfKeywordTable::Keyword &keyword, bool hasParam, int param)
 {
     Group &g = group();
     switch (keyword.family) {

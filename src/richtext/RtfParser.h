@@ -82,7 +82,7 @@ private:
     void appendText(QString text);
 
     // control words by family
-    void keyword(const RtfKeyword &keyword, bool hasParam, int param);
+    void keyword(const RtfKeywordTable::Keyword &keyword, bool hasParam, int param);
     void destinationWord(RtfDestinationAction action);
     void documentWord(RtfDocumentAction action, int value, int param);
     void textWord(RtfTextAction action, int value, int param);
