@@ -2,13 +2,17 @@
 // text with varied formatting, 50 tables and 20 JPEG pictures, about 5 MB of RTF.
 // Next to it, 5 MB of RTF in the shapes that cost a reader most per byte read: nothing
 // but empty paragraphs (\par\par\par...), one-letter paragraphs, runs of one letter
-// under changing formatting, small table rows and line breaks.
+// under changing formatting, small table rows and line breaks. The document itself holds
+// a paragraph in about 100 bytes and its undo record in 32 more; BM_InsertEmptyBlocks
+// shows that cost for the paragraphs of the first shape, inserted without a reader.
 //
 //   QT_QPA_PLATFORM=offscreen build/bench/richtext_bench
 //
 // Times are per operation; "peak_MB" is the growth of the process's peak resident set
 // during one operation (the kernel's high-water mark is reset first), "ratio" that
-// growth over the RTF size.
+// growth over the RTF size. Repetitions after the first of a shape may peak higher:
+// once Qt has freed its large arrays, glibc serves their regrowth from the heap, where
+// growing copies them, instead of from fresh mappings.
 #include "richtext/PlainText.h"
 #include "richtext/RtfReader.h"
 #include "richtext/RtfWriter.h"
@@ -219,6 +223,22 @@ void BM_ReadRtfShape(benchmark::State &state)
     report(state, base, rtf.size());
 }
 
+void BM_InsertEmptyBlocks(benchmark::State &state)
+{
+    const qsizetype paragraphs = shapeRtf(kShapes[0]).count("\\par");
+    const long base = resetPeak();
+    for (auto _ : state) {
+        QTextDocument doc;
+        QTextCursor c(&doc);
+        c.beginEditBlock();
+        for (qsizetype i = 0; i < paragraphs; ++i)
+            c.insertBlock();
+        c.endEditBlock();
+        benchmark::DoNotOptimize(doc.characterCount());
+    }
+    report(state, base, paragraphs * 4);
+}
+
 void BM_WritePlainText(benchmark::State &state)
 {
     Data &d = data();
@@ -235,6 +255,7 @@ BENCHMARK(BM_ReadRtfShape)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
     ->Repetitions(3);
+BENCHMARK(BM_InsertEmptyBlocks)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 BENCHMARK(BM_WritePlainText)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 } // namespace

@@ -8,17 +8,6 @@
 
 namespace qm {
 
-namespace {
-
-// True when format sets anything beyond its object type.
-bool setsProperties(const QTextFormat &format)
-{
-    const auto properties = format.properties();
-    return properties.size() > (format.hasProperty(QTextFormat::ObjectType) ? 1 : 0);
-}
-
-} // namespace
-
 RichTextEmitter::RichTextEmitter(QTextCursor &cursor) : m_cursor(cursor)
 {
 }
@@ -63,29 +52,62 @@ void RichTextEmitter::insert(const RichTextModel &model)
 
 void RichTextEmitter::insertParagraph(const RichTextModel &model, const RichTextModel::Paragraph &paragraph)
 {
-    const RichTextModel::ParagraphFormat &format = model.paragraphFormat(paragraph.format);
-    if (m_needBlock) {
-        // A paragraph of its own: its block gets the format as it is made, and joins a list
-        // that exists already the same way.
-        QTextBlockFormat block = format.block;
-        QTextList *list = format.list >= 0 ? listSlot(m_lists, format.list) : nullptr;
-        if (list)
-            block.setObjectIndex(list->objectIndex());
-        const QTextCharFormat separator = separatorFormat();
-        m_cursor.insertBlock(block, separator);
-        // At the start of a block, the cursor has the format of the text after it if there is any.
-        m_cursorFormat = separator;
-        m_cursorFormatKnown = !m_textFollows;
+    if (m_paragraphOpen) {
+        // The rest of a paragraph written in parts.
         insertRuns(m_cursor, model, paragraph);
-        if (format.list >= 0 && !list)
-            listSlot(m_lists, format.list) = m_cursor.createList(model.list(format.list));
-    } else {
-        // The paragraph continues the block at the cursor; an unended one without
-        // formatting of its own leaves that block's format alone.
-        insertRuns(m_cursor, model, paragraph);
-        if (paragraph.ended || format.own)
-            applyFormat(m_cursor, model, format, m_lists);
+        if (paragraph.complete)
+            endParagraph(model, paragraph, m_paragraphOwnsBlock);
+        return;
     }
+    if (!m_needBlock) {
+        // The paragraph continues the block at the cursor.
+        insertRuns(m_cursor, model, paragraph);
+        endParagraph(model, paragraph, false);
+        return;
+    }
+    if (!paragraph.complete) {
+        // Its format is not known yet: the block gets it at the end.
+        startBlock(m_cursor.blockFormat());
+        insertRuns(m_cursor, model, paragraph);
+        endParagraph(model, paragraph, true);
+        return;
+    }
+    // A paragraph of its own: its block gets the format as it is made, and joins a list
+    // that exists already the same way.
+    const RichTextModel::ParagraphFormat &format = model.paragraphFormat(paragraph.format);
+    QTextBlockFormat block = format.block;
+    QTextList *list = format.list >= 0 ? listSlot(m_lists, format.list) : nullptr;
+    if (list)
+        block.setObjectIndex(list->objectIndex());
+    startBlock(block);
+    insertRuns(m_cursor, model, paragraph);
+    if (format.list >= 0 && !list)
+        listSlot(m_lists, format.list) = m_cursor.createList(model.list(format.list));
+    m_needBlock = paragraph.ended;
+}
+
+void RichTextEmitter::startBlock(const QTextBlockFormat &format)
+{
+    const QTextCharFormat separator = separatorFormat();
+    m_cursor.insertBlock(format, separator);
+    // At the start of a block, the cursor has the format of the text after it if there is any.
+    m_cursorFormat = separator;
+    m_cursorFormatKnown = !m_textFollows;
+}
+
+// Ends a paragraph whose block was there or made before its format was known. An unended
+// one without formatting of its own leaves the format of a block it did not make alone.
+void RichTextEmitter::endParagraph(const RichTextModel &model, const RichTextModel::Paragraph &paragraph,
+                                   bool ownsBlock)
+{
+    m_paragraphOpen = !paragraph.complete;
+    m_paragraphOwnsBlock = ownsBlock;
+    m_needBlock = false;
+    if (!paragraph.complete)
+        return;
+    const RichTextModel::ParagraphFormat &format = model.paragraphFormat(paragraph.format);
+    if (paragraph.ended || ownsBlock || format.own)
+        applyFormat(m_cursor, model, format, m_lists);
     m_needBlock = paragraph.ended;
 }
 
@@ -164,9 +186,9 @@ void RichTextEmitter::insertTable(const RichTextModel &model, const RichTextMode
         QTextTableCell target = qtable->cellAt(cell.row, cell.column);
         if (!target.isValid())
             continue;
-        if (setsProperties(cell.format)) {
+        if (cell.format) {
             QTextTableCellFormat format = target.format().toTableCellFormat();
-            format.merge(cell.format);
+            format.merge(*cell.format);
             target.setFormat(format);
         }
         QTextCursor cursor = target.lastCursorPosition();
@@ -179,6 +201,7 @@ void RichTextEmitter::insertTable(const RichTextModel &model, const RichTextMode
     }
     m_cursor = qtable->lastCursorPosition();
     m_cursor.movePosition(QTextCursor::NextBlock);
+    m_paragraphOpen = false;
     m_lists.clear();
     m_needBlock = false;
     m_cursorFormatKnown = false;

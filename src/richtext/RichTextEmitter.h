@@ -33,6 +33,8 @@ private:
     using Lists = std::vector<QTextList *>; // by list index of the model
 
     void insertParagraph(const RichTextModel &model, const RichTextModel::Paragraph &paragraph);
+    void startBlock(const QTextBlockFormat &format);
+    void endParagraph(const RichTextModel &model, const RichTextModel::Paragraph &paragraph, bool ownsBlock);
     void insertTable(const RichTextModel &model, const RichTextModel::Table &table);
     void insertCellParagraphs(QTextCursor &cursor, const RichTextModel &model,
                               const std::vector<RichTextModel::Paragraph> &paragraphs);
@@ -47,6 +49,8 @@ private:
     Lists m_lists;
     size_t m_imagesAdded = 0;
     bool m_needBlock = false;
+    bool m_paragraphOpen = false;      // a paragraph written in parts goes on
+    bool m_paragraphOwnsBlock = false; // it has a block of its own
     bool m_editing = false;
     bool m_finished = false;
     // The character format at the cursor, known without asking the document while the

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QTextFormat>
 
+#include <optional>
 #include <variant>
 #include <vector>
 
@@ -23,16 +24,19 @@ public:
     // U+FFFC whose format is a QTextImageFormat naming an image of the model.
     struct Run {
         int length = 0;
-        int format = 0; // index into charFormats()
+        int format = 0; // see charFormat()
     };
 
     struct Paragraph {
         QString text;
         std::vector<Run> runs;
-        int format = 0; // index into paragraphFormats()
+        int format = 0; // see paragraphFormat()
         // False for a last paragraph that the file did not end: it takes the format of
         // the block it is inserted into unless it has formatting of its own.
         bool ended = true;
+        // False for the first parts of a long paragraph that is written in parts: the runs
+        // of the next paragraph written continue it, and its format and ended flag count.
+        bool complete = true;
 
         // Appends text in a character format; the last run grows when the format is the same.
         void append(const QString &more, int runFormat);
@@ -41,7 +45,7 @@ public:
 
     struct ParagraphFormat {
         QTextBlockFormat block;
-        int list = -1; // index into lists(), -1 outside a list
+        int list = -1; // see list(); -1 outside a list
         // False when the file gave the paragraph no property of its own; see Paragraph::ended.
         bool own = true;
     };
@@ -51,8 +55,8 @@ public:
         int column = 0;
         int rowSpan = 1;
         int columnSpan = 1;
-        // Properties merged into the cell's format (background, vertical alignment).
-        QTextTableCellFormat format;
+        // Properties merged into the cell's format (background, vertical alignment), if any.
+        std::optional<QTextTableCellFormat> format;
         std::vector<Paragraph> paragraphs;
     };
 

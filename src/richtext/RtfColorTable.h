@@ -18,6 +18,7 @@ public:
 
     // The colour at index; invalid for the automatic colour and for indexes out of range.
     QColor at(int index) const;
+    // Changes whenever a colour is added.
     int revision() const { return static_cast<int>(m_colors.size()); }
 
 private:

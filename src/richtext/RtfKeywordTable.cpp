@@ -12,57 +12,59 @@ namespace qm {
 
 namespace {
 
+using Keyword = RtfKeywordTable::Keyword;
+
 struct Entry {
     std::string_view word;
-    RtfKeyword keyword;
+    Keyword keyword;
 };
 
-constexpr RtfKeyword destination(RtfDestinationAction a)
+constexpr Keyword destination(RtfDestinationAction a)
 {
     return {RtfFamily::Destination, static_cast<quint8>(a)};
 }
 
-constexpr RtfKeyword document(RtfDocumentAction a, int value = 0)
+constexpr Keyword document(RtfDocumentAction a, int value = 0)
 {
     return {RtfFamily::Document, static_cast<quint8>(a), static_cast<qint16>(value)};
 }
 
-constexpr RtfKeyword character(RtfCharacterAction a, int value = 0)
+constexpr Keyword character(RtfCharacterAction a, int value = 0)
 {
     return {RtfFamily::Character, static_cast<quint8>(a), static_cast<qint16>(value)};
 }
 
-constexpr RtfKeyword paragraph(RtfParagraphAction a, int value = 0)
+constexpr Keyword paragraph(RtfParagraphAction a, int value = 0)
 {
     return {RtfFamily::Paragraph, static_cast<quint8>(a), static_cast<qint16>(value)};
 }
 
-constexpr RtfKeyword text(RtfTextAction a, int value = 0)
+constexpr Keyword text(RtfTextAction a, int value = 0)
 {
     return {RtfFamily::Text, static_cast<quint8>(a), static_cast<qint16>(value)};
 }
 
-constexpr RtfKeyword symbol(char16_t c)
+constexpr Keyword symbol(char16_t c)
 {
     return {RtfFamily::Text, static_cast<quint8>(RtfTextAction::Symbol), static_cast<qint16>(c)};
 }
 
-constexpr RtfKeyword table(RtfTableAction a, int value = 0)
+constexpr Keyword table(RtfTableAction a, int value = 0)
 {
     return {RtfFamily::Table, static_cast<quint8>(a), static_cast<qint16>(value)};
 }
 
-constexpr RtfKeyword border(RtfBorderAction a, int value = 0)
+constexpr Keyword border(RtfBorderAction a, int value = 0)
 {
     return {RtfFamily::Border, static_cast<quint8>(a), static_cast<qint16>(value)};
 }
 
-constexpr RtfKeyword picture(RtfPictureAction a, int value = 0)
+constexpr Keyword picture(RtfPictureAction a, int value = 0)
 {
     return {RtfFamily::Picture, static_cast<quint8>(a), static_cast<qint16>(value)};
 }
 
-constexpr RtfKeyword list(RtfListAction a, int value = 0)
+constexpr Keyword list(RtfListAction a, int value = 0)
 {
     return {RtfFamily::List, static_cast<quint8>(a), static_cast<qint16>(value)};
 }
@@ -378,10 +380,10 @@ const Entry kEntries[] = {
 
 } // namespace
 
-const RtfKeyword *RtfKeywordTable::find(std::string_view word)
+const RtfKeywordTable::Keyword *RtfKeywordTable::find(std::string_view word)
 {
-    static const std::unordered_map<std::string_view, RtfKeyword> map = [] {
-        std::unordered_map<std::string_view, RtfKeyword> m;
+    static const std::unordered_map<std::string_view, RtfKeywordTable::Keyword> map = [] {
+        std::unordered_map<std::string_view, RtfKeywordTable::Keyword> m;
         m.reserve(std::size(kEntries));
         for (const Entry &e : kEntries)
             m.emplace(e.word, e.keyword);

@@ -159,17 +159,17 @@ enum class RtfListAction : quint8 {
     Numbering, // \pnlvlblt, \pndec, ...: the value is the QTextListFormat::Style
 };
 
-struct RtfKeyword {
-    RtfFamily family;
-    quint8 action; // the family's action enum
-    qint16 value = 0;
-};
-
 // Control word -> family, action and value, for every word the reader understands.
 class RtfKeywordTable {
 public:
+    struct Keyword {
+        RtfFamily family;
+        quint8 action; // the family's action enum
+        qint16 value = 0;
+    };
+
     // The entry of a control word, or nullptr when the reader does not know it.
-    static const RtfKeyword *find(std::string_view word);
+    static const Keyword *find(std::string_view word);
 };
 
 } // namespace qm

@@ -3,27 +3,10 @@
 #include "richtext/RtfReader.h"
 
 #include <algorithm>
-#include <climits>
 
 namespace qm {
 
 namespace {
-
-int hexValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
-bool isLetter(char c)
-{
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
 
 // Characters that must not reach a QTextDocument as text: controls, paragraph separators
 // and the code points Qt uses for frames and objects.
@@ -53,8 +36,9 @@ void sanitize(QString &s)
 } // namespace
 
 RtfParser::RtfParser(const QByteArray &data, double indentWidth)
-    : m_data(data), m_characters(m_fonts, m_colors, m_fields.links(), m_model),
-      m_paragraphs(m_colors, m_lists, indentWidth, m_model), m_tables(m_colors)
+    : m_data(data), m_tokens(m_data), m_characters(m_fonts, m_colors, m_fields.links(), m_model),
+      m_paragraphs(m_colors, m_lists, indentWidth, m_model), m_tables(m_colors),
+      m_content(m_model, m_paragraphs, m_tables)
 {
 }
 
@@ -62,36 +46,47 @@ RtfParser::RtfParser(const QByteArray &data, double indentWidth)
 
 void RtfParser::parse()
 {
-    m_at = m_data.constData();
-    m_end = m_at + m_data.size();
     m_groups.reserve(64);
-    while (m_at < m_end && !m_done) {
-        const char c = *m_at;
-        if (c == '{') {
-            ++m_at;
+    while (!m_done) {
+        const RtfTokenizer::Token token = m_tokens.next();
+        switch (token.kind) {
+        case RtfTokenizer::Kind::End:
+            flushText();
+            finish();
+            return;
+        case RtfTokenizer::Kind::GroupStart:
             m_skipAfterUnicode = 0;
             m_starPending = false;
             flushText();
             openGroup();
-        } else if (c == '}') {
-            ++m_at;
+            break;
+        case RtfTokenizer::Kind::GroupEnd:
             m_skipAfterUnicode = 0;
             m_starPending = false;
             flushText();
             closeGroup();
-        } else if (c == '\\') {
-            ++m_at;
-            controlWord();
-        } else if (c == '\r' || c == '\n') {
-            ++m_at;
-        } else {
+            break;
+        case RtfTokenizer::Kind::ControlWord:
+            controlWord(token);
+            break;
+        case RtfTokenizer::Kind::ControlSymbol:
+            controlSymbol(token.symbol);
+            break;
+        case RtfTokenizer::Kind::HexByte:
+            // A byte standing in for the character of a \u counts as one character.
+            if (m_skipAfterUnicode > 0)
+                --m_skipAfterUnicode;
+            else if (!m_groups.empty())
+                textByte(token.byte);
+            break;
+        case RtfTokenizer::Kind::BadHexByte:
+            break;
+        case RtfTokenizer::Kind::Text:
             m_starPending = false;
-            textRun();
+            text(token.text);
+            break;
         }
     }
-    flushText();
-    if (!m_done)
-        finish();
 }
 
 void RtfParser::openGroup()
@@ -101,7 +96,7 @@ void RtfParser::openGroup()
         return;
     }
     if (m_groups.size() >= static_cast<size_t>(RtfReader::kMaxGroupDepth)) {
-        skipBalanced();
+        m_tokens.skipGroup();
         return;
     }
     Group child = group();
@@ -152,95 +147,24 @@ void RtfParser::closeGroup()
     m_groups.pop_back();
 }
 
-// Skips to the end of the current group (or of a group not pushed, when called on '{'
-// past the depth limit), honouring \binN and escaped braces.
-void RtfParser::skipBalanced()
-{
-    int depth = 1;
-    while (m_at < m_end) {
-        const char c = *m_at++;
-        if (c == '{') {
-            ++depth;
-        } else if (c == '}') {
-            if (--depth == 0)
-                return;
-        } else if (c == '\\' && m_at < m_end) {
-            if (!isLetter(*m_at)) {
-                ++m_at;
-                continue;
-            }
-            const char *word = m_at;
-            while (m_at < m_end && isLetter(*m_at))
-                ++m_at;
-            const bool bin = (m_at - word == 3) && std::string_view(word, 3) == "bin";
-            bool negative = false;
-            if (m_at < m_end && *m_at == '-') {
-                negative = true;
-                ++m_at;
-            }
-            qint64 n = 0;
-            while (m_at < m_end && *m_at >= '0' && *m_at <= '9') {
-                if (n < 1000000000)
-                    n = n * 10 + (*m_at - '0');
-                ++m_at;
-            }
-            if (m_at < m_end && *m_at == ' ')
-                ++m_at;
-            if (bin && !negative)
-                m_at += std::min<qint64>(n, m_end - m_at);
-        }
-    }
-}
-
 void RtfParser::skipGroup()
 {
-    skipBalanced();
+    m_tokens.skipGroup();
     closeGroup();
 }
 
-void RtfParser::controlWord()
+void RtfParser::controlWord(const RtfTokenizer::Token &token)
 {
-    if (m_at >= m_end)
-        return;
-    const char c = *m_at;
-    if (!isLetter(c)) {
-        ++m_at;
-        controlSymbol(c);
-        return;
-    }
-    const char *word = m_at;
-    while (m_at < m_end && isLetter(*m_at) && m_at - word < 32)
-        ++m_at;
-    const std::string_view name(word, static_cast<size_t>(m_at - word));
-    while (m_at < m_end && isLetter(*m_at))
-        ++m_at;
-    bool hasParam = false, negative = false;
-    qint64 value = 0;
-    if (m_at < m_end && *m_at == '-' && m_at + 1 < m_end && m_at[1] >= '0' && m_at[1] <= '9') {
-        negative = true;
-        ++m_at;
-    }
-    while (m_at < m_end && *m_at >= '0' && *m_at <= '9') {
-        hasParam = true;
-        if (value < 100000000000LL)
-            value = value * 10 + (*m_at - '0');
-        ++m_at;
-    }
-    if (m_at < m_end && *m_at == ' ')
-        ++m_at;
-    value = std::clamp<qint64>(negative ? -value : value, INT_MIN, INT_MAX);
-    const int param = static_cast<int>(value);
-
-    if (name == "u" && !m_groups.empty()) {
+    if (token.word == "u" && !m_groups.empty()) {
         flushText();
-        unicodeCharacter(param);
+        unicodeCharacter(token.param);
         m_skipAfterUnicode = group().unicodeSkip;
         return;
     }
-    if (m_skipAfterUnicode > 0 && name == "bin") {
-        // Binary data standing in for the Unicode character counts as one character.
+    if (m_skipAfterUnicode > 0 && token.word == "bin") {
+        // Binary data standing in for the character of a \u counts as one character.
         --m_skipAfterUnicode;
-        m_at += std::min<qint64>(std::max(0, param), m_end - m_at);
+        m_tokens.take(token.param);
         return;
     }
     m_skipAfterUnicode = 0;
@@ -249,35 +173,20 @@ void RtfParser::controlWord()
         return;
     const bool star = m_starPending;
     m_starPending = false;
-    const RtfKeyword *known = RtfKeywordTable::find(name);
+    const RtfKeywordTable::Keyword *known = RtfKeywordTable::find(token.word);
     // \* marks a destination a reader may skip when it does not know it.
     if (star && (!known || known->family != RtfFamily::Destination)) {
         skipGroup();
         return;
     }
     if (known)
-        keyword(*known, hasParam, param);
+        keyword(*known, token.hasParam, token.param);
 }
 
 void RtfParser::controlSymbol(char c)
 {
     if (m_groups.empty())
         return;
-    if (c == '\'') {
-        const int high = m_at < m_end ? hexValue(*m_at) : -1;
-        const int low = m_at + 1 < m_end ? hexValue(m_at[1]) : -1;
-        if (high < 0 || low < 0) {
-            m_at = std::min(m_at + 2, m_end);
-            return;
-        }
-        m_at += 2;
-        if (m_skipAfterUnicode > 0) {
-            --m_skipAfterUnicode;
-            return;
-        }
-        textByte(static_cast<char>(high * 16 + low));
-        return;
-    }
     if (m_skipAfterUnicode > 0) {
         --m_skipAfterUnicode;
         return;
@@ -291,8 +200,7 @@ void RtfParser::controlSymbol(char c)
     case '*':
         flushText();
         m_starPending = true;
-        while (m_at < m_end && (*m_at == ' ' || *m_at == '\r' || *m_at == '\n'))
-            ++m_at;
+        m_tokens.skipSpaces();
         return;
     case '~':
         flushText();
@@ -349,36 +257,31 @@ void RtfParser::textByte(char c)
     }
 }
 
-void RtfParser::textRun()
+void RtfParser::text(std::string_view bytes)
 {
-    if (m_groups.empty()) {
-        ++m_at;
+    if (m_groups.empty())
         return;
+    // Characters standing in for the character of a \u are dropped.
+    const size_t skipped = std::min<size_t>(static_cast<size_t>(m_skipAfterUnicode), bytes.size());
+    m_skipAfterUnicode -= static_cast<int>(skipped);
+    bytes.remove_prefix(skipped);
+    switch (group().destination) {
+    case Destination::Document:
+    case Destination::FieldInstruction:
+        m_pendingBytes.append(bytes.data(), static_cast<qsizetype>(bytes.size()));
+        break;
+    case Destination::Picture:
+        for (char c : bytes)
+            m_pictures.appendHex(c);
+        break;
+    case Destination::Ignored:
+    case Destination::Container:
+        break;
+    default:
+        for (char c : bytes)
+            textByte(c);
+        break;
     }
-    if (m_skipAfterUnicode > 0) {
-        --m_skipAfterUnicode;
-        ++m_at;
-        return;
-    }
-    const Destination d = group().destination;
-    if (d == Destination::Document || d == Destination::FieldInstruction) {
-        const char *start = m_at;
-        while (m_at < m_end && *m_at != '\\' && *m_at != '{' && *m_at != '}' && *m_at != '\r' && *m_at != '\n')
-            ++m_at;
-        m_pendingBytes.append(start, m_at - start);
-        return;
-    }
-    if (d == Destination::Picture) {
-        while (m_at < m_end && *m_at != '\\' && *m_at != '{' && *m_at != '}')
-            m_pictures.appendHex(*m_at++);
-        return;
-    }
-    if (d == Destination::Ignored || d == Destination::Container) {
-        while (m_at < m_end && *m_at != '\\' && *m_at != '{' && *m_at != '}')
-            ++m_at;
-        return;
-    }
-    textByte(*m_at++);
 }
 
 void RtfParser::flushText()
@@ -414,7 +317,7 @@ void RtfParser::appendText(QString text)
         sanitize(text);
         if (text.isEmpty())
             return;
-        m_paragraph.append(text, m_characters.formatIndex(group().characters));
+        m_content.appendText(text, m_characters.formatIndex(group().characters), group().paragraph);
         break;
     }
     case Destination::FontTable:
@@ -433,7 +336,7 @@ void RtfParser::appendText(QString text)
 
 // ---- control words ----------------------------------------------------------------------
 
-void RtfParser::keyword(const RtfKeyword &keyword, bool hasParam, int param)
+void RtfParser::keyword(const RtfKeywordTable::Keyword &keyword, bool hasParam, int param)
 {
     Group &g = group();
     switch (keyword.family) {
@@ -647,18 +550,17 @@ void RtfParser::textWord(RtfTextAction action, int value, int param)
         endParagraph();
         break;
     case RtfTextAction::PageBreak:
-        if (paragraphHasContent())
+        if (m_content.hasContent())
             endParagraph();
-        m_pageBreakPending = true;
+        m_content.breakPage();
         break;
     case RtfTextAction::Symbol:
         appendText(QString(QChar(static_cast<char16_t>(value))));
         break;
     case RtfTextAction::Binary: {
-        const qint64 n = std::min<qint64>(std::max(0, param), m_end - m_at);
+        const std::string_view bytes = m_tokens.take(param);
         if (group().destination == Destination::Picture)
-            m_pictures.appendBinary(m_at, static_cast<qsizetype>(n));
-        m_at += n;
+            m_pictures.appendBinary(bytes.data(), static_cast<qsizetype>(bytes.size()));
         break;
     }
     case RtfTextAction::UnicodeSkipCount:
@@ -677,8 +579,8 @@ void RtfParser::tableWord(RtfTableAction action, int value, int param)
         endRow();
         break;
     case RtfTableAction::NestedCellEnd:
-        if (paragraphHasContent())
-            endCellParagraph();
+        if (m_content.hasContent())
+            m_content.endCellParagraph(group().paragraph);
         break;
     default:
         m_tables.apply(action, value, param);
@@ -735,82 +637,27 @@ void RtfParser::finishPicture()
     if (outer != Destination::Document && outer != Destination::Container)
         return;
     // Pictures land in the paragraph being read.
-    m_paragraph.append(QString(QChar(QChar::ObjectReplacementCharacter)),
-                       m_model.addImage(picture.name, picture.bytes, picture.format));
+    m_content.appendPicture(m_model.addImage(picture.name, picture.bytes, picture.format));
 }
 
 // ---- paragraphs and tables --------------------------------------------------------------
 
-void RtfParser::closeParagraph(bool ended)
-{
-    const RtfParagraphFormatting::Properties &p = group().paragraph;
-    m_paragraph.format = m_paragraphs.formatIndex(p, p.pageBreakBefore || m_pageBreakPending, m_paragraph.isEmpty());
-    m_paragraph.ended = ended;
-    m_pageBreakPending = false;
-}
-
 void RtfParser::endParagraph()
 {
-    if (group().destination != Destination::Document)
-        return;
-    if (group().paragraph.inTable) {
-        endCellParagraph();
-        return;
-    }
-    closeTable();
-    closeParagraph(true);
-    addBlock(std::move(m_paragraph));
-    m_paragraph = RichTextModel::Paragraph();
-}
-
-void RtfParser::endCellParagraph()
-{
-    closeParagraph(true);
-    m_tables.addParagraph(std::move(m_paragraph));
-    m_paragraph = RichTextModel::Paragraph();
+    if (group().destination == Destination::Document)
+        m_content.endParagraph(group().paragraph);
 }
 
 void RtfParser::endCell()
 {
-    if (group().destination != Destination::Document)
-        return;
-    endCellParagraph();
-    m_tables.endCell();
+    if (group().destination == Destination::Document)
+        m_content.endCell(group().paragraph);
 }
 
 void RtfParser::endRow()
 {
-    if (group().destination != Destination::Document)
-        return;
-    if (paragraphHasContent())
-        endCellParagraph();
-    m_tables.endRow();
-    if (auto full = m_tables.takeFullTable())
-        addBlock(std::move(*full));
-}
-
-void RtfParser::closeTable()
-{
-    if (!m_tables.hasRows())
-        return;
-    auto last = m_tables.takeTable();
-    if (auto full = m_tables.takeFullTable())
-        addBlock(std::move(*full));
-    if (last)
-        addBlock(std::move(*last));
-}
-
-void RtfParser::addBlock(RichTextModel::Block &&block)
-{
-    m_model.blocks().push_back(std::move(block));
-    if (m_model.blocks().size() < kBlocksPerPart || !m_partHandler)
-        return;
-    // The blocks are dropped even when the handler fails, so that they are not handed on twice.
-    struct Clear {
-        RichTextModel &model;
-        ~Clear() { model.clearBlocks(); }
-    } clear{m_model};
-    m_partHandler(m_model);
+    if (group().destination == Destination::Document)
+        m_content.endRow(group().paragraph);
 }
 
 void RtfParser::finish()
@@ -818,17 +665,7 @@ void RtfParser::finish()
     if (m_groups.empty())
         m_groups.emplace_back();
     group().destination = Destination::Document;
-    if (paragraphHasContent()) {
-        if (group().paragraph.inTable) {
-            endCellParagraph();
-        } else {
-            closeTable();
-            closeParagraph(false);
-            addBlock(std::move(m_paragraph));
-            m_paragraph = RichTextModel::Paragraph();
-        }
-    }
-    closeTable();
+    m_content.finish(group().paragraph);
 }
 
 } // namespace qm

@@ -3,6 +3,7 @@
 #include "richtext/RichTextModel.h"
 #include "richtext/RtfCharacterFormatting.h"
 #include "richtext/RtfColorTable.h"
+#include "richtext/RtfContentBuilder.h"
 #include "richtext/RtfFieldReader.h"
 #include "richtext/RtfFontTable.h"
 #include "richtext/RtfKeywordTable.h"
@@ -10,6 +11,7 @@
 #include "richtext/RtfParagraphFormatting.h"
 #include "richtext/RtfPictureReader.h"
 #include "richtext/RtfTableBuilder.h"
+#include "richtext/RtfTokenizer.h"
 
 #include <QByteArray>
 
@@ -19,22 +21,18 @@
 
 namespace qm {
 
-// Reads RTF into a RichTextModel: splits the data into groups, control words and text,
-// keeps the state each group carries, and hands each control word to the handler of its
-// family. Finished paragraphs and tables go to the model; every kBlocksPerPart of them the
-// model is handed on (see setPartHandler) and emptied, so that a long document is never
-// held twice.
+// Reads RTF into a RichTextModel: keeps the state each group carries (destination,
+// character and paragraph properties) and hands each control word to the handler of its
+// family; RtfContentBuilder puts the text into paragraphs and tables.
 class RtfParser {
 public:
-    static constexpr size_t kBlocksPerPart = 256;
-
-    // data starts with "{\rtf"; indentWidth is that of the document the text goes into.
+    // data starts with "{\\rtf"; indentWidth is that of the document the text goes into.
     RtfParser(const QByteArray &data, double indentWidth);
     RtfParser(const RtfParser &) = delete;
     RtfParser &operator=(const RtfParser &) = delete;
 
-    // Called with the model whenever it holds kBlocksPerPart blocks; they are dropped after.
-    void setPartHandler(std::function<void(RichTextModel &)> handler) { m_partHandler = std::move(handler); }
+    // See RtfContentBuilder::setPartHandler.
+    void setPartHandler(std::function<void(RichTextModel &)> handler) { m_content.setPartHandler(std::move(handler)); }
     void parse();
     // What was read and not handed on yet.
     RichTextModel &model() { return m_model; }
@@ -74,18 +72,17 @@ private:
     // tokens
     void openGroup();
     void closeGroup();
-    void skipBalanced();
     void skipGroup();
-    void controlWord();
+    void controlWord(const RtfTokenizer::Token &token);
     void controlSymbol(char c);
     void textByte(char c);
-    void textRun();
+    void text(std::string_view bytes);
     void flushText();
     void unicodeCharacter(int code);
     void appendText(QString text);
 
     // control words by family
-    void keyword(const RtfKeyword &keyword, bool hasParam, int param);
+    void keyword(const RtfKeywordTable::Keyword &keyword, bool hasParam, int param);
     void destinationWord(RtfDestinationAction action);
     void documentWord(RtfDocumentAction action, int value, int param);
     void textWord(RtfTextAction action, int value, int param);
@@ -98,28 +95,21 @@ private:
     void endLevelText();
     void finishPicture();
 
-    // paragraphs and tables
+    // paragraphs and tables, in the document's text only
     void endParagraph();
-    void endCellParagraph();
-    void closeParagraph(bool ended);
     void endCell();
     void endRow();
-    void closeTable();
-    void addBlock(RichTextModel::Block &&block);
     void finish();
-    bool paragraphHasContent() const { return !m_paragraph.isEmpty(); }
 
     QByteArray m_data;
-    const char *m_at = nullptr;
-    const char *m_end = nullptr;
+    RtfTokenizer m_tokens;
     std::vector<Group> m_groups;
     bool m_done = false;
 
     QByteArray m_pendingBytes;    // text bytes not decoded yet
-    int m_skipAfterUnicode = 0;   // fallback characters after \u still to skip
+    int m_skipAfterUnicode = 0;   // characters after \u still to drop
     bool m_starPending = false;   // \* before a destination
     size_t m_numberingTarget = 0; // the group whose paragraphs a \pn group describes
-    bool m_pageBreakPending = false;
 
     RichTextModel m_model;
     RtfFontTable m_fonts;
@@ -130,8 +120,7 @@ private:
     RtfCharacterFormatting m_characters;
     RtfParagraphFormatting m_paragraphs;
     RtfTableBuilder m_tables;
-    RichTextModel::Paragraph m_paragraph;
-    std::function<void(RichTextModel &)> m_partHandler;
+    RtfContentBuilder m_content;
 };
 
 } // namespace qm

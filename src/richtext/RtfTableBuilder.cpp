@@ -176,7 +176,9 @@ void RtfTableBuilder::endRow()
         m_cellCount = 0;
     }
     m_cellCount += m_rowCells.size();
-    m_rows.push_back(Row{std::move(m_rowCells), m_rowDefinition});
+    if (!m_lastDefinition || !(*m_lastDefinition == m_rowDefinition))
+        m_lastDefinition = std::make_shared<const RowDefinition>(m_rowDefinition);
+    m_rows.push_back(Row{std::move(m_rowCells), m_lastDefinition});
     m_rowCells.clear();
 }
 
@@ -216,21 +218,29 @@ std::optional<RichTextModel::Table> RtfTableBuilder::layOut(std::vector<Row> &ta
     // one before it widens that one.
     std::vector<std::vector<Placed>> rows;
     rows.reserve(table.size());
+    static const CellDefinition undefined;
+    size_t cellCount = 0;
+    for (const Row &row : table)
+        cellCount += row.cells.size();
     std::vector<int> edges;
+    edges.reserve(cellCount * 2);
     for (Row &row : table) {
+        const RowDefinition &definition = *row.definition;
         std::vector<Placed> placed;
-        int previous = row.definition.left;
+        placed.reserve(row.cells.size());
+        int previous = definition.left;
         for (size_t i = 0; i < row.cells.size(); ++i) {
-            CellDefinition definition = i < row.definition.cells.size() ? row.definition.cells[i] : CellDefinition();
-            if (i >= row.definition.cells.size())
-                definition.right = previous + 1440;
-            if (definition.merge == 2 && !placed.empty()) {
-                placed.back().right = std::max(placed.back().right, definition.right);
+            // Cells beyond the row's definitions are an inch wide.
+            const bool defined = i < definition.cells.size();
+            const CellDefinition &cell = defined ? definition.cells[i] : undefined;
+            const int cellRight = defined ? cell.right : previous + 1440;
+            if (cell.merge == 2 && !placed.empty()) {
+                placed.back().right = std::max(placed.back().right, cellRight);
                 previous = placed.back().right;
                 continue;
             }
-            const int right = std::max(definition.right, previous + 15);
-            placed.push_back(Placed{&row.cells[i], definition, previous, right});
+            const int right = std::max(cellRight, previous + 15);
+            placed.push_back(Placed{&row.cells[i], &cell, previous, right});
             previous = right;
         }
         for (const Placed &p : placed) {
@@ -282,12 +292,12 @@ std::optional<RichTextModel::Table> RtfTableBuilder::layOut(std::vector<Row> &ta
     // Vertical merges: a first cell takes the rows below that continue it.
     for (int r = 0; r < rowCount; ++r) {
         for (Placed &p : rows[static_cast<size_t>(r)]) {
-            if (p.definition.verticalMerge != 1)
+            if (p.definition->verticalMerge != 1)
                 continue;
             for (int below = r + 1; below < rowCount; ++below) {
                 Placed *next = nullptr;
                 for (Placed &other : rows[static_cast<size_t>(below)]) {
-                    if (other.column == p.column && other.definition.verticalMerge == 2 && !other.absorbed)
+                    if (other.column == p.column && other.definition->verticalMerge == 2 && !other.absorbed)
                         next = &other;
                 }
                 if (!next)
@@ -299,9 +309,10 @@ std::optional<RichTextModel::Table> RtfTableBuilder::layOut(std::vector<Row> &ta
     }
 
     RichTextModel::Table result;
+    result.cells.reserve(cellCount);
     result.rows = rowCount;
     result.columns = columns;
-    const RowDefinition &first = table.front().definition;
+    const RowDefinition &first = *table.front().definition;
     QTextTableFormat &tf = result.format;
     tf.setCellSpacing(0);
     tf.setBorderCollapse(true);
@@ -311,7 +322,7 @@ std::optional<RichTextModel::Table> RtfTableBuilder::layOut(std::vector<Row> &ta
     const Border *border = nullptr;
     for (const auto &row : rows) {
         for (const Placed &p : row) {
-            for (const Border &b : p.definition.border) {
+            for (const Border &b : p.definition->border) {
                 if (b.style >= 0 && !border)
                     border = &b;
             }
@@ -336,7 +347,7 @@ std::optional<RichTextModel::Table> RtfTableBuilder::layOut(std::vector<Row> &ta
     else if (first.alignment == 2)
         tf.setAlignment(Qt::AlignRight);
     int headers = 0;
-    while (headers < static_cast<int>(table.size()) && table[static_cast<size_t>(headers)].definition.header)
+    while (headers < static_cast<int>(table.size()) && table[static_cast<size_t>(headers)].definition->header)
         ++headers;
     if (headers > 0)
         tf.setHeaderRowCount(headers);
@@ -355,7 +366,7 @@ std::optional<RichTextModel::Table> RtfTableBuilder::layOut(std::vector<Row> &ta
             if (static_cast<int>(row.size()) != columns)
                 continue;
             for (int i = 0; i < columns; ++i) {
-                const CellDefinition &d = row[static_cast<size_t>(i)].definition;
+                const CellDefinition &d = *row[static_cast<size_t>(i)].definition;
                 if (d.widthUnit == 2 && d.width > 0)
                     widths[i] = QTextLength(QTextLength::PercentageLength, d.width / 50.0);
                 else if (d.widthUnit == 1)
@@ -401,15 +412,18 @@ std::optional<RichTextModel::Table> RtfTableBuilder::layOut(std::vector<Row> &ta
             cell.column = p.column;
             cell.rowSpan = rowSpan;
             cell.columnSpan = span;
-            if (p.definition.background > 0) {
-                const QColor background = color(p.definition.background, QColor());
+            const QColor background =
+                p.definition->background > 0 ? color(p.definition->background, QColor()) : QColor();
+            const quint8 alignment = p.definition->verticalAlignment;
+            if (background.isValid() || alignment == 1 || alignment == 2) {
+                QTextTableCellFormat &format = cell.format.emplace();
                 if (background.isValid())
-                    cell.format.setBackground(background);
+                    format.setBackground(background);
+                if (alignment == 1)
+                    format.setVerticalAlignment(QTextCharFormat::AlignMiddle);
+                else if (alignment == 2)
+                    format.setVerticalAlignment(QTextCharFormat::AlignBottom);
             }
-            if (p.definition.verticalAlignment == 1)
-                cell.format.setVerticalAlignment(QTextCharFormat::AlignMiddle);
-            else if (p.definition.verticalAlignment == 2)
-                cell.format.setVerticalAlignment(QTextCharFormat::AlignBottom);
             cell.paragraphs = std::move(*p.paragraphs);
             result.cells.push_back(std::move(cell));
         }

@@ -3,6 +3,7 @@
 #include "richtext/RichTextModel.h"
 #include "richtext/RtfKeywordTable.h"
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -39,6 +40,7 @@ private:
         int style = -1; // QTextFrameFormat::BorderStyle, -1 none
         int width = 0;  // twips
         int color = -1;
+        bool operator==(const Border &) const = default;
     };
 
     struct CellDefinition {
@@ -47,6 +49,7 @@ private:
         int background = -1;
         int widthUnit = 0, width = 0;
         quint8 verticalMerge = 0, merge = 0, verticalAlignment = 0; // merges: 1 first, 2 continued
+        bool operator==(const CellDefinition &) const = default;
     };
 
     struct RowDefinition {
@@ -56,17 +59,19 @@ private:
         Border border[6]; // top, left, bottom, right, inside horizontal, inside vertical
         quint8 alignment = 0;
         bool header = false;
+        bool operator==(const RowDefinition &) const = default;
     };
 
     struct Row {
         std::vector<std::vector<RichTextModel::Paragraph>> cells;
-        RowDefinition definition;
+        // Rows mostly repeat the definition of the row before: they share it.
+        std::shared_ptr<const RowDefinition> definition;
     };
 
     // A cell placed on the grid.
     struct Placed {
         std::vector<RichTextModel::Paragraph> *paragraphs;
-        CellDefinition definition;
+        const CellDefinition *definition;
         int left, right;
         int column = 0, span = 1, rowSpan = 1;
         bool absorbed = false; // continues a vertically merged cell above
@@ -86,6 +91,7 @@ private:
     std::vector<RichTextModel::Paragraph> m_cell;
     std::vector<std::vector<RichTextModel::Paragraph>> m_rowCells;
     std::vector<Row> m_rows;
+    std::shared_ptr<const RowDefinition> m_lastDefinition;
     size_t m_cellCount = 0;
     std::vector<Row> m_fullRows; // a table cut at kMaxCells, waiting to be taken
 };

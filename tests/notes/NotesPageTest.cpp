@@ -1,5 +1,5 @@
-#include "editor/ui/NoteEditor.h"
 #include "notes/ui/NotesPage.h"
+#include "editor/ui/NoteEditor.h"
 
 #include "data/AppDatabases.h"
 #include "data/Database.h"

@@ -75,7 +75,7 @@ TEST(RichTextEmitter, WritesAHandBuiltModel)
             cell.row = r;
             cell.column = c;
             if (r == 1 && c == 1)
-                cell.format.setBackground(QColor(255, 255, 0));
+                cell.format.emplace().setBackground(QColor(255, 255, 0));
             cell.paragraphs.push_back(paragraph(leftParagraph, {{QStringLiteral("r%1c%2").arg(r).arg(c), plainRun}}));
             table.cells.push_back(std::move(cell));
         }
@@ -135,15 +135,22 @@ TEST(RichTextEmitter, CellsSpanAndShare)
 
 TEST(RichTextEmitter, PartsMakeTheSameDocumentAsTheWhole)
 {
-    // A list that goes on across parts stays one list; a table ends it.
+    // A list that goes on across parts stays one list, a table ends it; a paragraph written
+    // in parts is one paragraph with the format its last part gives.
     Model whole;
     const int run = whole.addCharFormat(QTextCharFormat());
+    QTextCharFormat italic;
+    italic.setFontItalic(true);
+    const int italicRun = whole.addCharFormat(italic);
     QTextListFormat decimal;
     decimal.setStyle(QTextListFormat::ListDecimal);
     Model::ParagraphFormat item;
     item.list = whole.addList(decimal);
     const int itemFormat = whole.addParagraphFormat(item);
     const int plainFormat = whole.addParagraphFormat(Model::ParagraphFormat());
+    Model::ParagraphFormat right;
+    right.block.setAlignment(Qt::AlignRight);
+    const int rightFormat = whole.addParagraphFormat(right);
     for (int i = 0; i < 6; ++i)
         whole.blocks().push_back(paragraph(itemFormat, {{QStringLiteral("item %1").arg(i), run}}));
     Model::Table table;
@@ -152,28 +159,41 @@ TEST(RichTextEmitter, PartsMakeTheSameDocumentAsTheWhole)
     table.cells.back().paragraphs.push_back(paragraph(plainFormat, {{QStringLiteral("cell"), run}}));
     whole.blocks().push_back(table);
     whole.blocks().push_back(paragraph(itemFormat, {{QStringLiteral("new list"), run}}));
+    whole.blocks().push_back(paragraph(rightFormat, {{QStringLiteral("long "), run},
+                                                     {QStringLiteral("paragraph "), italicRun},
+                                                     {QStringLiteral("in parts"), run}}));
     Model::Paragraph last = paragraph(plainFormat, {{QStringLiteral("unended"), run}});
     last.ended = false;
     whole.blocks().push_back(last);
 
-    Model first = whole, second = whole;
+    // Parts: the first four items; the rest of the list, the table and the first two runs of
+    // the long paragraph; its last run and the unended paragraph.
+    Model first = whole, second = whole, third = whole;
     first.blocks().erase(first.blocks().begin() + 4, first.blocks().end());
     second.blocks().erase(second.blocks().begin(), second.blocks().begin() + 4);
+    second.blocks().pop_back();
+    auto &split = std::get<Model::Paragraph>(second.blocks().back());
+    split = paragraph(plainFormat, {{QStringLiteral("long "), run}, {QStringLiteral("paragraph "), italicRun}});
+    split.complete = false;
+    third.blocks() = {paragraph(rightFormat, {{QStringLiteral("in parts"), run}}), last};
+
     const QString inOne = emitted({&whole});
-    EXPECT_EQ(emitted({&first, &second}).toStdString(), inOne.toStdString());
+    EXPECT_EQ(emitted({&first, &second, &third}).toStdString(), inOne.toStdString());
     EXPECT_EQ(inOne.count(QLatin1String("list-4/1")), 7) << inOne.toStdString();
+    EXPECT_TRUE(inOne.contains(QLatin1String("P(right){Times New Roman,12}long {Times New Roman,12,i}paragraph "
+                                             "{Times New Roman,12}in parts\n")))
+        << inOne.toStdString();
 
     QTextDocument doc;
     QTextCursor cursor(&doc);
     {
         qm::RichTextEmitter emitter(cursor);
-        emitter.insert(first);
-        emitter.insert(second);
+        for (const Model *part : {&first, &second, &third})
+            emitter.insert(*part);
     }
     const QTextList *list = doc.begin().textList();
     ASSERT_TRUE(list);
     EXPECT_EQ(list->count(), 6);
-    EXPECT_EQ(doc.lastBlock().previous().textList()->count(), 1);
     // One editing operation.
     doc.undo();
     EXPECT_TRUE(doc.isEmpty());
