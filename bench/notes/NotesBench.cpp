@@ -14,6 +14,7 @@
 #include "notes/NoteTextBackfill.h"
 #include "notes/NotesStore.h"
 #include "notes/ui/NoteTreeItem.h"
+#include "editor/ui/NoteEditor.h"
 #include "notes/ui/NotesPage.h"
 #include "notes/ui/NotesTreeWidget.h"
 #include "ui/Prompts.h"
@@ -147,7 +148,7 @@ void BM_SelectDocumentOf1MB(benchmark::State &state)
         QElapsedTimer timer;
         timer.start();
         open.page->notesTree->setCurrentItem(document);
-        open.page->noteEditor->viewport()->repaint();
+        open.page->noteEditor->textEdit()->viewport()->repaint();
         state.SetIterationTime(timer.nsecsElapsed() / 1e9);
         if (!open.page->isDocumentOpen())
             state.SkipWithError("the document did not open");
@@ -166,8 +167,8 @@ void BM_SaveDocumentOf1MB(benchmark::State &state)
     open.page->notesTree->setCurrentItem(open.node(NotesBenchStore::bigDocumentName));
     double onDisk = 0;
     for (auto _ : state) {
-        open.page->noteEditor->moveCursor(QTextCursor::End);
-        open.page->noteEditor->insertPlainText(QStringLiteral("改"));
+        open.page->noteEditor->textEdit()->moveCursor(QTextCursor::End);
+        open.page->noteEditor->textEdit()->insertPlainText(QStringLiteral("改"));
         QElapsedTimer timer;
         timer.start();
         open.page->saveIfModified();
