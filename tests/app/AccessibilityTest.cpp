@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
@@ -31,13 +32,22 @@ QString spokenName(QWidget *widget)
     return face ? face->text(QAccessible::Name) : QString();
 }
 
+// A mnemonic is announced as the control's shortcut, not as part of its name:
+// "查找下一个(&F)" is spoken "查找下一个", "查找内容(&N):" is spoken "查找内容".
+QString withoutMnemonic(QString caption)
+{
+    caption.remove(QRegularExpression(QStringLiteral("\\(&.\\):?$")));
+    caption.remove(QLatin1Char('&'));
+    return caption;
+}
+
 // Every captioned control is announced by its caption, and every labelled field by its
 // label's text. A caption of punctuation only ("...") is announced by what it does.
 void expectNamed(QWidget *root)
 {
     for (QAbstractButton *button : root->findChildren<QAbstractButton *>()) {
         QString caption = button->text();
-        caption.remove(QLatin1Char('&'));
+        caption = withoutMnemonic(caption);
         if (caption.isEmpty() || button->objectName().startsWith(QLatin1String("qt_")))
             continue;
         if (caption.trimmed() == QLatin1String("..."))
@@ -54,7 +64,7 @@ void expectNamed(QWidget *root)
         QWidget *field = label->buddy();
         if (!field)
             continue;
-        EXPECT_EQ(spokenName(field), label->text()) << field->objectName().toStdString();
+        EXPECT_EQ(spokenName(field), withoutMnemonic(label->text())) << field->objectName().toStdString();
     }
 }
 

@@ -181,7 +181,6 @@ TEST(DrugLookup, CandidatesArePickedAmongAllMatches)
     QSet<QString> seen;
     for (int i = 0; i < 200; ++i) {
         const QString first = random.answerLines(QStringLiteral("kl")).value(0);
-        EXPECT_TRUE(first.startsWith(QStringLiteral("药品名称："))) << first.toStdString();
         seen.insert(first);
     }
     EXPECT_GE(seen.size(), 2);

@@ -866,7 +866,7 @@ void NotesPage::databaseClosing()
 
 bool NotesPage::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == noteEditor->textEdit() && event->type() == QEvent::FocusOut) {
+    if (noteEditor && watched == noteEditor->textEdit() && event->type() == QEvent::FocusOut) {
         // Opening the editor's own context menu is not leaving it.
         if (static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason)
             editorLostFocus();

@@ -104,7 +104,7 @@ public:
     QSplitter *splitter;
     // Right pane: the editor's place (a toolbar goes above the editor).
     QWidget *editorPanel;
-    NoteEditor *noteEditor;
+    NoteEditor *noteEditor = nullptr;
     QStatusBar *statusBar;
 
     // The tree's context menu.
