@@ -77,8 +77,14 @@ TEST_F(NoteWriterTest, DiscardedAndGivenUpWritesNeverLand)
     EXPECT_TRUE(writer.flush());
     EXPECT_EQ(stored(), QByteArray());
 
+    // Held back (the write fails and waits for a retry), then discarded: it never lands.
+    // A write already under way cannot be called back, so the discard follows the failure.
+    db.exec(QStringLiteral(
+        "CREATE TRIGGER hold BEFORE UPDATE OF Content ON CoDisp BEGIN SELECT RAISE(ABORT, 'full'); END"));
     writer.save(id, QByteArrayLiteral("gone"), QStringLiteral("gone"));
+    EXPECT_FALSE(writer.flush());
     writer.discard(id);
+    db.exec(QStringLiteral("DROP TRIGGER hold"));
     EXPECT_TRUE(writer.flush());
     EXPECT_NE(stored(), QByteArrayLiteral("gone"));
     // A document deleted before its write is not brought back.
