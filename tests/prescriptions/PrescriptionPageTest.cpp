@@ -19,9 +19,9 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPageLayout>
+#include <QPdfView>
 #include <QPlainTextEdit>
 #include <QPointer>
-#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -465,7 +465,7 @@ TEST_F(PrescriptionPageTest, PrintOpensThePaneShowsTheSheetAgainThenCloses)
     EXPECT_EQ(pane->geometry(), page->sheetPanel->rect());
     EXPECT_GE(pane->pageCount(), 1);
     EXPECT_EQ(pane->printer()->pageLayout().pageSize().id(), QPageSize::A5);
-    EXPECT_EQ(pane->previewWidget()->zoomFactor(), 1.0);
+    EXPECT_EQ(pane->pageView()->zoomFactor(), 1.0);
     EXPECT_EQ(pane->printButton()->size(), QSize(32, 32));
     EXPECT_EQ(pane->closeButton()->size(), QSize(32, 32));
     const QString prepared = pane->preparedHtml();
