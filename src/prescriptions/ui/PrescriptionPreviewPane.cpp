@@ -209,7 +209,14 @@ bool PrescriptionPreviewPane::paintPdfPages(const QByteArray &pdf, QPrinter *pri
             first = false;
             const QSizeF points = document.pagePointSize(page);
             const QSize pixels = (points * dotsPerPoint).toSize();
-            const QImage picture = document.render(page, pixels);
+            // The engine leaves the paper transparent; on white the picture has no
+            // seam at the edge of the printable area.
+            QImage picture(pixels, QImage::Format_RGB32);
+            picture.fill(Qt::white);
+            {
+                QPainter onWhite(&picture);
+                onWhite.drawImage(0, 0, document.render(page, pixels));
+            }
             painter.drawImage(QRectF(-printable.topLeft(), QSizeF(pixels)), picture);
         }
     }
