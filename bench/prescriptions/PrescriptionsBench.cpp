@@ -1,5 +1,6 @@
 // Figures of the prescriptions page: pinyin initials over a large text, the search and
-// the list over 20,000 templates, and the print preview from the press to its first page.
+// the list over 20,000 templates, the print preview from the press to its first page,
+// and the preview of a 45-page sheet with its memory.
 //
 // Run (offscreen, with QTWEBENGINE_CHROMIUM_FLAGS="--no-sandbox --disable-gpu"):
 //   build/bench/prescriptions_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
@@ -17,6 +18,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QImage>
 #include <QPdfPageNavigator>
 #include <QPdfView>
 #include <QPushButton>
@@ -26,6 +28,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -202,7 +205,8 @@ void resetPeakMemory()
         clear.write("5");
 }
 
-// A 45-page sheet: 1,100 lines in the Rp box.
+// A 45-page sheet (1,100 lines in the Rp box): the time from the press to the pages laid
+// out, and the memory the preview takes while the user pages through all of it.
 void BM_PreviewLongSheetMemory(benchmark::State &state)
 {
     fixture();
@@ -225,14 +229,22 @@ void BM_PreviewLongSheetMemory(benchmark::State &state)
         page.printButton->click();
         PrescriptionPreviewPane *pane = page.previewPane;
         pages = pane->pageCount();
+        state.SetIterationTime(timer.nsecsElapsed() / 1e9); // from the press to the pages laid out
         // Every page drawn once, as a user paging through the preview would.
+        // Pages are drawn in the background once in sight: give each 100 ms.
+        int drawn = 0;
         for (int p = 0; p < pages; ++p) {
             pane->pageView()->pageNavigator()->jump(p, QPointF());
-            pane->pageView()->grab();
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20); // pages drawn in the background
-            pane->pageView()->grab();
+            QElapsedTimer shown;
+            shown.start();
+            while (shown.elapsed() < 100)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+            const QImage view = pane->pageView()->grab().toImage().convertToFormat(QImage::Format_Grayscale8);
+            drawn += view.pixelColor(view.width() / 2, view.height() / 2) != QColor(Qt::black) &&
+                     std::any_of(view.constBits(), view.constBits() + view.sizeInBytes(),
+                                 [](uchar grey) { return grey < 64; });
         }
-        state.SetIterationTime(timer.nsecsElapsed() / 1e9);
+        state.counters["pages_drawn"] = drawn;
         state.counters["peak_MB"] = (memoryKb("VmHWM:") - before) / 1024.0;
         state.counters["held_MB"] = (memoryKb("VmRSS:") - before) / 1024.0;
         page.printButton->click(); // sheet and pane
