@@ -38,15 +38,15 @@ double attribute(const QString &tag, const QString &name)
 PrintedText printedText(const QString &pdfPath)
 {
     PrintedText result;
-    const QString html = QString::fromUtf8(runTool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdfPath,
-                                                                                  QStringLiteral("-")}));
+    const QString html = QString::fromUtf8(
+        runTool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdfPath, QStringLiteral("-")}));
     static const QRegularExpression item(QStringLiteral("<page [^>]*>|<word [^>]*>([^<]*)</word>"));
     for (auto it = item.globalMatch(html); it.hasNext();) {
         const QRegularExpressionMatch m = it.next();
         const QString tag = m.captured(0);
         if (tag.startsWith(QLatin1String("<page"))) {
-            result.pageSizes.append(QSizeF(attribute(tag, QStringLiteral("width")),
-                                           attribute(tag, QStringLiteral("height"))));
+            result.pageSizes.append(
+                QSizeF(attribute(tag, QStringLiteral("width")), attribute(tag, QStringLiteral("height"))));
             continue;
         }
         PrintedWord word;

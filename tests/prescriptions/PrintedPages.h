@@ -11,8 +11,8 @@
 namespace qm::test {
 
 struct PrintedWord {
-    int page = 0;  // from 0
-    QRectF box;    // in points, from the page's top left corner
+    int page = 0; // from 0
+    QRectF box;   // in points, from the page's top left corner
     QString text;
 };
 
