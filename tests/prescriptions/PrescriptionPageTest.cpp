@@ -536,6 +536,17 @@ TEST_F(PrescriptionPageTest, PanePrintsThroughThePrintSettingsToAnA5Pdf)
     QTest::qWait(50);
     pane->printButton()->click();
     EXPECT_EQ(QFileInfo(pdf).lastModified(), written);
+    EXPECT_TRUE(prompts->messages().isEmpty());
+    // A file that cannot be written is reported, naming it.
+    const QString unwritable = dir.path() + QStringLiteral("/no such folder/处方.pdf");
+    pane->askPrintSettings = [&](QPrinter *printer, QWidget *) {
+        printer->setOutputFileName(unwritable);
+        return true;
+    };
+    pane->printButton()->click();
+    ASSERT_EQ(prompts->messages().size(), 1);
+    EXPECT_TRUE(prompts->messages()[0].text.startsWith(QStringLiteral("处方没有打印：无法写入文件 ") + unwritable));
+    EXPECT_EQ(prompts->messages()[0].icon, qm::MsgIcon::Warning);
 }
 
 namespace {
