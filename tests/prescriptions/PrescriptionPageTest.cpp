@@ -557,6 +557,7 @@ struct PrintCase {
     bool square; // a 100-pixel black square first in the body
     int minPages;
     int maxPages;
+    int printerDpi; // of the printer that takes pictures
 };
 
 } // namespace
@@ -567,9 +568,9 @@ struct PrintCase {
 TEST_F(PrescriptionPageTest, PrintedSheetHoldsEveryLineAtTrueSizeCentred)
 {
     const PrintCase cases[] = {
-        {"a 20-line body, longer than the box on screen", 20, false, 1, 2},
-        {"a 100-pixel square", 2, true, 1, 1},
-        {"a 90-line body over several pages", 90, true, 3, 5},
+        {"a 20-line body, longer than the box on screen", 20, false, 1, 2, 300},
+        {"a 100-pixel square", 2, true, 1, 1, 300},
+        {"a 90-line body over several pages", 90, true, 3, 5, 600},
     };
     constexpr int dpi = 96;                         // one pixel of the sheet is one pixel here
     constexpr double marginPoints = 10 / 25.4 * 72; // top and bottom margins of 10 mm
@@ -610,7 +611,7 @@ TEST_F(PrescriptionPageTest, PrintedSheetHoldsEveryLineAtTrueSizeCentred)
         ASSERT_TRUE(pane->printTo(printer, &error)) << error.toStdString();
         // To a printer: the same pages as pictures (here into a PDF, as a print server would take them).
         QPrinter picturePrinter(QPrinter::HighResolution);
-        picturePrinter.setResolution(300);
+        picturePrinter.setResolution(c.printerDpi);
         picturePrinter.setPageLayout(printer->pageLayout());
         picturePrinter.setOutputFormat(QPrinter::PdfFormat);
         picturePrinter.setOutputFileName(pictures);

@@ -194,10 +194,13 @@ bool PrescriptionPreviewPane::paintPdfPages(const QByteArray &pdf, QPrinter *pri
         *error = QStringLiteral("打印机没有能够开始打印。");
         return false;
     }
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
     // The painter's origin is the corner of the printable area; each picture covers the
     // whole sheet of paper, its own margins included.
     const QRectF printable = printer->pageRect(QPrinter::DevicePixel);
     const qreal dotsPerPoint = printer->resolution() / 72.0;
+    // Finer printers get the 300 dpi picture scaled up: a page at 600 dpi would take 70 MB.
+    const qreal picturePixelsPerPoint = std::min(printer->resolution(), printResolution) / 72.0;
     const int copies = printer->supportsMultipleCopies() ? 1 : std::max(1, printer->copyCount());
     bool first = true;
     for (int copy = 0; copy < copies; ++copy) {
@@ -208,7 +211,7 @@ bool PrescriptionPreviewPane::paintPdfPages(const QByteArray &pdf, QPrinter *pri
             }
             first = false;
             const QSizeF points = document.pagePointSize(page);
-            const QSize pixels = (points * dotsPerPoint).toSize();
+            const QSize pixels = (points * picturePixelsPerPoint).toSize();
             // The engine leaves the paper transparent; on white the picture has no
             // seam at the edge of the printable area.
             QImage picture(pixels, QImage::Format_RGB32);
@@ -217,7 +220,7 @@ bool PrescriptionPreviewPane::paintPdfPages(const QByteArray &pdf, QPrinter *pri
                 QPainter onWhite(&picture);
                 onWhite.drawImage(0, 0, document.render(page, pixels));
             }
-            painter.drawImage(QRectF(-printable.topLeft(), QSizeF(pixels)), picture);
+            painter.drawImage(QRectF(-printable.topLeft(), points * dotsPerPoint), picture);
         }
     }
     if (!painter.end()) {
