@@ -1,5 +1,6 @@
 // Figures of the prescriptions page: pinyin initials over a large text, the search and
-// the list over 20,000 templates, and the print preview from the press to its first page.
+// the list over 20,000 templates, the print preview from the press to its first page,
+// and the preview of a 45-page sheet with its memory.
 //
 // Run (offscreen, with QTWEBENGINE_CHROMIUM_FLAGS="--no-sandbox --disable-gpu"):
 //   build/bench/prescriptions_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
@@ -17,7 +18,9 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QPrintPreviewWidget>
+#include <QImage>
+#include <QPdfPageNavigator>
+#include <QPdfView>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QTableView>
@@ -25,6 +28,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -169,7 +173,7 @@ void BM_PreviewFirstPage(benchmark::State &state)
         timer.start();
         page.printButton->click();
         PrescriptionPreviewPane *pane = page.previewPane;
-        pane->previewWidget()->grab(); // the first page drawn
+        pane->pageView()->grab(); // the first page drawn
         state.SetIterationTime(timer.nsecsElapsed() / 1e9);
         if (pane->pageCount() < 1)
             state.SkipWithError("no page");
@@ -179,6 +183,77 @@ void BM_PreviewFirstPage(benchmark::State &state)
     }
 }
 BENCHMARK(BM_PreviewFirstPage)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+
+// Resident memory of this process in kilobytes: now (VmRSS) and at its peak (VmHWM).
+qint64 memoryKb(const char *field)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith(field))
+            return line.mid(qstrlen(field)).trimmed().split(' ').value(0).toLongLong();
+    }
+    return -1;
+}
+
+// Starts a new peak for VmHWM.
+void resetPeakMemory()
+{
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    if (clear.open(QIODevice::WriteOnly))
+        clear.write("5");
+}
+
+// A 45-page sheet (1,100 lines in the Rp box): the time from the press to the pages laid
+// out, and the memory the preview takes while the user pages through all of it.
+void BM_PreviewLongSheetMemory(benchmark::State &state)
+{
+    fixture();
+    PrescriptionPage page(*fixture().module);
+    page.resize(1064, 600);
+    page.show();
+    QString body;
+    for (int line = 1; line <= 1100; ++line)
+        body += QStringLiteral("第%1行 金银花 15g 连翘 15g\r\n").arg(line);
+    page.showSheet(QStringLiteral("仁心诊所"), QStringLiteral("长方"), QStringLiteral("男"), QStringLiteral("33"),
+                   QStringLiteral("诊断"), body, QStringLiteral("李医师"));
+    page.sheetView->ensureRendered();
+    int pages = 0;
+    for (auto _ : state) {
+        QCoreApplication::processEvents();
+        const qint64 before = memoryKb("VmRSS:");
+        resetPeakMemory();
+        QElapsedTimer timer;
+        timer.start();
+        page.printButton->click();
+        PrescriptionPreviewPane *pane = page.previewPane;
+        pages = pane->pageCount();
+        state.SetIterationTime(timer.nsecsElapsed() / 1e9); // from the press to the pages laid out
+        // Every page drawn once, as a user paging through the preview would.
+        // Pages are drawn in the background once in sight: give each 100 ms.
+        int drawn = 0;
+        for (int p = 0; p < pages; ++p) {
+            pane->pageView()->pageNavigator()->jump(p, QPointF());
+            QElapsedTimer shown;
+            shown.start();
+            while (shown.elapsed() < 100)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+            const QImage view = pane->pageView()->grab().toImage().convertToFormat(QImage::Format_Grayscale8);
+            drawn += view.pixelColor(view.width() / 2, view.height() / 2) != QColor(Qt::black) &&
+                     std::any_of(view.constBits(), view.constBits() + view.sizeInBytes(),
+                                 [](uchar grey) { return grey < 64; });
+        }
+        state.counters["pages_drawn"] = drawn;
+        state.counters["peak_MB"] = (memoryKb("VmHWM:") - before) / 1024.0;
+        state.counters["held_MB"] = (memoryKb("VmRSS:") - before) / 1024.0;
+        page.printButton->click(); // sheet and pane
+        page.printButton->click(); // closed
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    state.counters["pages"] = pages;
+}
+BENCHMARK(BM_PreviewLongSheetMemory)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -4,8 +4,9 @@
 #include <QBuffer>
 #include <QHash>
 #include <QLoggingCategory>
+#include <QPageLayout>
+#include <QPageRanges>
 #include <QPointer>
-#include <QPrinter>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
 #include <QWebEngineScript>
@@ -176,15 +177,13 @@ public:
         m_view->page()->runJavaScript(script, QWebEngineScript::ApplicationWorld, std::move(done));
     }
 
-    void print(QPrinter *printer, std::function<void(bool)> done) override
+    void printToPdf(const QPageLayout &layout, const QPageRanges &ranges,
+                    std::function<void(const QByteArray &)> done) override
     {
-        auto connection = std::make_shared<QMetaObject::Connection>();
-        *connection = QObject::connect(m_view, &QWebEngineView::printFinished, m_view,
-                                       [connection, done = std::move(done)](bool ok) {
-                                           QObject::disconnect(*connection);
-                                           done(ok);
-                                       });
-        m_view->print(printer);
+        // The engine's own printing into a QPrinter draws each page, margins included,
+        // into the printable area only: enlarged and off-centre. Its PDF is the page at
+        // true size, with text that stays text.
+        m_view->page()->printToPdf([done = std::move(done)](const QByteArray &pdf) { done(pdf); }, layout, ranges);
     }
 
     void copySelection() override { m_view->page()->triggerAction(QWebEnginePage::Copy); }

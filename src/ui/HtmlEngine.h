@@ -9,7 +9,8 @@
 #include <functional>
 #include <memory>
 
-class QPrinter;
+class QPageLayout;
+class QPageRanges;
 class QWidget;
 
 namespace qm {
@@ -40,7 +41,10 @@ public:
     // Runs a script of the program's own (page scripts stay off).
     virtual void runScript(const QString &script) = 0;
     virtual void evaluate(const QString &script, std::function<void(const QVariant &)> done) = 0;
-    virtual void print(QPrinter *printer, std::function<void(bool ok)> done) = 0;
+    // Lays the page out on paper of this layout (its margins included) and hands back
+    // the pages as a PDF document; empty when the engine could not print.
+    virtual void printToPdf(const QPageLayout &layout, const QPageRanges &ranges,
+                            std::function<void(const QByteArray &pdf)> done) = 0;
     virtual void copySelection() = 0;
     virtual QString selectedText() const = 0;
 };
@@ -56,5 +60,5 @@ public:
 
 } // namespace qm
 
-#define QM_HTML_ENGINE_IID "app.quilmedo.HtmlEngine/1"
+#define QM_HTML_ENGINE_IID "app.quilmedo.HtmlEngine/2"
 Q_DECLARE_INTERFACE(qm::HtmlEngine, QM_HTML_ENGINE_IID)

@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QLoggingCategory>
 #include <QMenu>
+#include <QPageLayout>
+#include <QPageRanges>
 #include <QPluginLoader>
 #include <QPointer>
 #include <QTimer>
@@ -311,13 +313,13 @@ std::optional<QVariant> HtmlView::evaluate(const QString &expression, int timeou
     return answer->value;
 }
 
-bool HtmlView::printTo(QPrinter *printer, int timeoutMs)
+QByteArray HtmlView::printToPdf(const QPageLayout &layout, const QPageRanges &ranges, int timeoutMs)
 {
     if (!ensureRendered())
-        return false;
-    auto answer = std::make_shared<PendingAnswer<bool>>();
-    m_renderer->print(printer, [answer](bool ok) { answer->give(ok); });
-    return answer->wait(timeoutMs) && *answer->value;
+        return {};
+    auto answer = std::make_shared<PendingAnswer<QByteArray>>();
+    m_renderer->printToPdf(layout, ranges, [answer](const QByteArray &pdf) { answer->give(pdf); });
+    return answer->wait(timeoutMs) ? *answer->value : QByteArray();
 }
 
 } // namespace qm

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QFont>
 #include <QMap>
+#include <QPageRanges>
 #include <QString>
 #include <QWidget>
 
@@ -13,7 +14,7 @@
 
 class QLabel;
 class QMenu;
-class QPrinter;
+class QPageLayout;
 
 namespace qm {
 
@@ -80,8 +81,9 @@ public:
     // value; nothing when the page gives no answer in time.
     std::optional<QVariant> evaluate(const QString &expression, int timeoutMs = 10000);
 
-    // Prints the current document into printer (blocking, with events processed).
-    bool printTo(QPrinter *printer, int timeoutMs = 30000);
+    // The current document printed on paper of this layout, as a PDF (blocking, with
+    // events processed); empty when it could not be printed.
+    QByteArray printToPdf(const QPageLayout &layout, const QPageRanges &ranges = {}, int timeoutMs = 60000);
 
 signals:
     void rendered();

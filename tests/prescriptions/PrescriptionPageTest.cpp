@@ -1,4 +1,5 @@
 #include "prescriptions/ui/PrescriptionPage.h"
+#include "PrintedPages.h"
 #include "data/AppDatabases.h"
 #include "prescriptions/PrescriptionSheet.h"
 #include "prescriptions/PrescriptionStore.h"
@@ -19,9 +20,10 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPageLayout>
+#include <QPageRanges>
+#include <QPdfView>
 #include <QPlainTextEdit>
 #include <QPointer>
-#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -465,7 +467,7 @@ TEST_F(PrescriptionPageTest, PrintOpensThePaneShowsTheSheetAgainThenCloses)
     EXPECT_EQ(pane->geometry(), page->sheetPanel->rect());
     EXPECT_GE(pane->pageCount(), 1);
     EXPECT_EQ(pane->printer()->pageLayout().pageSize().id(), QPageSize::A5);
-    EXPECT_EQ(pane->previewWidget()->zoomFactor(), 1.0);
+    EXPECT_EQ(pane->pageView()->zoomFactor(), 1.0);
     EXPECT_EQ(pane->printButton()->size(), QSize(32, 32));
     EXPECT_EQ(pane->closeButton()->size(), QSize(32, 32));
     const QString prepared = pane->preparedHtml();
@@ -524,13 +526,172 @@ TEST_F(PrescriptionPageTest, PanePrintsThroughThePrintSettingsToAnA5Pdf)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
     EXPECT_TRUE(bytes.startsWith("%PDF"));
-    EXPECT_TRUE(bytes.contains("/MediaBox [0 0 420.000000 595.000000]")); // A5 in whole points
+    const qm::test::PrintedText text = qm::test::printedText(pdf);
+    ASSERT_EQ(text.pageSizes.size(), 1);
+    EXPECT_NEAR(text.pageSizes[0].width(), 419.5, 1.0); // A5: 148 x 210 mm
+    EXPECT_NEAR(text.pageSizes[0].height(), 595.3, 1.0);
     // Cancelling the settings prints nothing.
     pane->askPrintSettings = [](QPrinter *, QWidget *) { return false; };
     const QDateTime written = QFileInfo(pdf).lastModified();
     QTest::qWait(50);
     pane->printButton()->click();
     EXPECT_EQ(QFileInfo(pdf).lastModified(), written);
+    EXPECT_TRUE(prompts->messages().isEmpty());
+    // A file that cannot be written is reported, naming it.
+    const QString unwritable = dir.path() + QStringLiteral("/no such folder/处方.pdf");
+    pane->askPrintSettings = [&](QPrinter *printer, QWidget *) {
+        printer->setOutputFileName(unwritable);
+        return true;
+    };
+    pane->printButton()->click();
+    ASSERT_EQ(prompts->messages().size(), 1);
+    EXPECT_TRUE(prompts->messages()[0].text.startsWith(QStringLiteral("处方没有打印：无法写入文件 ") + unwritable));
+    EXPECT_EQ(prompts->messages()[0].icon, qm::MsgIcon::Warning);
+}
+
+namespace {
+
+struct PrintCase {
+    const char *what;
+    int lines;   // body lines "L1 …" to "Ln …"
+    bool square; // a 100-pixel black square first in the body
+    int minPages;
+    int maxPages;
+    int printerDpi; // of the printer that takes pictures
+};
+
+} // namespace
+
+// On paper the whole body is printed, at true size (a CSS pixel is 1/96 inch), centred
+// between the left and right edges, with every line whole on one page, whether the pages
+// go to a file (the engine's PDF itself) or to a printer (a picture of each page).
+TEST_F(PrescriptionPageTest, PrintedSheetHoldsEveryLineAtTrueSizeCentred)
+{
+    const PrintCase cases[] = {
+        {"a 20-line body, longer than the box on screen", 20, false, 1, 2, 300},
+        {"a 100-pixel square", 2, true, 1, 1, 300},
+        {"a 90-line body over several pages", 90, true, 3, 5, 600},
+    };
+    constexpr int dpi = 96;                         // one pixel of the sheet is one pixel here
+    constexpr double marginPoints = 10 / 25.4 * 72; // top and bottom margins of 10 mm
+    page->show();
+    for (const PrintCase &c : cases) {
+        SCOPED_TRACE(c.what);
+        QString body;
+        if (c.square)
+            body += QStringLiteral("<span style=\"display:inline-block;border:50px solid #000\"></span>\r\n");
+        for (int line = 1; line <= c.lines; ++line)
+            body += QStringLiteral("L%1 金银花 15g 连翘 15g\r\n").arg(line);
+        page->showSheet(QStringLiteral("仁心诊所"), QStringLiteral("长方"), QStringLiteral("男"), QStringLiteral("33"),
+                        QStringLiteral("风热感冒"), body, QStringLiteral("李医师"));
+        qm::test::renderOrFail(*page->sheetView);
+        // On screen the box keeps its height and scrolls.
+        if (c.lines >= 20) {
+            EXPECT_EQ(qm::test::evaluateOrFail(*page->sheetView,
+                                               QStringLiteral("getComputedStyle(document.querySelector('.cfcon'))"
+                                                              ".overflowY"))
+                          .toString(),
+                      QStringLiteral("auto"));
+            EXPECT_TRUE(qm::test::evaluateOrFail(*page->sheetView,
+                                                 QStringLiteral("(function(b){return b.scrollHeight>b.clientHeight})"
+                                                                "(document.querySelector('.cfcon'))"))
+                            .toBool());
+        }
+
+        page->printButton->click();
+        QPointer<PrescriptionPreviewPane> pane = page->previewPane;
+        ASSERT_TRUE(pane);
+        const QString file = artifact(QStringLiteral("printed-%1-lines.pdf").arg(c.lines));
+        const QString pictures = artifact(QStringLiteral("printed-%1-lines-as-pictures.pdf").arg(c.lines));
+        QString error;
+        // To a file: the pages as the preview shows them.
+        QPrinter *printer = pane->printer();
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(file);
+        ASSERT_TRUE(pane->printTo(printer, &error)) << error.toStdString();
+        // To a printer: the same pages as pictures (here into a PDF, as a print server would take them).
+        QPrinter picturePrinter(QPrinter::HighResolution);
+        picturePrinter.setResolution(c.printerDpi);
+        picturePrinter.setPageLayout(printer->pageLayout());
+        picturePrinter.setOutputFormat(QPrinter::PdfFormat);
+        picturePrinter.setOutputFileName(pictures);
+        ASSERT_TRUE(PrescriptionPreviewPane::paintPdfPages(pane->pagesPdf(), &picturePrinter, &error))
+            << error.toStdString();
+
+        // Every line is on paper once, whole, inside the margins, in order.
+        const qm::test::PrintedText text = qm::test::printedText(file);
+        EXPECT_EQ(pane->pageCount(), text.pageSizes.size());
+        EXPECT_GE(text.pageSizes.size(), c.minPages);
+        EXPECT_LE(text.pageSizes.size(), c.maxPages);
+        int previousPage = 0;
+        double previousTop = -1;
+        for (int line = 1; line <= c.lines; ++line) {
+            const QString token = QStringLiteral("L%1").arg(line);
+            QList<qm::test::PrintedWord> found;
+            for (const qm::test::PrintedWord &word : text.words) {
+                if (word.text == token)
+                    found.append(word);
+            }
+            ASSERT_EQ(found.size(), 1) << token.toStdString();
+            const qm::test::PrintedWord &word = found[0];
+            const double pageHeight = text.pageSizes[word.page].height();
+            EXPECT_GT(word.box.center().y(), marginPoints) << token.toStdString();
+            EXPECT_LT(word.box.center().y(), pageHeight - marginPoints) << token.toStdString();
+            EXPECT_TRUE(word.page > previousPage || (word.page == previousPage && word.box.top() > previousTop))
+                << token.toStdString();
+            previousPage = word.page;
+            previousTop = word.box.top();
+        }
+
+        // Placement and size, on the file's pages and on the pictures' pages alike.
+        const QList<QImage> filePages = qm::test::printedPages(file, dpi);
+        const QList<QImage> picturePages = qm::test::printedPages(pictures, dpi);
+        ASSERT_EQ(filePages.size(), text.pageSizes.size());
+        ASSERT_EQ(picturePages.size(), filePages.size());
+        for (const QList<QImage> *pages : {&filePages, &picturePages}) {
+            SCOPED_TRACE(pages == &filePages ? "to a file" : "as pictures");
+            const QImage &first = pages->first();
+            // The grey rule under the title spans the sheet's 470-pixel width, centred.
+            const auto [left, right] = qm::test::firstLongRule(first, 300, 230);
+            EXPECT_NEAR(right - left, 470, 2);
+            EXPECT_NEAR(left, first.width() - right, 2);
+            if (c.square) {
+                EXPECT_NEAR(qm::test::longestDarkRun(first, Qt::Horizontal, 60), 100, 1);
+                EXPECT_NEAR(qm::test::longestDarkRun(first, Qt::Vertical, 60), 100, 1);
+            }
+        }
+        for (qsizetype i = 0; i < filePages.size(); ++i) {
+            SCOPED_TRACE(i);
+            const auto [top, bottom] = qm::test::inkRows(filePages[i], 200);
+            const auto [pictureTop, pictureBottom] = qm::test::inkRows(picturePages[i], 200);
+            EXPECT_NEAR(pictureTop, top, 2);
+            EXPECT_NEAR(pictureBottom, bottom, 2);
+            EXPECT_GE(top, marginPoints / 72 * dpi - 1);
+            EXPECT_LE(bottom, filePages[i].height() - marginPoints / 72 * dpi + 1);
+        }
+
+        // Pages chosen in the print settings: only those are printed.
+        if (text.pageSizes.size() >= 2) {
+            printer->setPrintRange(QPrinter::PageRange);
+            printer->setPageRanges(QPageRanges::fromString(QStringLiteral("2")));
+            const QString second = artifact(QStringLiteral("printed-page-2.pdf"));
+            printer->setOutputFileName(second);
+            ASSERT_TRUE(pane->printTo(printer, &error)) << error.toStdString();
+            const qm::test::PrintedText secondText = qm::test::printedText(second);
+            EXPECT_EQ(secondText.pageSizes.size(), 1);
+            QStringList onSecond, printedSecond;
+            for (const qm::test::PrintedWord &word : text.words) {
+                if (word.page == 1)
+                    onSecond.append(word.text);
+            }
+            for (const qm::test::PrintedWord &word : secondText.words)
+                printedSecond.append(word.text);
+            EXPECT_EQ(printedSecond, onSecond);
+            printer->setPrintRange(QPrinter::AllPages);
+        }
+        page->closePreview();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 #include "PrescriptionPageTest.moc"

@@ -55,9 +55,11 @@ const QString sheetViewStyle = QStringLiteral(
     "body{margin:0}html{overflow-x:hidden}"
     "::-webkit-scrollbar{width:8px;height:8px}::-webkit-scrollbar-thumb{background:#c4c4c4;border-radius:4px}"
     "::-webkit-scrollbar-track{background:transparent}"
-    // On paper the 500-pixel sheet is centred and set a little smaller, so it fits the
-    // width of an A5 page inside the printer's margins.
-    "@media print{html{overflow:visible}body{margin:0 auto;zoom:0.95}}");
+    // On paper the 500-pixel sheet keeps its size (it fits an A5 page inside the
+    // margins) and is centred; the Rp box grows to hold the whole body, where on
+    // screen it keeps its height and scrolls.
+    "@media print{html{overflow:visible}body{margin:0 auto}"
+    ".cfcon{height:auto!important;max-height:none!important;overflow:visible!important}}");
 constexpr int sheetFontPixels = 17;
 
 QLabel *formLabel(const QString &text, QWidget *field, QWidget *parent)

@@ -1,11 +1,16 @@
 #pragma once
 
+#include <QByteArray>
+#include <QPageLayout>
 #include <QWidget>
 
 #include <functional>
 
+class QBuffer;
+class QPageRanges;
+class QPdfDocument;
+class QPdfView;
 class QPrinter;
-class QPrintPreviewWidget;
 class QToolButton;
 
 namespace qm {
@@ -17,8 +22,10 @@ class HtmlView;
 //
 // The pane is prepared once, from a copy of the sheet's document: renderings of the sheet
 // afterwards do not change its pages. The pages are the document as the browser engine
-// prints it: the pane keeps its own hidden engine view of the copy, and every time the
-// preview (or the printer) asks for pages, that view prints into the printer it is given.
+// prints it, held as one PDF: the preview draws only the pages in sight (and keeps a
+// few of them), so a long sheet costs little memory; printing to a file writes the PDF
+// itself, printing to a printer sends each page as a picture at the printer's
+// resolution, the paper's full size, so nothing is enlarged or moved.
 class PrescriptionPreviewPane : public QWidget {
     Q_OBJECT
 public:
@@ -30,7 +37,7 @@ public:
     void prepare(const QString &html, const QString &style, const QString &viewStyle, const QString &fontFamily,
                  int fontPixelSize);
 
-    QPrintPreviewWidget *previewWidget() const { return m_preview; }
+    QPdfView *pageView() const { return m_pageView; }
     QToolButton *printButton() const { return m_printButton; }
     QToolButton *closeButton() const { return m_closeButton; }
     QPrinter *printer() const { return m_printer; }
@@ -38,13 +45,22 @@ public:
     int pageCount() const;
     // The document the pane was prepared with.
     QString preparedHtml() const;
+    // The pages shown, as a PDF document.
+    QByteArray pagesPdf() const { return m_pdf; }
 
     // Asks for the print settings before printing; the default shows the print dialog
     // (pages 1 to 100, page ranges and selection allowed). Returns false to cancel.
     std::function<bool(QPrinter *, QWidget *)> askPrintSettings;
 
-    // Print button: print settings, then printing.
+    // Print button: print settings, then printing; a failure is reported to the user.
     void print();
+    // Prints the pages with printer's page size, margins and page ranges. False with a
+    // reason when nothing could be printed.
+    bool printTo(QPrinter *printer, QString *error);
+    // Paints the pages of pdf into printer, each as a picture at the printer's
+    // resolution covering the whole sheet of paper. The way to a printer that is not a file.
+    static bool paintPdfPages(const QByteArray &pdf, QPrinter *printer, QString *error);
+
     // Close button: the owner decides what closing means.
     void closePane();
     // Hides the pane and deletes it once the event that closed it has been handled (and
@@ -58,14 +74,21 @@ signals:
     void pagesReady(int pageCount);
 
 private:
-    void paintPages(QPrinter *printer);
+    // The document printed by the engine with this layout and these pages; empty on failure.
+    QByteArray printDocument(const QPageLayout &layout, const QPageRanges &ranges);
+    // Runs work with the pane marked busy; a dispose asked for meanwhile happens after.
+    template <typename Work> void whileBusy(Work work);
 
     QPrinter *m_printer;
     QWidget *m_strip;
     QToolButton *m_printButton;
     QToolButton *m_closeButton;
-    QPrintPreviewWidget *m_preview;
+    QPdfView *m_pageView;
+    QPdfDocument *m_document;
+    QBuffer *m_pdfBuffer;
     qm::HtmlView *m_source;
+    QByteArray m_pdf;
+    QPageLayout m_pdfLayout;
     bool m_painting = false;
     bool m_disposePending = false;
 };
