@@ -12,6 +12,7 @@
 #include "data/AppDatabases.h"
 #include "data/Database.h"
 #include "data/Maintenance.h"
+#include "support/DesktopRecorder.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TempAppDir.h"
 
@@ -56,21 +57,12 @@ inline void PrintTo(const QSize &s, std::ostream *os)
 }
 QT_END_NAMESPACE
 
+using qm::test::DesktopRecorder;
+
 namespace {
 
 using qm::MsgButton;
 using qm::MsgIcon;
-
-// Stands in for the desktop: records the files the program hands over.
-class DesktopRecorder : public QObject {
-    Q_OBJECT
-public:
-    DesktopRecorder() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "open"); }
-    ~DesktopRecorder() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
-    QStringList opened;
-public slots:
-    void open(const QUrl &url) { opened.append(url.toLocalFile()); }
-};
 
 // Runs body on the next modal dialog that opens.
 void onNextModal(std::function<void(QWidget *)> body)
@@ -854,5 +846,3 @@ TEST_F(CataloguePageTest, ACatalogueBuiltFromNothingIsThereAndSortedAfterARestar
 }
 
 } // namespace
-
-#include "CataloguePageTest.moc"

@@ -5,6 +5,7 @@
 #include "editor/ui/FindDialog.h"
 #include "editor/ui/ReplaceDialog.h"
 #include "editor/ui/TablePanel.h"
+#include "support/DesktopRecorder.h"
 #include "support/ScriptedPrompts.h"
 
 #include <QApplication>
@@ -36,18 +37,9 @@
 
 using namespace qm;
 
-namespace {
+using qm::test::DesktopRecorder;
 
-// Stands in for the desktop: records the files the program asks it to open.
-class DesktopRecorder : public QObject {
-    Q_OBJECT
-public:
-    DesktopRecorder() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "open"); }
-    ~DesktopRecorder() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
-    QStringList opened;
-public slots:
-    void open(const QUrl &url) { opened.append(url.toLocalFile()); }
-};
+namespace {
 
 // A JPEG file of exactly size bytes: a small picture padded after its end marker.
 QString jpegOfSize(const QString &path, qint64 size)
@@ -633,5 +625,3 @@ TEST_F(NoteEditorTest, ImportsWhatLibreOfficeWrote)
     for (QTextBlock b = editor->document()->begin(); b.isValid(); b = b.next())
         EXPECT_EQ(b.textList(), nullptr) << "clearing drops the bullets and numbers";
 }
-
-#include "NoteEditorTest.moc"

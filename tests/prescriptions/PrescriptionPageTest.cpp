@@ -5,6 +5,7 @@
 #include "prescriptions/PrescriptionStore.h"
 #include "prescriptions/ui/PrescriptionListModel.h"
 #include "prescriptions/ui/PrescriptionPreviewPane.h"
+#include "support/DesktopRecorder.h"
 #include "support/HtmlViewProbe.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TempAppDir.h"
@@ -44,18 +45,9 @@ QT_END_NAMESPACE
 
 #include <memory>
 
-namespace {
+using qm::test::DesktopRecorder;
 
-// Stands in for the desktop: records the files the program asks it to open.
-class DesktopRecorder : public QObject {
-    Q_OBJECT
-public:
-    DesktopRecorder() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "open"); }
-    ~DesktopRecorder() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
-    QStringList opened;
-public slots:
-    void open(const QUrl &url) { opened.append(url.toLocalFile()); }
-};
+namespace {
 
 QString artifact(const QString &name)
 {
@@ -693,5 +685,3 @@ TEST_F(PrescriptionPageTest, PrintedSheetHoldsEveryLineAtTrueSizeCentred)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }
-
-#include "PrescriptionPageTest.moc"
