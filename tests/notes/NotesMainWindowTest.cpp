@@ -1,6 +1,9 @@
 #include "app/MainWindow.h"
 #include "data/AppDatabases.h"
 #include "editor/ui/NoteEditor.h"
+#ifdef QM_HAVE_IMAGETOOL
+#include "imagetool/ui/ImageToolWindow.h"
+#endif
 #include "notes/NoteDocumentFormat.h"
 #include "notes/NotesStore.h"
 #include "notes/ui/NoteTreeItem.h"
@@ -130,3 +133,18 @@ TEST(NotesInMainWindow, TheHeaderButtonBuildsTheTreeOnceAndKeepsAnOpenDocument)
     EXPECT_EQ(tree->currentItem(), before);
     EXPECT_EQ(app.window->pages->currentIndex(), MainWindow::NotesPageIndex);
 }
+
+#ifdef QM_HAVE_IMAGETOOL
+// The editor's "图片压缩" opens the picture compression tool beside the main window.
+TEST(NotesInMainWindow, TheEditorsPictureButtonOpensTheImageTool)
+{
+    App app;
+    app.create();
+    app.window->show();
+    EXPECT_EQ(app.window->imageToolWindow(), nullptr);
+    QTest::mouseClick(app.page()->noteEditor->imageToolButton, Qt::LeftButton);
+    ASSERT_NE(app.window->imageToolWindow(), nullptr);
+    EXPECT_TRUE(app.window->imageToolWindow()->isVisible());
+    EXPECT_EQ(app.window->imageToolWindow()->windowTitle(), QStringLiteral("图片压缩工具"));
+}
+#endif
