@@ -4,8 +4,8 @@
 // ImageMagick's `convert -resize 320x -quality 60` on the same file.
 //
 // Run (needs libjpeg-turbo-progs and imagemagick for the two comparisons):
-//   QT_QPA_PLATFORM=offscreen build/bench/catalogue_bench --benchmark_repetitions=5 \
-//       --benchmark_report_aggregates_only=true
+//   QT_QPA_PLATFORM=offscreen build/bench/catalogue_bench --benchmark_repetitions=5
+//       (add --benchmark_report_aggregates_only=true for medians only)
 #include "catalogue/CatalogueStore.h"
 #include "catalogue/CatalogueTree.h"
 #include "catalogue/KeywordMatcher.h"

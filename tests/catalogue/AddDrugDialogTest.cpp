@@ -1,6 +1,6 @@
 #include "catalogue/ui/AddDrugDialog.h"
 #include "TestJpegs.h"
-#include "TypeText.h"
+#include "support/Keyboard.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TempAppDir.h"
 
@@ -66,13 +66,13 @@ TEST(AddDrugDialog, LooksAndTabsAsTheFormSays)
 
     // Enter in the description is a line break; in the name it is OK.
     dialog.descriptionEdit->setFocus();
-    qm::test::typeText(dialog.descriptionEdit, QStringLiteral("一"));
+    qm::test::typeInto(dialog.descriptionEdit, QStringLiteral("一"));
     QTest::keyClick(dialog.descriptionEdit, Qt::Key_Return);
-    qm::test::typeText(dialog.descriptionEdit, QStringLiteral("二"));
+    qm::test::typeInto(dialog.descriptionEdit, QStringLiteral("二"));
     EXPECT_EQ(dialog.description(), QStringLiteral("一\n二"));
     EXPECT_TRUE(dialog.isVisible());
     dialog.nameEdit->setFocus();
-    qm::test::typeText(dialog.nameEdit, QStringLiteral("布洛芬"));
+    qm::test::typeInto(dialog.nameEdit, QStringLiteral("布洛芬"));
     QTest::keyClick(dialog.nameEdit, Qt::Key_Return);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_FALSE(dialog.isVisible());

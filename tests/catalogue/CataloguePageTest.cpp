@@ -1,6 +1,5 @@
 #include "catalogue/ui/CataloguePage.h"
 #include "TestJpegs.h"
-#include "TypeText.h"
 #include "catalogue/CatalogueStore.h"
 #include "catalogue/DrugDescription.h"
 #include "catalogue/ui/AddDrugDialog.h"
@@ -13,6 +12,7 @@
 #include "data/Database.h"
 #include "data/Maintenance.h"
 #include "support/DesktopRecorder.h"
+#include "support/Keyboard.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TempAppDir.h"
 
@@ -489,7 +489,7 @@ TEST_F(CataloguePageTest, EditedDescriptionsAreKeptWhicheverWayAnotherDrugIsShow
     QTextCursor cursor = page->descriptionEdit->textCursor();
     cursor.movePosition(QTextCursor::End);
     page->descriptionEdit->setTextCursor(cursor);
-    qm::test::typeText(page->descriptionEdit, QStringLiteral("，饭后"));
+    qm::test::typeInto(page->descriptionEdit, QStringLiteral("，饭后"));
     // Larger type for the whole text, through the menu's command.
     page->descriptionEdit->selectAll();
     page->largerFontAction->trigger();
@@ -508,7 +508,7 @@ TEST_F(CataloguePageTest, EditedDescriptionsAreKeptWhicheverWayAnotherDrugIsShow
     cursor = page->descriptionEdit->textCursor();
     cursor.movePosition(QTextCursor::End);
     page->descriptionEdit->setTextCursor(cursor);
-    qm::test::typeText(page->descriptionEdit, QStringLiteral("（小儿慎用）"));
+    qm::test::typeInto(page->descriptionEdit, QStringLiteral("（小儿慎用）"));
     page->bookmarkList->setCurrentRow(0);
     EXPECT_EQ(page->shownDrugId(), 6);
     QTextDocument second;
@@ -516,7 +516,7 @@ TEST_F(CataloguePageTest, EditedDescriptionsAreKeptWhicheverWayAnotherDrugIsShow
     EXPECT_EQ(second.toPlainText(), QStringLiteral("退热（小儿慎用）"));
 
     // "保存修改" saves; without an edit it writes nothing.
-    qm::test::typeText(page->descriptionEdit, QStringLiteral("每日两次"));
+    qm::test::typeInto(page->descriptionEdit, QStringLiteral("每日两次"));
     page->saveDescriptionAction->trigger();
     QTextDocument third;
     qm::loadDescription(third, store().picture(6)->note);
@@ -526,11 +526,11 @@ TEST_F(CataloguePageTest, EditedDescriptionsAreKeptWhicheverWayAnotherDrugIsShow
     EXPECT_EQ(store().picture(6)->note, QStringLiteral("changed elsewhere"));
 
     // Leaving the page keeps what was typed, and so does a closing user database.
-    qm::test::typeText(page->descriptionEdit, QStringLiteral("甲"));
+    qm::test::typeInto(page->descriptionEdit, QStringLiteral("甲"));
     page->hide();
     EXPECT_FALSE(store().picture(6)->note.contains(QStringLiteral("changed elsewhere")));
     page->show();
-    qm::test::typeText(page->descriptionEdit, QStringLiteral("乙"));
+    qm::test::typeInto(page->descriptionEdit, QStringLiteral("乙"));
     emit databases->userDatabaseClosing();
     QTextDocument fourth;
     qm::loadDescription(fourth, store().picture(6)->note);

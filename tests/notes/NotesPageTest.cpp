@@ -12,6 +12,7 @@
 #include "notes/ui/NotesTreeWidget.h"
 #include "notes/ui/PasswordDialog.h"
 #include "notes/ui/PropertyDialog.h"
+#include "support/Keyboard.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TempAppDir.h"
 
@@ -50,22 +51,9 @@ QT_END_NAMESPACE
 
 using namespace qm;
 
-namespace {
+using qm::test::typeInto;
 
-// Types text as a keyboard would deliver it, Chinese and non-BMP characters included
-// (QTest's key clicks know only ASCII).
-void typeInto(QWidget *widget, const QString &text)
-{
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const qsizetype length = (text[i].isHighSurrogate() && i + 1 < text.size()) ? 2 : 1;
-        const QString character = text.mid(i, length);
-        i += length - 1;
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, character);
-        QApplication::sendEvent(widget, &press);
-        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, character);
-        QApplication::sendEvent(widget, &release);
-    }
-}
+namespace {
 
 // Runs body on the modal dialog that the next statement opens.
 template <class Dialog> void onNextDialog(std::function<void(Dialog *)> body)

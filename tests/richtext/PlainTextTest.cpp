@@ -67,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
                       WrapCase{"surrogatePairKeptWhole",
                                QString(79, QLatin1Char('x')) + QStringLiteral("😀😀"),
                                {QString(79, QLatin1Char('x')) + QStringLiteral("😀"), QStringLiteral("😀")}}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &testInfo) { return std::string(testInfo.param.name); });
 
 TEST(PlainTextExport, Utf8WithBomCrLfListsAndTables)
 {
@@ -126,7 +126,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ReadCase{"namedBig5", "\xA4\xA4\xA4\xE5", "BIG5", QStringLiteral("中文")},
                       ReadCase{"namedUtf8StripsBom", "\xEF\xBB\xBFok", "UTF-8", QStringLiteral("ok")},
                       ReadCase{"unknownCodePage", "\xD6\xD0", "NO-SUCH-CODEPAGE", QStringLiteral("中")}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &testInfo) { return std::string(testInfo.param.name); });
 
 TEST(PlainTextImport, InsertsAsOneUndoStep)
 {

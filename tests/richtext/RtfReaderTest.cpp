@@ -98,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
                  QStringLiteral("in1\nin2\nouter\nafter")},
         TextCase{"textAfterFinalBrace", "{\\rtf1 in}out", QStringLiteral("in")},
         TextCase{"truncated", "{\\rtf1{\\b bold text", QStringLiteral("bold text")}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &testInfo) { return std::string(testInfo.param.name); });
 
 TEST(RtfReader, GroupsRestoreCharacterFormatting)
 {
@@ -149,7 +149,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SignatureCase{"endsWithGroupOrPlain", "{\\rtf1{\\up6 a}b\\dn6 c\\plain d\\super e\\nosupersub f}",
                                     "P(left){Times New Roman,12,sup}a{Times New Roman,12}b{Times New Roman,12,sub}c"
                                     "{Times New Roman,12}d{Times New Roman,12,sup}e{Times New Roman,12}f\n"}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &testInfo) { return std::string(testInfo.param.name); });
 
 TEST(RtfReader, WordStyleScriptProperties)
 {

@@ -324,7 +324,7 @@ INSTANTIATE_TEST_SUITE_P(Documents, RtfRoundTrip,
                                            DocCase{"tables", tables}, DocCase{"tableFirst", tableFirst},
                                            DocCase{"pictures", pictures}, DocCase{"links", links},
                                            DocCase{"empty", [](QTextDocument &) {}}),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &testInfo) { return std::string(testInfo.param.name); });
 
 TEST(RtfWriter, WritesChineseForEveryReader)
 {
