@@ -2,8 +2,8 @@
 // password is answered, and a wrong answer ends the run without the main window ever
 // being shown. (tests/app/check-startup-under-wm.sh checks the same under a window
 // manager, with the prompt in front of the splash.)
-#include "app/MainWindow.h"
 #include "app/Startup.h"
+#include "app/MainWindow.h"
 #include "core/PasswordScrambler.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TempAppDir.h"
@@ -16,8 +16,7 @@
 
 namespace {
 
-// Records every main window that is shown, and whether any prompt was asked while one
-// was on screen.
+// Counts the main windows that are shown.
 class ShowWatcher : public QObject {
 public:
     int mainWindowsShown = 0;
@@ -54,9 +53,7 @@ TEST(Startup, MainWindowIsShownOnlyAfterTheRightPassword)
         int exitCode;
         int shown;
     } cases[] = {
-        {"pw", true, 0, 1},
-        {"wrong", true, 1, 0},
-        {"pw", false, 1, 0}, // Cancel
+        {"pw", true, 0, 1}, {"wrong", true, 1, 0}, {"pw", false, 1, 0}, // Cancel
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.answer);
