@@ -50,6 +50,11 @@
 namespace {
 
 constexpr int headerHeight = 85;
+// The banner title sits at the right end of the header: its box and its margin to the edge.
+constexpr int bannerTitleWidth = 300;
+constexpr int bannerTitleMargin = 30;
+// Space kept between the last header button and the title.
+constexpr int bannerTitleGap = 12;
 
 QWidget *pageHost(QWidget *content)
 {
@@ -79,6 +84,8 @@ MainWindow::MainWindow(AppDatabases &databases, QWidget *parent) : QMainWindow(p
     buildPages();
     layout->addWidget(pages, 1);
 
+    // Narrower than this, the banner title would run over the header's last button.
+    setMinimumWidth(settingsButton->geometry().right() + 1 + bannerTitleGap + bannerTitleWidth + bannerTitleMargin);
     resize(1064, 689);
     if (const QScreen *screen = QGuiApplication::primaryScreen()) {
         QRect frame(QPoint(), size());
@@ -250,7 +257,8 @@ void MainWindow::renderBanner()
     bannerLabel->setPixmap(pixmap);
     bannerLabel->setGeometry(0, 0, headerPanel->width(), headerHeight);
     if (auto *title = headerPanel->findChild<QLabel *>(QStringLiteral("bannerTitle")))
-        title->setGeometry(headerPanel->width() - 330, 0, 300, headerHeight);
+        title->setGeometry(headerPanel->width() - bannerTitleMargin - bannerTitleWidth, 0, bannerTitleWidth,
+                           headerHeight);
 }
 
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)

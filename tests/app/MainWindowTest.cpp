@@ -15,6 +15,8 @@
 #include "ui/HtmlView.h"
 #endif
 
+#include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextCursor>
@@ -74,6 +76,27 @@ TEST(MainWindow, FrameHasCaptionSizeAndHeaderButtons)
     EXPECT_EQ(w.pages->currentIndex(), 1);
     EXPECT_TRUE(app.prompts->records().isEmpty());
     EXPECT_FALSE(w.terminationRequested());
+}
+
+// However narrow the user makes the window, the banner title keeps clear of the buttons,
+// whatever width the pages themselves need (here none: they are hidden).
+TEST(MainWindow, BannerTitleNeverCoversTheHeaderButtons)
+{
+    App app;
+    app.create();
+    MainWindow &w = *app.window;
+    w.pages->hide();
+    w.show();
+    const auto *title = w.headerPanel->findChild<QLabel *>(QStringLiteral("bannerTitle"));
+    ASSERT_TRUE(title);
+    for (const int width : {1064, 930, 900, 700, 400}) {
+        w.resize(width, 689);
+        QApplication::processEvents();
+        SCOPED_TRACE(width);
+        EXPECT_EQ(title->geometry().right(), w.headerPanel->width() - 31);
+        for (const QToolButton *button : w.headerPanel->findChildren<QToolButton *>())
+            EXPECT_GT(title->geometry().left(), button->geometry().right() + 8) << button->objectName().toStdString();
+    }
 }
 
 TEST(MainWindow, EachMissingFileIsReportedAndEndsTheRun)

@@ -85,6 +85,80 @@ TEST(Pinyin, DrugAndFormulaNamesUseTheirSpokenReadings)
             << QString::fromUtf16(text).toStdString();
 }
 
+// Words that pharmacy reads otherwise than their characters' first readings take their
+// own initials; the characters keep their first initial everywhere else.
+TEST(Pinyin, PharmacyReadingsOfWords)
+{
+    const std::pair<const char16_t *, const char *> rows[] = {
+        {u"桑螵蛸散", "spxs"},
+        {u"海螵蛸", "hpx"},
+        {u"黄连阿胶汤", "hlejt"},
+        {u"阿胶", "ej"},
+        {u"东阿阿胶", "deej"},
+        {u"复方阿胶浆", "ffejj"},
+        {u"枳壳", "zq"},
+        {u"枳实", "zs"},
+        {u"罂粟壳", "ysq"},
+        {u"蛤壳", "gq"},
+        {u"蛤蟆油", "hmy"},
+        {u"蛤蚧", "gj"},
+        {u"贝壳", "bk"},
+        {u"重楼", "cl"},
+        {u"重组人胰岛素", "czryds"},
+        {u"枸橼酸铋钾胶囊", "jysbjjn"},
+        {u"枸杞子", "gqz"},
+        {u"大黄䗪虫丸", "dhzcw"},
+        {u"地尔硫䓬", "delz"},
+        {u"苯二氮䓬类", "bedzl"},
+        {u"颠茄", "dq"},
+        {u"荜澄茄", "bcq"},
+        {u"左炔诺孕酮", "zqnyt"},
+        {u"依沙吖啶", "ysad"},
+        // The characters' own first initials still hold.
+        {u"阿莫西林", "amxl"},
+        {u"阿莫西林胶囊", "amxljn"},
+        {u"重感冒", "zgm"},
+        {u"阿", "a"},
+        {u"重", "z"},
+        // A word is found among other text, at either end, and only when whole.
+        {u"VC阿胶2号", "VCej2h"},
+        {u"阿 胶", "a j"},
+        {u"阿阿胶胶", "aejj"},
+        {u"重楼阿胶", "clej"},
+        {u"螵", "p"},
+    };
+    for (const auto &[text, initials] : rows) {
+        const QString input = QString::fromUtf16(text);
+        SCOPED_TRACE(input.toStdString());
+        EXPECT_EQ(pinyinInitials(input), QString::fromUtf8(initials));
+    }
+}
+
+// The word table as generated: sorted, one lower-case initial per character, each word
+// reading differently from its characters' first initials (else it would be useless).
+TEST(Pinyin, WordTableIsWellFormed)
+{
+    const auto words = pinyinWords();
+    ASSERT_GE(words.size(), 5u);
+    QString previous;
+    for (const PinyinWord &w : words) {
+        const QString word = QString::fromUtf16(w.word);
+        const QString initials = QString::fromLatin1(w.initials);
+        SCOPED_TRACE(word.toStdString());
+        EXPECT_GT(word, previous);
+        previous = word;
+        EXPECT_GE(word.size(), 2);
+        EXPECT_EQ(initials.size(), word.size());
+        for (const QChar c : initials)
+            EXPECT_TRUE(c >= u'a' && c <= u'z');
+        QString byCharacter;
+        for (const QChar c : word)
+            byCharacter += characterInitials(QString(c), true);
+        EXPECT_NE(byCharacter, initials);
+        EXPECT_EQ(pinyinInitials(word), initials);
+    }
+}
+
 TEST(Pinyin, CharactersOutsideTheBlockPassThrough)
 {
     const QString outside[] = {

@@ -6,13 +6,18 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
+#include <QFile>
 #include <QGroupBox>
+#include <QHash>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
+#include <QSplitter>
 #include <QTabWidget>
 #include <QTest>
 #include <QTextEdit>
@@ -67,6 +72,24 @@ QList<DrugTextPopup *> popups()
         if (auto *p = qobject_cast<DrugTextPopup *>(w); p && p->isVisible())
             out << p;
     return out;
+}
+
+// The colour that fills most of a node's row as drawn: the selection colour when the
+// selection shows, the tree's background otherwise.
+QColor rowColour(QTreeWidget *tree, QTreeWidgetItem *item)
+{
+    const QImage shot = tree->viewport()->grab().toImage();
+    const QRect row = tree->visualItemRect(item).intersected(shot.rect());
+    QHash<QRgb, int> counts;
+    for (int y = row.top(); y <= row.bottom(); ++y)
+        for (int x = row.left(); x <= row.right(); ++x)
+            ++counts[shot.pixel(x, y)];
+    QRgb most = 0;
+    int best = -1;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (it.value() > best)
+            std::tie(most, best) = std::pair(it.key(), it.value());
+    return QColor(most);
 }
 
 struct PageTest : ::testing::Test {
@@ -260,6 +283,50 @@ TEST_F(PageTest, DoubleClickOpensAPopupPerClick)
     EXPECT_TRUE(popups().isEmpty());
 }
 
+// The compaction menu opens on a right click without choosing the node under the mouse:
+// the selection and the drug list stay as they were. A left click still chooses.
+TEST_F(PageTest, RightClickOpensTheMenuWithoutChoosingTheNode)
+{
+    const struct {
+        QTreeWidget *tree;
+        QWidget *tab;
+        const char *chosen;
+        const char *clicked;
+    } cases[] = {
+        {page.westernTree, page.westernTab, "青霉素类", "头孢菌素类"},
+        {page.patentTree, page.patentTab, "解表剂", "外科用药"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.chosen);
+        QTreeWidgetItem *chosen = find(c.tree, QString::fromUtf8(c.chosen));
+        QTreeWidgetItem *clicked = find(c.tree, QString::fromUtf8(c.clicked));
+        ASSERT_TRUE(chosen && clicked && !c.tree->visualItemRect(clicked).isEmpty());
+        c.tree->setCurrentItem(chosen);
+        const QStringList drugs = listed(page.drugList);
+        ASSERT_FALSE(drugs.isEmpty());
+        page.browseTabs->setCurrentWidget(c.tab);
+
+        QWidget *viewport = c.tree->viewport();
+        const QPoint at = c.tree->visualItemRect(clicked).center();
+        // A right click as the window system delivers it: press, context menu, release.
+        QTest::mousePress(viewport, Qt::RightButton, {}, at);
+        QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, at, viewport->mapToGlobal(at));
+        QApplication::sendEvent(viewport, &menuEvent);
+        QTest::mouseRelease(viewport, Qt::RightButton, {}, at);
+
+        EXPECT_TRUE(page.treeMenu->isVisible());
+        EXPECT_EQ(c.tree->currentItem(), chosen);
+        EXPECT_EQ(c.tree->selectedItems(), QList<QTreeWidgetItem *>{chosen});
+        EXPECT_EQ(listed(page.drugList), drugs);
+        EXPECT_EQ(page.browseTabs->currentWidget(), c.tab);
+        page.treeMenu->close();
+
+        QTest::mouseClick(viewport, Qt::LeftButton, {}, at);
+        EXPECT_EQ(c.tree->currentItem(), clicked);
+        EXPECT_NE(listed(page.drugList), drugs);
+    }
+}
+
 TEST_F(PageTest, CompactionReopensAndReports)
 {
     ScopedScriptedPrompts prompts;
@@ -270,6 +337,87 @@ TEST_F(PageTest, CompactionReopensAndReports)
     EXPECT_TRUE(f.db().isOpen());
     search(page.westernRadio, QStringLiteral("硝苯"));
     EXPECT_EQ(listed(page.drugList), QStringList{"硝苯地平"});
+}
+
+// The western tree keeps showing its chosen category when the focus moves on; the
+// patent-medicine tree hides it until it has the focus again. Drawn with and without the
+// program's style sheet, whose selection colours must not bring the hidden one back.
+TEST_F(PageTest, OnlyTheWesternTreeShowsItsSelectionWithoutFocus)
+{
+    QFile qss(QStringLiteral(QM_SOURCE_DIR "/resources/style.qss"));
+    ASSERT_TRUE(qss.open(QIODevice::ReadOnly));
+    const QString skin = QString::fromUtf8(qss.readAll());
+    for (const bool skinned : {true, false}) {
+        SCOPED_TRACE(skinned ? "with the style sheet" : "without a style sheet");
+        qApp->setStyleSheet(skinned ? skin : QString());
+        page.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&page));
+        for (QTreeWidget *tree : {page.westernTree, page.patentTree}) {
+            SCOPED_TRACE(tree->objectName().toStdString());
+            page.browseTabs->setCurrentWidget(tree->parentWidget());
+            QTreeWidgetItem *item = tree->topLevelItem(0)->child(0);
+            tree->setCurrentItem(item);
+            page.browseTabs->setCurrentWidget(tree->parentWidget());
+            tree->setFocus();
+            QApplication::processEvents();
+            ASSERT_TRUE(tree->hasFocus());
+            const QColor background = tree->viewport()->palette().color(QPalette::Base);
+            EXPECT_NE(rowColour(tree, item), background) << "a focused tree shows its selection";
+
+            page.searchEdit->setFocus();
+            QApplication::processEvents();
+            ASSERT_FALSE(tree->hasFocus());
+            if (tree == page.westernTree)
+                EXPECT_NE(rowColour(tree, item), background);
+            else
+                EXPECT_EQ(rowColour(tree, item).name().toStdString(), background.name().toStdString());
+        }
+    }
+    qApp->setStyleSheet(QString());
+}
+
+// Long category and drug names are shown whole: the trees and the list scroll sideways and
+// give each name as its tooltip, and the column beside the details can be widened.
+TEST(DictionaryPage, LongNamesAreShownWhole)
+{
+    DictionaryFixture f;
+    const QString longCategory = QStringLiteral("外科、妇科、儿科及五官科用药（含皮肤科、骨伤科）");
+    const QString longDrug = QStringLiteral("精蛋白重组人胰岛素混合注射液（30/70）笔芯");
+    f.exec(QStringLiteral("INSERT INTO Category (ID, Category, TreeCode) VALUES (30, '%1', 'Z029202');"
+                          "INSERT INTO CYTree (Category, TreeID, TreeCode) VALUES ('%1', 6, 'Z029202');"
+                          "INSERT INTO CategoryLink (DrugCategoryTreeCode, drugID) VALUES ('Z029202', 15);"
+                          "INSERT INTO CYIndex (ID, GenericName, PinYin) VALUES (15, '%2', 'X');")
+               .arg(longCategory, longDrug));
+    DictionaryPage page{f.db()};
+    page.resize(1000, 700);
+    page.show();
+    page.activate();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    page.browseTabs->setCurrentWidget(page.patentTab);
+    QApplication::processEvents();
+
+    EXPECT_EQ(page.columnSplitter->sizes().first(), 230);
+    QTreeWidgetItem *node = find(page.patentTree, longCategory);
+    ASSERT_TRUE(node);
+    EXPECT_EQ(node->toolTip(0), longCategory);
+    node->parent()->setExpanded(true);
+    QApplication::processEvents();
+    const int textWidth = page.patentTree->fontMetrics().horizontalAdvance(longCategory);
+    EXPECT_GE(page.patentTree->columnWidth(0), textWidth);
+    EXPECT_GT(page.patentTree->horizontalScrollBar()->maximum(), 0);
+
+    page.patentTree->setCurrentItem(node);
+    ASSERT_EQ(listed(page.drugList), QStringList{longDrug});
+    EXPECT_EQ(page.drugList->item(0)->toolTip(), longDrug);
+    QApplication::processEvents();
+    EXPECT_GT(page.drugList->horizontalScrollBar()->maximum(), 0);
+
+    // Widened by the user, the column shows the whole name without scrolling.
+    page.columnSplitter->setSizes({textWidth + 120, 1000 - textWidth - 120});
+    page.browseTabs->setCurrentWidget(page.patentTab);
+    QApplication::processEvents();
+    EXPECT_GT(page.columnSplitter->sizes().first(), 230);
+    EXPECT_EQ(page.patentTree->horizontalScrollBar()->maximum(), 0);
 }
 
 TEST_F(PageTest, ControlsCarryTheirNamesAndCaptions)

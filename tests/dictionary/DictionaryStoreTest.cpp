@@ -176,12 +176,16 @@ TEST(DrugLookup, CandidatesArePickedAmongAllMatches)
     lookupLines(f.db(), QStringLiteral("kl"), &counts, 0);
     EXPECT_EQ(counts, (QList<int>{4}));
     // Without a picker the choice is random but always one of the matches: over many
-    // lookups more than one of them turns up (always the first would be one).
+    // lookups more than one of them turns up (always the first would be one). A pick
+    // without a detail row (the blank-named rows, 阿莫西林颗粒) answers nothing.
     DrugLookup random(f.db());
     QSet<QString> seen;
     for (int i = 0; i < 200; ++i) {
-        const QString first = random.answerLines(QStringLiteral("kl")).value(0);
-        seen.insert(first);
+        const QStringList lines = random.answerLines(QStringLiteral("kl"));
+        if (lines.isEmpty())
+            continue;
+        EXPECT_TRUE(lines.first().startsWith(QStringLiteral("药品名称："))) << lines.first().toStdString();
+        seen.insert(lines.first());
     }
     EXPECT_GE(seen.size(), 2);
     EXPECT_TRUE(seen.contains(QStringLiteral("药品名称：感冒清热颗粒")) ||

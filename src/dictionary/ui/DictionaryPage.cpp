@@ -15,15 +15,18 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QSplitter>
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QTreeWidget>
@@ -32,6 +35,9 @@
 namespace {
 
 const QString searchPrompt = QStringLiteral("请输入药品名称查找");
+
+// The left column's width when the page opens; the splitter lets the user widen it.
+constexpr int leftColumnWidth = 230;
 
 // The Song typeface of the original screens; Linux has no SimSun, so the Song-style
 // Noto Serif CJK stands in.
@@ -76,8 +82,19 @@ void addNodes(QTreeWidget *tree, const QList<qm::PlacedNode> &nodes)
         QTreeWidgetItem *item =
             node.parent < 0 ? new QTreeWidgetItem(tree) : new QTreeWidgetItem(items.at(node.parent));
         item->setText(0, node.name);
+        item->setToolTip(0, node.name);
         item->setIcon(0, nodeIcon());
         items.append(item);
+    }
+}
+
+// Appends drug names to the list, each with its whole name as tooltip (the column may be
+// narrower than a long name).
+void appendNames(QListWidget *list, const QStringList &names)
+{
+    for (const QString &name : names) {
+        auto *item = new QListWidgetItem(name, list);
+        item->setToolTip(name);
     }
 }
 
@@ -102,6 +119,12 @@ QTreeWidget *makeTree(QWidget *parent, const char *name)
     tree->setSelectionMode(QAbstractItemView::SingleSelection);
     useSong(tree, 15);
     tree->setUniformRowHeights(true);
+    // A long category name is shown whole: the column takes the width of the longest
+    // name and the tree scrolls sideways.
+    tree->header()->setStretchLastSection(false);
+    tree->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    tree->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    tree->setTextElideMode(Qt::ElideNone);
     tree->setContextMenuPolicy(Qt::CustomContextMenu);
     return tree;
 }
@@ -114,17 +137,24 @@ DictionaryPage::DictionaryPage(qm::Database &dictionary, QWidget *parent) : QWid
     buildLeftColumn();
     buildDetailTabs();
 
-    auto *layout = new QHBoxLayout(this);
-    layout->setContentsMargins(4, 4, 4, 4);
-    auto *left = new QVBoxLayout;
+    auto *leftHost = new QWidget;
+    auto *left = new QVBoxLayout(leftHost);
+    left->setContentsMargins(0, 0, 0, 0);
     left->addWidget(searchGroup);
     left->addWidget(browseTabs, 1);
-    auto *leftHost = new QWidget(this);
-    leftHost->setLayout(left);
-    left->setContentsMargins(0, 0, 0, 0);
-    leftHost->setFixedWidth(230);
-    layout->addWidget(leftHost);
-    layout->addWidget(detailTabs, 1);
+    leftHost->setMinimumWidth(leftColumnWidth);
+
+    columnSplitter = qm::named(new QSplitter(Qt::Horizontal, this), "columnSplitter");
+    columnSplitter->setChildrenCollapsible(false);
+    columnSplitter->addWidget(leftHost);
+    columnSplitter->addWidget(detailTabs);
+    columnSplitter->setStretchFactor(0, 0);
+    columnSplitter->setStretchFactor(1, 1);
+    columnSplitter->setSizes({leftColumnWidth, 10000});
+
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->addWidget(columnSplitter);
 }
 
 void DictionaryPage::buildLeftColumn()
@@ -159,7 +189,8 @@ void DictionaryPage::buildLeftColumn()
     drugListTab = qm::named(new QWidget, "drugListTab", QStringLiteral("药品列表"));
     westernTree = makeTree(westernTab, "westernTree");
     patentTree = makeTree(patentTab, "patentTree");
-    // The patent-medicine tree does not show its selection while it has no focus.
+    // The patent-medicine tree does not show its selection while it has no focus (the
+    // skin's style sheet says the same for its own colours).
     QPalette quiet = patentTree->palette();
     quiet.setColor(QPalette::Inactive, QPalette::Highlight, quiet.color(QPalette::Inactive, QPalette::Base));
     quiet.setColor(QPalette::Inactive, QPalette::HighlightedText, quiet.color(QPalette::Inactive, QPalette::Text));
@@ -167,6 +198,8 @@ void DictionaryPage::buildLeftColumn()
     drugList = qm::named(new QListWidget(drugListTab), "drugList", QStringLiteral("药品列表"));
     useSong(drugList, 15);
     drugList->setUniformItemSizes(true);
+    drugList->setTextElideMode(Qt::ElideNone);
+    drugList->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     drugList->installEventFilter(this);
     for (auto [page, child] :
          {std::pair<QWidget *, QWidget *>{westernTab, westernTree}, {patentTab, patentTree}, {drugListTab, drugList}}) {
@@ -183,9 +216,13 @@ void DictionaryPage::buildLeftColumn()
     treeMenu->setObjectName(QStringLiteral("treeMenu"));
     compactAction = treeMenu->addAction(QStringLiteral("压缩数据"));
     compactAction->setObjectName(QStringLiteral("compactAction"));
-    for (QTreeWidget *tree : {westernTree, patentTree})
+    for (QTreeWidget *tree : {westernTree, patentTree}) {
+        // The menu opens where the user right-clicked, without choosing that node: a
+        // right click on a tree neither changes its selection nor the drug list.
+        tree->viewport()->installEventFilter(this);
         connect(tree, &QWidget::customContextMenuRequested, this,
                 [this, tree](const QPoint &pos) { treeMenu->popup(tree->viewport()->mapToGlobal(pos)); });
+    }
     connect(compactAction, &QAction::triggered, this, &DictionaryPage::compactDictionary);
 
     connect(searchButton, &QPushButton::clicked, this, &DictionaryPage::search);
@@ -388,11 +425,11 @@ void DictionaryPage::chooseCategory(QTreeWidget *tree)
     drugList->clear();
     if (code.contains(QLatin1Char('H'))) {
         westernRadio->setChecked(true);
-        drugList->addItems(store.memberNames(qm::DrugKind::Western, members));
+        appendNames(drugList, store.memberNames(qm::DrugKind::Western, members));
     }
     if (code.contains(QLatin1Char('Z'))) {
         patentRadio->setChecked(true);
-        drugList->addItems(store.memberNames(qm::DrugKind::Patent, members));
+        appendNames(drugList, store.memberNames(qm::DrugKind::Patent, members));
     }
     if (drugList->count() > 0)
         browseTabs->setCurrentWidget(drugListTab);
@@ -415,7 +452,7 @@ void DictionaryPage::search()
             const QStringList names = qm::DictionaryStore(dictionary()).searchNames(drugKind(), text);
             drugList->setUpdatesEnabled(false);
             drugList->clear();
-            drugList->addItems(names);
+            appendNames(drugList, names);
             drugList->setUpdatesEnabled(true);
             browseTabs->setCurrentWidget(drugListTab);
         },
@@ -507,6 +544,15 @@ void DictionaryPage::compactDictionary()
 
 bool DictionaryPage::eventFilter(QObject *watched, QEvent *event)
 {
+    const QEvent::Type type = event->type();
+    if ((watched == westernTree->viewport() || watched == patentTree->viewport()) &&
+        (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease ||
+         type == QEvent::MouseButtonDblClick) &&
+        static_cast<QMouseEvent *>(event)->button() == Qt::RightButton) {
+        // The tree would make the node under the mouse current; the context menu event
+        // that follows opens the menu.
+        return true;
+    }
     if (watched == searchEdit && event->type() == QEvent::MouseButtonPress) {
         clearSearchPrompt();
     } else if (watched == drugList && event->type() == QEvent::KeyRelease) {

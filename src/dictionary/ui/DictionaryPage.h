@@ -14,6 +14,7 @@ class QAction;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
+class QSplitter;
 class QTabWidget;
 class QTextEdit;
 class QTreeWidget;
@@ -56,6 +57,9 @@ public:
     QRadioButton *herbalRadio;  // 中药
     QLineEdit *searchEdit;
     QPushButton *searchButton;
+
+    // The left column and the details beside it; the user may widen the column.
+    QSplitter *columnSplitter;
 
     // Trees and list.
     QTabWidget *browseTabs;
