@@ -2,49 +2,66 @@
 
 #include "ui/Prompts.h"
 
+#include <QEvent>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QToolTip>
+
+#include <memory>
 
 namespace qm {
 
 namespace {
-// Qt's own limit stays far above ours, so the cut is ours and can be told.
-constexpr int qtLimit = 1 << 24;
+
+void showNotice(QLineEdit *edit, int maxLength)
+{
+    QToolTip::showText(edit->mapToGlobal(QPoint(0, edit->height())), cutNotice(maxLength), edit);
+}
+
+// Tells when a key would add to a full field: Qt then drops the key without a word.
+class FullFieldWatcher : public QObject {
+public:
+    FullFieldWatcher(QLineEdit *edit, int maxLength) : QObject(edit), m_edit(edit), m_maxLength(maxLength) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_edit && event->type() == QEvent::KeyPress && !m_edit->isReadOnly() &&
+            m_edit->text().size() >= m_maxLength && !m_edit->hasSelectedText()) {
+            const auto *key = static_cast<QKeyEvent *>(event);
+            const bool typed = !key->text().isEmpty() && key->text().front().isPrint() &&
+                               !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+            if (typed || key->matches(QKeySequence::Paste))
+                showNotice(m_edit, m_maxLength);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QLineEdit *m_edit;
+    int m_maxLength;
+};
+
 } // namespace
 
 QString cutNotice(int maxLength)
 {
-    return QStringLiteral("最多可以输入%1个字，多出的部分已截去。").arg(maxLength);
+    return QStringLiteral("这里最多可以输入%1个字，超出的部分不会输入。").arg(maxLength);
 }
 
 void limitLength(QLineEdit *edit, int maxLength)
 {
-    edit->setMaxLength(qtLimit);
-    auto cut = [edit, maxLength] {
-        const QString text = edit->text();
-        const qsizetype excess = text.size() - maxLength;
-        if (excess <= 0)
-            return;
-        // Whatever came in ends at the cursor: drop the end of what came in.
-        const int end = edit->cursorPosition();
-        int start = static_cast<int>(qMax<qsizetype>(0, end - excess));
-        // Never leave half of a character outside the BMP.
-        if (start > 0 && text[start - 1].isHighSurrogate() && end - start == excess)
-            --start;
-        if (end - start >= excess && !edit->isReadOnly()) {
-            edit->setSelection(start, end - start);
-            edit->del();
-        }
-        if (edit->text().size() > maxLength) {
-            QString kept = edit->text().left(maxLength);
-            if (!kept.isEmpty() && kept.back().isHighSurrogate())
-                kept.chop(1);
-            edit->setText(kept);
-        }
-        QToolTip::showText(edit->mapToGlobal(QPoint(0, edit->height())), cutNotice(maxLength), edit);
-    };
-    QObject::connect(edit, &QLineEdit::textChanged, edit, cut);
-    cut();
+    // Qt cuts what comes in at the limit, as one editing step that undo takes back whole;
+    // what it does not do is say so. The field says so whenever a change fills it.
+    edit->setMaxLength(maxLength);
+    auto previousLength = std::make_shared<qsizetype>(edit->text().size());
+    QObject::connect(edit, &QLineEdit::textChanged, edit, [edit, maxLength, previousLength](const QString &text) {
+        if (text.size() >= maxLength && text.size() > *previousLength)
+            showNotice(edit, maxLength);
+        *previousLength = text.size();
+    });
+    edit->installEventFilter(new FullFieldWatcher(edit, maxLength));
 }
 
 bool refuseOverlongSearch(const QString &text, QWidget *parent)

@@ -14,12 +14,13 @@ inline constexpr int searchTextLimit = 100;
 // title and signature, the start-up password).
 inline constexpr int lineTextLimit = 1000;
 
-// Limits edit to maxLength characters. Text typed, pasted, dropped or set beyond it is
-// cut where it was inserted (as Qt's own limit would, which does so without a word), and
-// the field says so in a tooltip under it. The cut is one step of the field's undo.
+// Limits edit to maxLength characters. What is typed, pasted, dropped or set beyond it
+// is cut where it came in (Qt's own limit, as one step that undo takes back whole), and
+// the field then says so in a tooltip under it: Qt's limit alone cuts without a word
+// (by default at 32,767 characters).
 void limitLength(QLineEdit *edit, int maxLength);
 
-// The tooltip limitLength shows after a cut.
+// The tooltip a limited field shows when a change fills it or a key finds it full.
 QString cutNotice(int maxLength);
 
 // True, after telling the user, when text is too long to be looked up (more than
