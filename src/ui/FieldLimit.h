@@ -9,7 +9,7 @@ namespace qm {
 
 // The longest texts one-line fields take, in characters (UTF-16 code units).
 // Search and lookup fields: a drug or prescription name, a pinyin code, a diagnosis.
-inline constexpr int searchTextLimit = 100;
+inline constexpr int searchTextLimit = 200;
 // Every other one-line field (a prescription's name, sex, age and diagnosis, the sheet's
 // title and signature, the start-up password).
 inline constexpr int lineTextLimit = 1000;

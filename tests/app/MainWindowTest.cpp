@@ -291,11 +291,11 @@ TEST(MainWindow, PrescriptionDrugIsHandedToTheLookupWindow)
     // A selection too long to be a drug's name is refused with a message, not cut and looked up.
     const QString conversation = lookup->conversationView->html();
     lookup->close();                                          // a hand-over is taken up when the window shows
-    page.bodyText->setPlainText(QString(150, QChar(0x836F))); // 药 × 150
+    page.bodyText->setPlainText(QString(250, QChar(0x836F))); // 药 × 250
     page.bodyText->selectAll();
     QTest::mouseClick(page.lookUpDrugButton, Qt::LeftButton);
     EXPECT_EQ(app.prompts->messageTexts(),
-              QStringList{QStringLiteral("要查找的内容太长（150个字），最多可以查找100个字。没有查找。")});
+              QStringList{QStringLiteral("要查找的内容太长（250个字），最多可以查找200个字。没有查找。")});
     EXPECT_EQ(lookup->conversationView->html(), conversation);
     EXPECT_EQ(lookup->questionEdit->text(), QStringLiteral("阿莫西林胶囊"));
 }

@@ -90,6 +90,6 @@ TEST(FieldLimit, OverlongLookupsAreRefusedWithAMessage)
     EXPECT_TRUE(qm::refuseOverlongSearch(QString(20000, QChar(0x836F)), nullptr));
     ASSERT_EQ(prompts->messages().size(), 1);
     EXPECT_EQ(prompts->messages()[0].text,
-              QStringLiteral("要查找的内容太长（20000个字），最多可以查找100个字。没有查找。"));
+              QStringLiteral("要查找的内容太长（20000个字），最多可以查找200个字。没有查找。"));
     EXPECT_EQ(prompts->messages()[0].icon, qm::MsgIcon::Warning);
 }
