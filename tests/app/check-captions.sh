@@ -2,7 +2,8 @@
 # Checks, under a real window manager, that window captions are exactly the program's texts
 # (no application name added by Qt): the start-up password prompt "操作提示", the main window
 # "Quilmedo V4.5" and the settings window "软件设置". Needs a build (scripts/build quilmedo),
-# xvfb, openbox, xdotool and x11-utils; leaves a screenshot in build/test-artifacts/.
+# xvfb, openbox and xdotool (apt-get install openbox xdotool); with imagemagick it leaves a
+# screenshot in build/test-artifacts/.
 #   tests/app/check-captions.sh
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -54,7 +55,9 @@ if expect "Quilmedo V4.5"; then
   eval "$(xdotool getwindowgeometry --shell "$main")"
   # The header's 软件设置 button: x 501..581, y 15..70 of the client area.
   xdotool mousemove --sync $((X + 541)) $((Y + 42)) click 1
-  expect "软件设置" && import -window root "$root/build/test-artifacts/captions-settings.png"
+  if expect "软件设置" && command -v import >/dev/null; then
+    import -window root "$root/build/test-artifacts/captions-settings.png"
+  fi
 fi
 for w in $(xdotool search --onlyvisible --name . 2>/dev/null); do
   case "$(xdotool getwindowname "$w")" in
