@@ -52,8 +52,8 @@ void exitAfterFirstPaintIfAsked(QWidget *window)
 int runQuilmedo(QApplication &app)
 {
     applySkin(app);
-    QApplication::setApplicationName(qm::appTitle);
     // Only the application name: a display name would be added to every window's caption.
+    QApplication::setApplicationName(qm::appTitle);
     if (!qm::installQtTranslations())
         qCInfo(lcApp)
             << "Qt's Chinese translations are not installed (qt6-translations-l10n); Qt's dialogs speak English";
