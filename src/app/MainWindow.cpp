@@ -290,15 +290,28 @@ void MainWindow::prepare()
     for (const auto &[file, error] : unusable) {
         if (!error.isEmpty()) {
             emit aboutToPrompt();
-            qm::prompts().message(QStringLiteral("出错了，无法打开%1：%2").arg(file, error), qm::appTitle,
-                                  qm::MsgIcon::Critical, qm::MsgButton::Ok, this);
+            qm::prompts().message(QStringLiteral("出错了，无法打开%1：%2").arg(file, qm::explainDatabaseError(error)),
+                                  qm::appTitle, qm::MsgIcon::Critical, qm::MsgButton::Ok, this);
             requestTermination();
         }
     }
 
-    // Files that open but lack tables: the program can still run, so say what will not work.
-    reportMissingTables(QStringLiteral("data.db"), m_databases.userDb, qm::missingUserTables);
-    reportMissingTables(QStringLiteral("qmedo.db"), m_databases.dictionaryDb, qm::missingDictionaryTables);
+    // An empty data.db was given empty tables; an empty file usually means lost data.
+    if (m_databases.userDbSetUp != AppDatabases::UserDbSetUp::None) {
+        const QString what = m_databases.userDbSetUp == AppDatabases::UserDbSetUp::FromEmptyFile
+                                 ? QStringLiteral("data.db是一个空文件（0字节），已在其中新建了空的数据库。")
+                                 : QStringLiteral("data.db中没有任何数据表，已在其中新建了空的数据表。");
+        emit aboutToPrompt();
+        qm::prompts().message(what + QStringLiteral("如果原来存有数据，请在“软件设置”的“关于软件”页中用“恢复数据”"
+                                                    "从备份恢复。"),
+                              qm::appTitle, qm::MsgIcon::Warning, qm::MsgButton::Ok, this);
+    }
+
+    // Files that open but lack tables or columns: the program can still run, so say what
+    // will not work.
+    reportMissingTables(QStringLiteral("data.db"), m_databases.userDb, qm::missingUserTables, qm::missingUserColumns);
+    reportMissingTables(QStringLiteral("qmedo.db"), m_databases.dictionaryDb, qm::missingDictionaryTables,
+                        qm::missingDictionaryColumns);
 
     const QString password = unscramblePassword(qm::readConfig(qm::ConfigKey::uid));
     if (!password.trimmed().isEmpty()) {
@@ -314,18 +327,23 @@ void MainWindow::prepare()
 }
 
 void MainWindow::reportMissingTables(const QString &file, qm::Database &connection,
-                                     QStringList (*missingTables)(qm::Database &))
+                                     QStringList (*missingTables)(qm::Database &),
+                                     QStringList (*missingColumns)(qm::Database &))
 {
     if (!connection.isOpen())
         return;
     qm::guard("reportMissingTables", [&] {
-        const QStringList missing = missingTables(connection);
+        QStringList missing;
+        if (const QStringList tables = missingTables(connection); !tables.isEmpty())
+            missing << QStringLiteral("缺少数据表：") + tables.join(QStringLiteral("、"));
+        if (const QStringList columns = missingColumns(connection); !columns.isEmpty())
+            missing << QStringLiteral("缺少数据列：") + columns.join(QStringLiteral("、"));
         if (missing.isEmpty())
             return;
         emit aboutToPrompt();
-        qm::prompts().message(
-            QStringLiteral("%1中缺少数据表：%2。相关功能将无法使用。").arg(file, missing.join(QStringLiteral("、"))),
-            qm::appTitle, qm::MsgIcon::Warning, qm::MsgButton::Ok, this);
+        qm::prompts().message(file + QStringLiteral("中") + missing.join(QStringLiteral("；")) +
+                                  QStringLiteral("。相关功能将无法使用。"),
+                              qm::appTitle, qm::MsgIcon::Warning, qm::MsgButton::Ok, this);
     });
 }
 

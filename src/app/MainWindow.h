@@ -87,7 +87,8 @@ private:
     void requestTermination() { m_terminate = true; }
     void renderBanner();
     void reportMissingTables(const QString &file, qm::Database &connection,
-                             QStringList (*missingTables)(qm::Database &));
+                             QStringList (*missingTables)(qm::Database &),
+                             QStringList (*missingColumns)(qm::Database &));
 
     void connectPageButton(QToolButton *button, void (MainWindow::*showPage)());
 

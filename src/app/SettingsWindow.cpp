@@ -6,6 +6,7 @@
 #include "data/AppDatabases.h"
 #include "data/Maintenance.h"
 #include "ui/Accessibility.h"
+#include "ui/FieldLimit.h"
 #include "ui/Prompts.h"
 
 #include <QComboBox>
@@ -74,14 +75,16 @@ void SettingsWindow::buildSettingsPage()
     settingsTab = qm::named(new QWidget, "settingsTab", QStringLiteral("软件设置"));
     pages->addTab(settingsTab, QStringLiteral("软件设置"));
 
+    // A list to choose from, not a field to type in: what the box shows is always the
+    // page the next start opens (any other text would open 常用药品 while showing itself).
     startPageCombo = qm::named(new QComboBox(settingsTab), "startPageCombo");
-    startPageCombo->setEditable(true);
-    startPageCombo->addItems({QStringLiteral("常用药品"), QStringLiteral("用药笔记"), QStringLiteral("处方模版")});
-    startPageCombo->setCurrentText(QStringLiteral("常用药品"));
+    startPageCombo->addItems(startPages());
 
-    // The password is masked while typed and shown: it is a secret, even here.
+    // Shown in clear: this is the user's own settings window, and a typo that nobody can
+    // see would lock the user out at the next start.
     passwordEdit = qm::named(new QLineEdit(settingsTab), "passwordEdit");
-    passwordEdit->setEchoMode(QLineEdit::Password);
+    passwordEdit->setEchoMode(QLineEdit::Normal);
+    qm::limitLength(passwordEdit, qm::lineTextLimit);
 
     splashPictureEdit = qm::named(new QLineEdit(settingsTab), "splashPictureEdit");
     splashPictureEdit->setReadOnly(true);
@@ -120,6 +123,8 @@ void SettingsWindow::buildPrescriptionPage()
     sheetTemplateCombo->setCurrentText(QStringLiteral("默认"));
     sheetTitleEdit = qm::named(new QLineEdit(prescriptionTab), "sheetTitleEdit");
     signatureEdit = qm::named(new QLineEdit(prescriptionTab), "signatureEdit");
+    qm::limitLength(sheetTitleEdit, qm::lineTextLimit);
+    qm::limitLength(signatureEdit, qm::lineTextLimit);
     prescriptionSaveButton = button("prescriptionSaveButton", QStringLiteral("保存"), prescriptionTab);
     prescriptionReturnButton = button("prescriptionReturnButton", QStringLiteral("返回"), prescriptionTab);
 
@@ -185,7 +190,9 @@ void SettingsWindow::readConfiguration()
     const QString password = unscramblePassword(qm::readConfig(qm::ConfigKey::uid));
     // A damaged stored password is not shown as a string of odd characters.
     passwordEdit->setText(password == invalidPassword() ? QString() : password);
-    startPageCombo->setCurrentText(qm::readConfig(qm::ConfigKey::startui));
+    // A missing, empty or unknown start page opens 常用药品, and the box says so.
+    const int startPage = startPageCombo->findText(qm::readConfig(qm::ConfigKey::startui));
+    startPageCombo->setCurrentIndex(startPage >= 0 ? startPage : 0);
     signatureEdit->setText(qm::readConfig(qm::ConfigKey::nickname));
     splashPictureEdit->setText(qm::readConfig(qm::ConfigKey::startimg));
 }
@@ -195,6 +202,8 @@ void SettingsWindow::save()
     qm::guard(
         "save",
         [&] {
+            if (!passwordCanBeTypedBack())
+                return;
             const std::pair<QString, QString> values[] = {
                 {qm::ConfigKey::skin, sheetTitleEdit->text()},
                 {qm::ConfigKey::uid, scramblePassword(passwordEdit->text())},
@@ -213,6 +222,30 @@ void SettingsWindow::save()
             qm::showMessage(QStringLiteral("设置已保存，重启后生效！"), this);
         },
         lcSettings());
+}
+
+QStringList SettingsWindow::startPages()
+{
+    return {QStringLiteral("常用药品"), QStringLiteral("用药笔记"), QStringLiteral("处方模版")};
+}
+
+bool SettingsWindow::passwordCanBeTypedBack()
+{
+    // Only the low byte of each character is stored: a character above U+00FF would come
+    // back as another one, and the password could never be answered at start-up.
+    const QString password = passwordEdit->text();
+    const qsizetype bad = firstUnstorableCharacter(password);
+    if (bad < 0)
+        return true;
+    const QString character = password.mid(bad, password[bad].isHighSurrogate() ? 2 : 1);
+    pages->setCurrentWidget(settingsTab);
+    passwordEdit->setFocus();
+    passwordEdit->setSelection(static_cast<int>(bad), static_cast<int>(character.size()));
+    qm::prompts().message(QStringLiteral("启动密码不能含有“%1”。启动密码只能用半角的字母、数字和符号，不能用汉字或"
+                                         "全角字符，否则启动时无法输入这个密码。设置没有保存。")
+                              .arg(character),
+                          qm::appTitle, qm::MsgIcon::Warning, qm::MsgButton::Ok, this);
+    return false;
 }
 
 void SettingsWindow::returnToMainWindow()
@@ -237,7 +270,9 @@ void SettingsWindow::backUp()
     qm::guard(
         "backUp",
         [&] {
-            AppDatabases::compact(m_databases.userDb);
+            // No compaction first: it needs to write data.db and its folder, and the copy
+            // through SQLite's backup API does not; a backup is most wanted exactly when
+            // the disk is full or data.db cannot be written.
             const QString chosen = qm::prompts().saveFile(QStringLiteral("备份文件存放路径"),
                                                           QStringLiteral("备份文件(*.qmedo)|*.qmedo"), this);
             if (chosen.isEmpty())

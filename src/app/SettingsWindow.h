@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QStringList>
 #include <QWidget>
 
 class QComboBox;
@@ -47,7 +48,13 @@ public:
     void backUp();
     void restore();
 
+    // The choices of the start-page box, the first being what any other value means.
+    static QStringList startPages();
+
 private:
+    // False, after telling the user, when the password holds a character the stored
+    // form cannot keep.
+    bool passwordCanBeTypedBack();
     void buildSettingsPage();
     void buildPrescriptionPage();
     void buildAboutPage();

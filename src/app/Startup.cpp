@@ -2,8 +2,10 @@
 
 #include "app/MainWindow.h"
 #include "app/SplashWindow.h"
+#include "core/Guard.h"
 #include "data/AppDatabases.h"
 #include "ui/Prompts.h"
+#include "ui/QtPrompts.h"
 
 #include <QApplication>
 #include <QFile>
@@ -50,7 +52,11 @@ void exitAfterFirstPaintIfAsked(QWidget *window)
 int runQuilmedo(QApplication &app)
 {
     applySkin(app);
+    // Only the application name: a display name would be added to every window's caption.
     QApplication::setApplicationName(qm::appTitle);
+    if (!qm::installQtTranslations())
+        qCInfo(lcApp)
+            << "Qt's Chinese translations are not installed (qt6-translations-l10n); Qt's dialogs speak English";
 
     auto splash = std::make_unique<SplashWindow>();
     splash->show();

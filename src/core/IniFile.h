@@ -5,9 +5,10 @@
 namespace qm {
 
 // A minimal INI reader and writer that keeps what it does not touch: other sections,
-// other keys, comments and line order survive a write. Files are read as UTF-8, or as
-// GBK when they are not valid UTF-8 (files written by Windows programs), and written
-// as UTF-8 without a byte-order mark.
+// other keys, comments and line order survive a write. Files are read as UTF-16 when
+// they start with its byte-order mark, as UTF-8 (with or without a mark), or as GBK when
+// they are not valid UTF-8 (files written by Windows programs); they are written as
+// UTF-8 without a byte-order mark.
 class IniFile {
 public:
     // The value of key in section; empty when the file, section or key is missing.

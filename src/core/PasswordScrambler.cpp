@@ -62,3 +62,11 @@ QString unscramblePassword(const QString &stored, const QByteArray &key)
     }
     return result;
 }
+
+qsizetype firstUnstorableCharacter(const QString &password)
+{
+    for (qsizetype i = 0; i < password.size(); ++i)
+        if (password[i].unicode() > 0xFF)
+            return i;
+    return -1;
+}

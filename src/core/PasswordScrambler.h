@@ -17,3 +17,8 @@ QString scramblePassword(const QString &password, const QByteArray &key = passwo
 // can produce, so a damaged setting fails closed at the password prompt.
 QString unscramblePassword(const QString &stored, const QByteArray &key = passwordKey());
 QString invalidPassword();
+
+// The stored form keeps one byte per character, so only characters up to U+00FF come
+// back as typed. Returns the position of the first character above it (a Chinese or a
+// full-width character, half of a surrogate pair), or -1 when the whole password can be kept.
+qsizetype firstUnstorableCharacter(const QString &password);

@@ -1,6 +1,7 @@
 #include "data/AppDatabases.h"
 
 #include "core/AppDir.h"
+#include "data/Maintenance.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -38,24 +39,42 @@ AppDatabases::AppDatabases(QObject *parent) : QObject(parent)
 
 void AppDatabases::open()
 {
+    removeRestoreLeftovers();
     openUserDatabase();
     openDictionary();
+}
+
+void AppDatabases::removeRestoreLeftovers()
+{
+    // A restore writes its copy under this name and renames it over data.db; when the
+    // program ended in between, the copy (and its journal) is all that is left of it.
+    const QString temp = qm::appFile(qm::restoreTemporaryName);
+    for (const QString &leftover : QStringList{temp, temp + QStringLiteral("-journal")}) {
+        if (QFileInfo::exists(leftover)) {
+            qCInfo(lcData) << "removing what an interrupted restore left:" << leftover;
+            QFile::remove(leftover);
+        }
+    }
 }
 
 void AppDatabases::openUserDatabase()
 {
     userDbError.clear();
+    userDbSetUp = UserDbSetUp::None;
     const QString path = userDatabasePath();
     if (!QFileInfo::exists(path))
         return; // reported by the presence check
     try {
+        const bool zeroBytes = QFileInfo(path).size() == 0;
         userDb.open(path);
         // An empty file (zero bytes, or a database without tables) is given the user
         // tables, so a fresh data.db works instead of failing on every statement.
         qm::Statement count = userDb.prepare(QStringLiteral("SELECT count(*) FROM sqlite_master"));
         if (count.step() && count.integer(0) == 0) {
+            count = qm::Statement();
             qCInfo(lcData) << "initialising empty user database" << path;
             userDb.exec(userSchema());
+            userDbSetUp = zeroBytes ? UserDbSetUp::FromEmptyFile : UserDbSetUp::FromNoTables;
         }
     } catch (const qm::DbError &e) {
         userDbError = e.message();

@@ -13,9 +13,16 @@ class AppDatabases : public QObject {
 public:
     explicit AppDatabases(QObject *parent = nullptr);
 
-    // Opens data.db, then qmedo.db. A connection that cannot be opened stays closed and
-    // its reason is kept in userDbError / dictionaryDbError; a missing file is left to the
-    // main window's presence check.
+    // How opening found data.db when it had to give it the user tables.
+    enum class UserDbSetUp {
+        None,          // data.db had its tables
+        FromEmptyFile, // data.db had zero bytes
+        FromNoTables,  // data.db was a database without any table
+    };
+
+    // Removes what an interrupted restore left beside data.db, then opens data.db, then qmedo.db. A connection that
+    // cannot be opened stays closed and its reason is kept in userDbError / dictionaryDbError; a missing file is left
+    // to the main window's presence check.
     void open();
     // Points userDb at data.db again and makes sure it is connected.
     void connectUserDatabase();
@@ -30,6 +37,9 @@ public:
     qm::Database dictionaryDb;
     QString userDbError;
     QString dictionaryDbError;
+    // Set when data.db was empty and was given the empty user tables: an empty file
+    // usually means lost data, so the start-up tells the user.
+    UserDbSetUp userDbSetUp = UserDbSetUp::None;
 
 signals:
     // Emitted before userDb is closed (backup, restore, compaction): pages drop
@@ -37,6 +47,7 @@ signals:
     void userDatabaseClosing();
 
 private:
+    void removeRestoreLeftovers();
     void openUserDatabase();
     void openDictionary();
 };

@@ -7,6 +7,7 @@
 #include <QPageLayout>
 #include <QPageRanges>
 #include <QPointer>
+#include <QWebEngineLoadingInfo>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
 #include <QWebEngineScript>
@@ -147,10 +148,17 @@ public:
                              if (request)
                                  request(view->mapToGlobal(pos));
                          });
-        QObject::connect(m_view, &QWebEngineView::loadFinished, m_view, [loaded = events.loaded](bool ok) {
-            if (loaded)
-                loaded(ok);
-        });
+        // Only loads of the program's own document count. A refused link click also ends
+        // as a failed load, of the link's address; its refusal is logged once, where it
+        // happens, and the document shown has not changed.
+        QObject::connect(page, &QWebEnginePage::loadingChanged, m_view,
+                         [loaded = events.loaded](const QWebEngineLoadingInfo &info) {
+                             if (info.status() == QWebEngineLoadingInfo::LoadStartedStatus ||
+                                 info.url().scheme() != QLatin1String(scheme))
+                                 return;
+                             if (loaded)
+                                 loaded(info.status() == QWebEngineLoadingInfo::LoadSucceededStatus);
+                         });
     }
 
     ~WebEngineRenderer() override { sources().remove(m_id); }

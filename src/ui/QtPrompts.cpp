@@ -6,24 +6,63 @@
 #include <QFileInfo>
 #include <QFontDialog>
 #include <QInputDialog>
+#include <QLibraryInfo>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStringList>
+#include <QTranslator>
 
 namespace qm {
 
 QString toQtFilter(const QString &filter)
 {
+    static const QRegularExpression trailingPatterns(QStringLiteral("^(.*?)\\s*\\(([^()]*)\\)\\s*$"));
+    static const QRegularExpression separators(QStringLiteral("[;,\\s]+"));
     const QStringList parts = filter.split(QLatin1Char('|'));
     QStringList result;
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
-        QString patterns = parts[i + 1];
-        patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
-        result << parts[i] + QStringLiteral(" (") + patterns + QLatin1Char(')');
+        const QStringList patterns = parts[i + 1].split(separators, Qt::SkipEmptyParts);
+        const QString list = patterns.join(QLatin1Char(' '));
+        QString description = parts[i];
+        // "备份文件(*.qmedo)" already shows its patterns: Qt reads them from the brackets,
+        // and adding them again would show them twice.
+        const QRegularExpressionMatch m = trailingPatterns.match(description);
+        if (m.hasMatch()) {
+            QStringList shown = m.captured(2).split(separators, Qt::SkipEmptyParts);
+            QStringList wanted = patterns;
+            for (QStringList *l : {&shown, &wanted}) {
+                for (QString &p : *l)
+                    p = p.toLower();
+                l->sort();
+            }
+            if (shown == wanted) {
+                const qsizetype bracket = description.lastIndexOf(QLatin1Char('('));
+                result << description.left(bracket) + QLatin1Char('(') + list + QLatin1Char(')');
+                continue;
+            }
+        }
+        result << description + QStringLiteral(" (") + list + QLatin1Char(')');
     }
     return result.join(QStringLiteral(";;"));
+}
+
+bool installQtTranslations()
+{
+    static QTranslator *translator = nullptr;
+    if (translator)
+        return true;
+    auto *loaded = new QTranslator(QCoreApplication::instance());
+    if (!loaded->load(QLocale(QLocale::Chinese, QLocale::China), QStringLiteral("qtbase"), QStringLiteral("_"),
+                      QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete loaded;
+        return false;
+    }
+    QCoreApplication::installTranslator(loaded);
+    translator = loaded;
+    return true;
 }
 
 namespace {

@@ -4,8 +4,15 @@
 
 namespace qm {
 
-// "备份文件(*.qmedo)|*.qmedo" -> "备份文件(*.qmedo) (*.qmedo)" as Qt's dialogs want it.
+// "描述|*.a;*.b" -> "描述 (*.a *.b)" as Qt's dialogs want it. A description that already
+// ends in its patterns keeps them and gets none added: "备份文件(*.qmedo)|*.qmedo" ->
+// "备份文件(*.qmedo)".
 QString toQtFilter(const QString &filter);
+
+// Loads Qt's own Chinese texts (file dialogs, standard buttons, the context menus of text
+// fields) from Debian's qt6-translations-l10n: the program speaks Chinese, so Qt's
+// dialogs do too. Returns false, and leaves Qt's English, when they are not installed.
+bool installQtTranslations();
 
 class QtPrompts : public Prompts {
 public:

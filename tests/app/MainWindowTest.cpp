@@ -1,6 +1,8 @@
 #include "app/MainWindow.h"
+#include "app/SettingsWindow.h"
 #include "core/PasswordScrambler.h"
 #include "data/AppDatabases.h"
+#include "data/Database.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TempAppDir.h"
 
@@ -22,6 +24,7 @@
 #include <QTextCursor>
 
 #include <QAccessible>
+#include <QComboBox>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
@@ -132,8 +135,34 @@ TEST(MainWindow, UnusableDatabaseIsReportedClearly)
     app.dir.writeFile(QStringLiteral("data.db"), "this is a text file, not a database at all......");
     app.create();
     ASSERT_EQ(app.prompts->messages().size(), 1);
-    EXPECT_TRUE(app.prompts->messages()[0].text.startsWith(QStringLiteral("出错了，无法打开data.db")));
+    EXPECT_TRUE(app.prompts->messages()[0].text.startsWith(
+        QStringLiteral("出错了，无法打开data.db：这不是一个数据库文件（file is not a database")))
+        << app.prompts->messages()[0].text.toStdString();
     EXPECT_TRUE(app.window->terminationRequested());
+}
+
+TEST(MainWindow, AnEmptyDataDbIsMadeUsableAndTheUserIsTold)
+{
+    const std::pair<QByteArray, QString> cases[] = {
+        {QByteArray(), QStringLiteral("data.db是一个空文件（0字节），已在其中新建了空的数据库。")},
+        {"SQLite header", QStringLiteral("data.db中没有任何数据表，已在其中新建了空的数据表。")},
+    };
+    for (const auto &[bytes, what] : cases) {
+        App app(true, true, false);
+        if (bytes.isEmpty()) {
+            app.dir.writeFile(QStringLiteral("data.db"), QByteArray());
+        } else {
+            qm::Database db(app.dir.file(QStringLiteral("data.db")), qm::Database::Mode::ReadWriteCreate);
+            db.exec(QStringLiteral("PRAGMA user_version = 3"));
+        }
+        app.create();
+        EXPECT_EQ(app.prompts->messageTexts(),
+                  QStringList{what + QStringLiteral("如果原来存有数据，请在“软件设置”的“关于软件”页中用“恢复数据”"
+                                                    "从备份恢复。")});
+        EXPECT_EQ(app.prompts->messages().value(0).icon, qm::MsgIcon::Warning);
+        EXPECT_FALSE(app.window->terminationRequested());
+        EXPECT_TRUE(app.module->userDb.hasTable(QStringLiteral("mycf")));
+    }
 }
 
 TEST(MainWindow, StartupPasswordAsksOnceAndComparesExactly)
@@ -178,18 +207,23 @@ TEST(MainWindow, DamagedStoredPasswordFailsClosed)
     EXPECT_TRUE(app.window->terminationRequested());
 }
 
-TEST(MainWindow, StartPageFollowsConfiguration)
+TEST(MainWindow, StartPageFollowsConfigurationAndTheSettingsShowIt)
 {
-    const std::pair<QString, int> cases[] = {{QStringLiteral("用药笔记"), 0},
-                                             {QStringLiteral("处方模版"), 3},
-                                             {QStringLiteral("常用药品"), 1},
-                                             {QStringLiteral("查找药品"), 1},
-                                             {QString(), 1}};
-    for (const auto &[start, page] : cases) {
-        App app(true, true, true, {QStringLiteral("startui=") + start});
+    const std::pair<QString, int> cases[] = {
+        {QStringLiteral("startui=用药笔记"), 0}, {QStringLiteral("startui=处方模版"), 3},
+        {QStringLiteral("startui=常用药品"), 1}, {QStringLiteral("startui=查找药品"), 1},
+        {QStringLiteral("startui="), 1},         {QStringLiteral("skin=no startui"), 1}};
+    for (const auto &[line, page] : cases) {
+        App app(true, true, true, {line});
         app.create();
         app.window->showStartPage();
-        EXPECT_EQ(app.window->pages->currentIndex(), page) << start.toStdString();
+        EXPECT_EQ(app.window->pages->currentIndex(), page) << line.toStdString();
+        // The settings window's start-page box names the page that opened.
+        app.window->openSettingsWindow();
+        ASSERT_NE(app.window->settingsWindow(), nullptr);
+        EXPECT_EQ(app.window->settingsWindow()->startPageCombo->currentText(),
+                  app.window->pages->tabText(app.window->pages->currentIndex()))
+            << line.toStdString();
     }
 }
 
@@ -210,16 +244,43 @@ TEST(MainWindow, HeaderButtonsSwitchPages)
     }
 }
 
-TEST(MainWindow, DatabasesWithoutTheirTablesAreReportedButNotFatal)
+TEST(MainWindow, DatabasesWithoutTheirTablesOrColumnsAreReportedButNotFatal)
 {
-    App app(true, false, true);
-    app.dir.writeFile(QStringLiteral("qmedo.db"), QByteArray()); // zero bytes: an empty database
-    app.create();
-    EXPECT_EQ(app.prompts->messageTexts(),
-              QStringList{QStringLiteral("qmedo.db中缺少数据表：Category、CategoryTree、CYTree、CategoryLink、XYIndex、"
-                                         "druginfo、XYDetail、CYIndex、CYDetail、ZYDetail。相关功能将无法使用。")});
-    EXPECT_EQ(app.prompts->messages()[0].icon, qm::MsgIcon::Warning);
-    EXPECT_FALSE(app.window->terminationRequested());
+    struct Case {
+        QString dictionaryChange; // empty: a zero-byte dictionary
+        QString userChange;
+        QStringList messages;
+    };
+    const Case cases[] = {
+        {QString(),
+         QString(),
+         {QStringLiteral("qmedo.db中缺少数据表：Category、CategoryTree、CYTree、CategoryLink、XYIndex、druginfo、"
+                         "XYDetail、CYIndex、CYDetail、ZYDetail。相关功能将无法使用。")}},
+        {QStringLiteral("ALTER TABLE XYDetail DROP COLUMN Indications; ALTER TABLE druginfo DROP COLUMN ab_phonetic"),
+         QString(),
+         {QStringLiteral("qmedo.db中缺少数据列：druginfo.ab_phonetic、XYDetail.Indications。相关功能将无法使用。")}},
+        {QStringLiteral("DROP TABLE ZYDetail; ALTER TABLE CYIndex DROP COLUMN PinYin"),
+         QStringLiteral("DROP TABLE mycf; CREATE TABLE mycf (id INTEGER PRIMARY KEY, cfname TEXT)"),
+         {QStringLiteral(
+              "data.db中缺少数据列：mycf.pinyin、mycf.zhenduan、mycf.chufang、mycf.yizhu。相关功能将无法使用。"),
+          QStringLiteral("qmedo.db中缺少数据表：ZYDetail；缺少数据列：CYIndex.PinYin。相关功能将无法使用。")}},
+    };
+    for (const Case &c : cases) {
+        App app(true, false, true);
+        if (c.dictionaryChange.isEmpty()) {
+            app.dir.writeFile(QStringLiteral("qmedo.db"), QByteArray()); // zero bytes: an empty database
+        } else {
+            app.dir.createDictionary();
+            qm::Database(app.dir.file(QStringLiteral("qmedo.db"))).exec(c.dictionaryChange);
+        }
+        if (!c.userChange.isEmpty())
+            qm::Database(app.dir.file(QStringLiteral("data.db"))).exec(c.userChange);
+        app.create();
+        EXPECT_EQ(app.prompts->messageTexts(), c.messages);
+        for (const auto &m : app.prompts->messages())
+            EXPECT_EQ(m.icon, qm::MsgIcon::Warning);
+        EXPECT_FALSE(app.window->terminationRequested());
+    }
 }
 
 #if defined(QM_HAVE_PRESCRIPTIONS) && defined(QM_HAVE_DICTIONARY)
@@ -248,6 +309,18 @@ TEST(MainWindow, PrescriptionDrugIsHandedToTheLookupWindow)
     EXPECT_EQ(lookup->questionEdit->text(), QStringLiteral("阿莫西林胶囊"));
     EXPECT_TRUE(
         lookup->conversationView->html().contains(QStringLiteral("&#38463;&#33707;"))); // 阿莫, escaped in the answer
+    EXPECT_TRUE(app.prompts->messages().isEmpty());
+
+    // A selection too long to be a drug's name is refused with a message, not cut and looked up.
+    const QString conversation = lookup->conversationView->html();
+    lookup->close();                                          // a hand-over is taken up when the window shows
+    page.bodyText->setPlainText(QString(250, QChar(0x836F))); // 药 × 250
+    page.bodyText->selectAll();
+    QTest::mouseClick(page.lookUpDrugButton, Qt::LeftButton);
+    EXPECT_EQ(app.prompts->messageTexts(),
+              QStringList{QStringLiteral("要查找的内容太长（250个字），最多可以查找200个字。没有查找。")});
+    EXPECT_EQ(lookup->conversationView->html(), conversation);
+    EXPECT_EQ(lookup->questionEdit->text(), QStringLiteral("阿莫西林胶囊"));
 }
 #endif
 

@@ -2,6 +2,7 @@
 #include "core/Config.h"
 #include "core/PasswordScrambler.h"
 #include "data/AppDatabases.h"
+#include "data/Database.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TempAppDir.h"
 
@@ -48,8 +49,9 @@ TEST(SettingsWindow, FieldsAreFilledOnceFromConfiguration)
     EXPECT_EQ(f.pages->currentWidget(), f.settingsTab);
     EXPECT_EQ(f.sheetTitleEdit->text(), QStringLiteral("某某医院处方笺"));
     EXPECT_EQ(f.passwordEdit->text(), QStringLiteral("secret"));
-    EXPECT_EQ(f.passwordEdit->echoMode(), QLineEdit::Password);
-    EXPECT_EQ(f.startPageCombo->currentText(), QString()); // no startui: empty, not the design text
+    EXPECT_EQ(f.passwordEdit->echoMode(), QLineEdit::Normal);               // the user sees what is typed
+    EXPECT_EQ(f.startPageCombo->currentText(), QStringLiteral("常用药品")); // no startui: the page that opens
+    EXPECT_FALSE(f.startPageCombo->isEditable());
     EXPECT_EQ(f.signatureEdit->text(), QStringLiteral("李医生"));
     EXPECT_EQ(f.splashPictureEdit->text(), QStringLiteral("/tmp/x.jpg"));
     EXPECT_EQ(f.sheetTemplateCombo->currentText(), QStringLiteral("默认"));
@@ -84,6 +86,56 @@ TEST(SettingsWindow, EitherSaveButtonWritesAllFiveKeysInOrder)
         const QByteArray order[] = {"skin=", "uid=", "nickname=", "startui=", "startimg="};
         for (int i = 1; i < 5; ++i)
             EXPECT_LT(bytes.indexOf(order[i - 1]), bytes.indexOf(order[i]));
+    }
+}
+
+TEST(SettingsWindow, APasswordThatCouldNotBeTypedBackIsRefused)
+{
+    struct Case {
+        QString password;
+        QString refused; // the character named in the message; empty when saved
+    };
+    const Case cases[] = {
+        {QStringLiteral("药a1"), QStringLiteral("药")},
+        {QStringLiteral("ab\uFF43"), QStringLiteral("\uFF43")}, // full-width c from an input method
+        {QStringLiteral("pw\U0001F600"), QStringLiteral("\U0001F600")},
+        {QStringLiteral("pass word"), QString()},
+        {QStringLiteral("mot-de-passé"), QString()}, // Latin-1 comes back as typed
+    };
+    for (const Case &c : cases) {
+        Settings s({QStringLiteral("skin=old")});
+        SettingsWindow &f = *s.form;
+        f.pages->setCurrentWidget(f.prescriptionTab);
+        f.sheetTitleEdit->setText(QStringLiteral("new"));
+        f.passwordEdit->setText(c.password);
+        QTest::mouseClick(f.prescriptionSaveButton, Qt::LeftButton);
+        ASSERT_EQ(s.prompts->messages().size(), 1);
+        const auto message = s.prompts->messages()[0];
+        if (c.refused.isEmpty()) {
+            EXPECT_EQ(message.text, QStringLiteral("设置已保存，重启后生效！"));
+            EXPECT_EQ(unscramblePassword(qm::readConfig(qm::ConfigKey::uid)), c.password);
+            continue;
+        }
+        EXPECT_EQ(message.text, QStringLiteral("启动密码不能含有“") + c.refused +
+                                    QStringLiteral("”。启动密码只能用半角的字母、数字和符号，不能用汉字或全角字符，"
+                                                   "否则启动时无法输入这个密码。设置没有保存。"));
+        EXPECT_EQ(message.caption, QStringLiteral("Quilmedo"));
+        EXPECT_EQ(message.icon, qm::MsgIcon::Warning);
+        // Nothing written, and the user is shown the character.
+        EXPECT_EQ(qm::readConfig(qm::ConfigKey::skin), QStringLiteral("old"));
+        EXPECT_EQ(qm::readConfig(qm::ConfigKey::uid), QString());
+        EXPECT_EQ(f.pages->currentWidget(), f.settingsTab);
+        EXPECT_EQ(f.passwordEdit->selectedText(), c.refused);
+    }
+}
+
+TEST(SettingsWindow, OneLineFieldsTakeATextOfDocumentedLength)
+{
+    Settings s({});
+    SettingsWindow &f = *s.form;
+    for (QLineEdit *field : {f.passwordEdit, f.sheetTitleEdit, f.signatureEdit}) {
+        field->setText(QString(1500, QLatin1Char('x')));
+        EXPECT_EQ(field->text().size(), 1000) << field->objectName().toStdString();
     }
 }
 
@@ -133,8 +185,28 @@ TEST(SettingsWindow, BackupAppendsExtensionAndReportsSuccessOrFailure)
     s.prompts->answerFile(QStringLiteral("/proc/not-writable/b"));
     QTest::mouseClick(f.backupButton, Qt::LeftButton);
     ASSERT_EQ(s.prompts->messages().size(), 1);
-    EXPECT_TRUE(s.prompts->messages()[0].text.startsWith(QStringLiteral("备份失败：")));
+    const QString failure = s.prompts->messages()[0].text;
+    EXPECT_TRUE(failure.startsWith(QStringLiteral("备份失败：无法写入“/proc/not-writable/b.qmedo”：")))
+        << failure.toStdString();
+    EXPECT_FALSE(failure.contains(QStringLiteral(".part"))) << failure.toStdString();
     EXPECT_EQ(s.prompts->messages()[0].icon, qm::MsgIcon::Warning);
+}
+
+TEST(SettingsWindow, BackupWhileAnotherProgramWritesDataDb)
+{
+    Settings s({});
+    qm::Database other(s.dir.file(QStringLiteral("data.db")));
+    other.exec(QStringLiteral("INSERT INTO mycf (cfname) VALUES ('银翘散');"
+                              "BEGIN IMMEDIATE; INSERT INTO mycf (cfname) VALUES ('not yet')"));
+    s.prompts->answerFile(s.dir.file(QStringLiteral("while-locked")));
+    QTest::mouseClick(s.form->backupButton, Qt::LeftButton);
+    ASSERT_EQ(s.prompts->records().size(), 2);
+    EXPECT_EQ(s.prompts->records()[0].caption, QStringLiteral("备份文件存放路径"));
+    EXPECT_EQ(s.prompts->records()[1].text, QStringLiteral("备份数据完成！"));
+    qm::Database copy(s.dir.file(QStringLiteral("while-locked.qmedo")), qm::Database::Mode::ReadOnly);
+    auto st = copy.prepare(QStringLiteral("SELECT group_concat(cfname) FROM mycf"));
+    ASSERT_TRUE(st.step());
+    EXPECT_EQ(st.text(0), QStringLiteral("银翘散"));
 }
 
 TEST(SettingsWindow, RestoreChecksTheFileBeforeReplacingData)

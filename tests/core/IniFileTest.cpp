@@ -1,8 +1,10 @@
 #include "core/IniFile.h"
 #include "core/Config.h"
+#include "core/TextCodec.h"
 #include "support/TempAppDir.h"
 
 #include <QFile>
+#include <QStringEncoder>
 
 #include <gtest/gtest.h>
 
@@ -46,13 +48,36 @@ TEST(IniFile, FirstWriteCreatesFileAndValuesStaySingleLine)
     EXPECT_EQ(qm::readConfig(qm::ConfigKey::nickname), QStringLiteral("a  startui=处方模版"));
 }
 
-TEST(IniFile, ReadsGbkFilesAndSurvivesGarbage)
+TEST(IniFile, ReadsEveryEncodingWindowsEditorsSave)
+{
+    const QString text = QStringLiteral("; 设置\r\n[qmedo]\r\nnickname=张三\r\nstartui=处方模版\r\n");
+    auto utf16 = [&](QStringConverter::Encoding encoding) {
+        QStringEncoder encoder(encoding, QStringConverter::Flag::WriteBom);
+        return QByteArray(encoder.encode(text));
+    };
+    const std::pair<const char *, QByteArray> files[] = {
+        {"UTF-8", text.toUtf8()},
+        {"UTF-8 with BOM", "\xEF\xBB\xBF" + text.toUtf8()},
+        {"UTF-16LE with BOM", utf16(QStringConverter::Utf16LE)},
+        {"UTF-16BE with BOM", utf16(QStringConverter::Utf16BE)},
+        {"GBK", qm::toGbk(text)},
+    };
+    for (const auto &[encoding, bytes] : files) {
+        qm::TempAppDir dir;
+        dir.writeFile(QStringLiteral("config.ini"), bytes);
+        EXPECT_EQ(qm::readConfig(qm::ConfigKey::nickname), QStringLiteral("张三")) << encoding;
+        EXPECT_EQ(qm::readConfig(qm::ConfigKey::startui), QStringLiteral("处方模版")) << encoding;
+        // A write keeps what was there, now in UTF-8.
+        ASSERT_TRUE(qm::writeConfig(qm::ConfigKey::skin, QStringLiteral("标题"))) << encoding;
+        EXPECT_EQ(qm::readConfig(qm::ConfigKey::nickname), QStringLiteral("张三")) << encoding;
+        EXPECT_EQ(qm::readConfig(qm::ConfigKey::skin), QStringLiteral("标题")) << encoding;
+        EXPECT_TRUE(dir.readFile(QStringLiteral("config.ini")).startsWith("; \xE8\xAE\xBE")) << encoding;
+    }
+}
+
+TEST(IniFile, SurvivesGarbage)
 {
     qm::TempAppDir dir;
-    // "[qmedo]\r\nnickname=张三" in GBK, as a Windows editor saves it
-    dir.writeFile(QStringLiteral("config.ini"), QByteArray("[qmedo]\r\nnickname=\xD5\xC5\xC8\xFD\r\n"));
-    EXPECT_EQ(qm::readConfig(qm::ConfigKey::nickname), QStringLiteral("张三"));
-
     QByteArray garbage;
     for (int i = 0; i < 4096; ++i)
         garbage.append(static_cast<char>((i * 7919) & 0xFF));

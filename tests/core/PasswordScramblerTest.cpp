@@ -35,6 +35,27 @@ TEST(PasswordScrambler, StoredFormEdgeCases)
     EXPECT_NE(unscramblePassword(scramblePassword(QStringLiteral("密码"))), QStringLiteral("密码"));
 }
 
+TEST(PasswordScrambler, TellsWhichCharacterCannotBeKept)
+{
+    const std::pair<QString, qsizetype> cases[] = {
+        {QString(), -1},
+        {QStringLiteral("abc 123 !~"), -1},
+        {QStringLiteral("ÿé\u00A0"), -1},   // Latin-1 comes back unchanged
+        {QStringLiteral("药a1"), 0},        // Chinese
+        {QStringLiteral("ab\uFF43"), 2},    // full-width c from an input method
+        {QStringLiteral("a\u3000b"), 1},    // ideographic space
+        {QStringLiteral("x\U0001F600"), 1}, // outside the BMP
+        {QStringLiteral("pass\u0100"), 4},  // just above U+00FF
+    };
+    for (const auto &[password, position] : cases) {
+        EXPECT_EQ(firstUnstorableCharacter(password), position) << password.toStdString();
+        // The promise behind it: what passes comes back exactly.
+        if (position < 0) {
+            EXPECT_EQ(unscramblePassword(scramblePassword(password)), password) << password.toStdString();
+        }
+    }
+}
+
 TEST(PasswordScrambler, KeyCanBeConfigured)
 {
     qm::TempAppDir dir;

@@ -3,8 +3,11 @@
 #include "support/TempAppDir.h"
 
 #include <QBuffer>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QImage>
+#include <QLoggingCategory>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -67,4 +70,49 @@ TEST(HtmlView, RendersMarkupButNeverRunsScriptsOrLoadsFromOutside)
     EXPECT_EQ(qm::test::evaluateOrFail(view, QStringLiteral("document.getElementById('late') ? 1 : 0")).toInt(), 1);
     EXPECT_NE(qm::test::evaluateOrFail(view, QStringLiteral("document.title")).toString(), QStringLiteral("ran"));
     EXPECT_TRUE(view.html().endsWith(QStringLiteral("onerror=\"document.title='ran'\">")));
+}
+
+namespace {
+QStringList &htmlLog()
+{
+    static QStringList lines;
+    return lines;
+}
+} // namespace
+
+TEST(HtmlView, ARefusedLinkClickIsLoggedOnceAndIsNoFailure)
+{
+    QLoggingCategory::setFilterRules(QStringLiteral("qm.html*.info=true"));
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext &context, const QString &message) {
+            if (context.category && QByteArray(context.category).startsWith("qm.html"))
+                htmlLog() << message;
+        });
+
+    qm::HtmlView view;
+    view.setHtml(QStringLiteral("<a id=link href=\"http://example.com/x\" "
+                                "style=\"display:block;width:300px;height:150px\">link</a>"));
+    view.resize(400, 300);
+    view.show();
+    qm::test::renderOrFail(view);
+    int rendered = 0;
+    QObject::connect(&view, &qm::HtmlView::rendered, [&] { ++rendered; });
+    htmlLog().clear();
+
+    QWidget *surface = view.renderWidget();
+    ASSERT_NE(surface, nullptr);
+    QWidget *target = surface->focusProxy() ? surface->focusProxy() : surface;
+    QTest::mouseClick(target, Qt::LeftButton, {}, QPoint(60, 50));
+    QElapsedTimer waited;
+    waited.start();
+    while (htmlLog().isEmpty() && waited.elapsed() < 5000)
+        QTest::qWait(50);
+    QTest::qWait(500); // anything logged after the refusal arrives meanwhile
+
+    qInstallMessageHandler(previous);
+    QLoggingCategory::setFilterRules(QString());
+    ASSERT_EQ(htmlLog().size(), 1) << htmlLog().join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(htmlLog()[0].contains(QStringLiteral("http://example.com/x"))) << htmlLog()[0].toStdString();
+    EXPECT_EQ(rendered, 0); // the page did not change, so nothing was rendered anew
+    EXPECT_EQ(qm::test::evaluateOrFail(view, QStringLiteral("document.getElementById('link') ? 1 : 0")).toInt(), 1);
 }

@@ -2,20 +2,63 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
-TEST(Prompts, FiltersAreTranslatedForQtDialogs)
+TEST(Prompts, FiltersAreTranslatedForQtDialogsAndShowTheirPatternsOnce)
 {
-    EXPECT_EQ(qm::toQtFilter(QStringLiteral("备份文件(*.qmedo)|*.qmedo")),
-              QStringLiteral("备份文件(*.qmedo) (*.qmedo)"));
-    EXPECT_EQ(qm::toQtFilter(QStringLiteral("RTF (*.rtf)|*.rtf|文本|*.txt;*.text")),
-              QStringLiteral("RTF (*.rtf) (*.rtf);;文本 (*.txt *.text)"));
+    const std::pair<QString, QString> cases[] = {
+        {QStringLiteral("备份文件(*.qmedo)|*.qmedo"), QStringLiteral("备份文件(*.qmedo)")},
+        {QStringLiteral("Bak File (*.qmedo)|*.qmedo"), QStringLiteral("Bak File (*.qmedo)")},
+        {QStringLiteral("JPEG Image File (*.jpg)|*.jpg"), QStringLiteral("JPEG Image File (*.jpg)")},
+        {QStringLiteral("RTF文档(*.rtf)|*.rtf|Text文本(*.txt)|*.txt|"),
+         QStringLiteral("RTF文档(*.rtf);;Text文本(*.txt)")},
+        {QStringLiteral("图片(*.jpg;*.PNG)|*.png;*.jpg"), QStringLiteral("图片(*.png *.jpg)")},
+        {QStringLiteral("RTF (*.rtf)|*.rtf|文本|*.txt;*.text"), QStringLiteral("RTF (*.rtf);;文本 (*.txt *.text)")},
+        {QStringLiteral("图片(*.jpg)|*.jpg;*.jpeg"), QStringLiteral("图片(*.jpg) (*.jpg *.jpeg)")},
+    };
+    for (const auto &[ours, qt] : cases)
+        EXPECT_EQ(qm::toQtFilter(ours), qt) << ours.toStdString();
+}
+
+TEST(Prompts, QtsOwnDialogsSpeakChineseAndListEachFilterOnce)
+{
+    ASSERT_TRUE(qm::installQtTranslations()) << "qt6-translations-l10n is not installed";
+    QStringList labels, filters;
+    QTimer::singleShot(0, qApp, [&] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        for (const char *name : {"lookInLabel", "fileNameLabel", "fileTypeLabel"})
+            if (auto *label = dialog->findChild<QLabel *>(QString::fromLatin1(name)))
+                labels << label->text();
+        if (auto *box = dialog->findChild<QDialogButtonBox *>())
+            for (QAbstractButton *b : box->buttons())
+                labels << b->text();
+        auto *types = dialog->findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
+        for (int i = 0; types && i < types->count(); ++i)
+            filters << types->itemText(i);
+        dialog->reject();
+    });
+    qm::QtPrompts prompts;
+    EXPECT_EQ(prompts.openFile(QStringLiteral("选择备份文件"), QStringLiteral("备份文件(*.qmedo)|*.qmedo"), nullptr),
+              QString());
+    EXPECT_EQ(filters, QStringList{QStringLiteral("备份文件(*.qmedo)")});
+    ASSERT_EQ(labels.size(), 5) << labels.join(QLatin1Char('|')).toStdString();
+    static const QRegularExpression chinese(QStringLiteral("[\\x{4e00}-\\x{9fff}]"));
+    static const QRegularExpression latinWord(QStringLiteral("[A-Za-z]{2,}"));
+    for (const QString &label : labels) {
+        EXPECT_TRUE(label.contains(chinese)) << label.toStdString();
+        EXPECT_FALSE(label.contains(latinWord)) << label.toStdString();
+    }
 }
 
 TEST(Prompts, ACarriageReturnBreaksTheMessageLine)

@@ -8,6 +8,7 @@
 #include "dictionary/LevelSlots.h"
 #include "dictionary/ui/DrugTextPopup.h"
 #include "ui/Accessibility.h"
+#include "ui/FieldLimit.h"
 #include "ui/FontRole.h"
 #include "ui/Prompts.h"
 
@@ -169,6 +170,7 @@ void DictionaryPage::buildLeftColumn()
     westernRadio->setChecked(true);
     searchEdit = qm::named(new QLineEdit(searchPrompt, searchGroup), "searchEdit", QStringLiteral("药品名称"));
     searchEdit->setFixedSize(190, 24);
+    qm::limitLength(searchEdit, qm::searchTextLimit);
     searchEdit->installEventFilter(this);
     searchButton =
         qm::named(new QPushButton(QIcon(QStringLiteral(":/icons/search.svg")), QStringLiteral("查找"), searchGroup),
@@ -447,7 +449,7 @@ void DictionaryPage::search()
         "search",
         [&] {
             const QString text = searchEdit->text();
-            if (text.isEmpty())
+            if (text.isEmpty() || qm::refuseOverlongSearch(text, this))
                 return;
             const QStringList names = qm::DictionaryStore(dictionary()).searchNames(drugKind(), text);
             drugList->setUpdatesEnabled(false);

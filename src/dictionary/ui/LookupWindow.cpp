@@ -9,6 +9,7 @@
 #include "dictionary/DrugLookup.h"
 #include "dictionary/ui/WindowPlacement.h"
 #include "ui/Accessibility.h"
+#include "ui/FieldLimit.h"
 #include "ui/FontRole.h"
 #include "ui/HtmlView.h"
 
@@ -20,6 +21,8 @@
 #include <QPlainTextEdit>
 #include <QShowEvent>
 #include <QVBoxLayout>
+
+#include <utility>
 
 namespace {
 QByteArray resourceBytes(const QString &path)
@@ -62,6 +65,7 @@ LookupWindow::LookupWindow(qm::Database &dictionary, QWidget *parent)
     questionEdit =
         qm::named(new QLineEdit(qm::lookupPrompt, inputPanel), "questionEdit", QStringLiteral("关键词或拼音编码"));
     questionEdit->setFixedSize(591, 36);
+    qm::limitLength(questionEdit, qm::searchTextLimit);
     QFont editFont(QStringLiteral("Tahoma"));
     editFont.setPixelSize(21);
     qm::setFontRole(questionEdit, editFont, QStringLiteral("tahoma21"));
@@ -116,6 +120,8 @@ void LookupWindow::lookUp()
     qm::guard(
         "lookUp",
         [&] {
+            if (qm::refuseOverlongSearch(questionEdit->text(), this))
+                return;
             addQuestion(questionEdit->text(), nickname, QString(), QString());
             questionEdit->setText(qm::trimControls(questionEdit->text()));
             const QString text = questionEdit->text();
@@ -160,8 +166,11 @@ void LookupWindow::showEvent(QShowEvent *event)
         [&] {
             if (pendingDrugName.isEmpty())
                 return;
-            questionEdit->setText(pendingDrugName);
-            pendingDrugName.clear();
+            const QString name = std::exchange(pendingDrugName, QString());
+            // A long selection handed over from a prescription is refused, not cut.
+            if (qm::refuseOverlongSearch(name, this))
+                return;
+            questionEdit->setText(name);
             lookUp();
         },
         lcDictionary());

@@ -13,6 +13,7 @@
 #include "prescriptions/ui/PrescriptionPreviewPane.h"
 #include "ui/Accessibility.h"
 #include "ui/Desktop.h"
+#include "ui/FieldLimit.h"
 #include "ui/HtmlView.h"
 #include "ui/Prompts.h"
 
@@ -103,6 +104,7 @@ void PrescriptionPage::buildLeft()
     searchEdit = qm::named(new QLineEdit(leftPanel), "searchEdit", QStringLiteral("查找处方"));
     searchEdit->setText(searchPrompt);
     searchEdit->setFixedSize(380, 24 + 6);
+    qm::limitLength(searchEdit, qm::searchTextLimit);
     QFont searchFont = searchEdit->font();
     searchFont.setPixelSize(16);
     searchEdit->setFont(searchFont);
@@ -160,6 +162,8 @@ void PrescriptionPage::buildForm()
     sexEdit = qm::named(new QLineEdit(QStringLiteral("男"), entryForm), "sexEdit");
     ageEdit = qm::named(new QLineEdit(QStringLiteral("33"), entryForm), "ageEdit");
     diagnosisEdit = qm::named(new QLineEdit(entryForm), "diagnosisEdit");
+    for (QLineEdit *field : {nameEdit, sexEdit, ageEdit, diagnosisEdit})
+        qm::limitLength(field, qm::lineTextLimit);
     sexEdit->setFixedWidth(48);
     ageEdit->setFixedWidth(48);
 
@@ -306,6 +310,8 @@ void PrescriptionPage::search(const QString &text)
     qm::guard(
         "search",
         [&] {
+            if (qm::refuseOverlongSearch(text, this))
+                return;
             templateListModel->clear();
             PrescriptionStore store(userDatabase());
             fillList(store.search(text));
