@@ -159,14 +159,15 @@ void NoteWriter::run()
         // file is never held while another part of the program backs it up or replaces it.
         if (idle)
             db.reset();
-        if (idle)
-            m_idle.notify_all();
+        // The failure is told before flush() returns, so whoever waited hears of it.
         if (!failure.isEmpty()) {
             qCWarning(lcNotes) << "writing document" << id << "failed:" << failure;
             lock.unlock();
             emit saveFailed(id, failure);
             lock.lock();
         }
+        if (m_queue.isEmpty() && !m_busy)
+            m_idle.notify_all();
     }
 }
 
