@@ -64,7 +64,16 @@ printf '[qmedo]\n' >"$work/app/config.ini"
 "$work/app/quilmedo" >"$work/quilmedo.log" 2>&1 &
 pid=$!
 pids+=($pid)
-if [ -z "$(timeout 30 xdotool search --sync --onlyvisible --name '^Quilmedo V4.5$' 2>/dev/null | head -1)" ]; then
+# Windows come and go while the program starts (the splash), which can make one search
+# fail with an X error: search again until the main window is there or time runs out.
+window=""
+for _ in $(seq 300); do
+  window="$(xdotool search --onlyvisible --name '^Quilmedo V4.5$' 2>/dev/null | head -1)" || true
+  [ -n "$window" ] && break
+  kill -0 "$pid" 2>/dev/null || break
+  sleep 0.1
+done
+if [ -z "$window" ]; then
   echo "FAIL: the main window did not open"
   cat "$work/quilmedo.log"
   exit 1
