@@ -56,12 +56,14 @@ constexpr int bannerTitleMargin = 30;
 // Space kept between the last header button and the title.
 constexpr int bannerTitleGap = 12;
 
+// A tab's widget holding its page; content may come later.
 QWidget *pageHost(QWidget *content)
 {
     auto *host = new QWidget;
     auto *layout = new QVBoxLayout(host);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(content);
+    if (content)
+        layout->addWidget(content);
     return host;
 }
 
@@ -177,12 +179,10 @@ void MainWindow::buildPages()
     pages->tabBar()->hide();
     pages->setDocumentMode(true);
 
+    // The notes, dictionary and prescription pages are made the first time they are
+    // needed: start-up builds only the page in front.
 #ifdef QM_HAVE_NOTES
-    notesPage = new qm::NotesPage(m_databases);
-    notesTab = qm::named(pageHost(notesPage), "notesTab", QStringLiteral("用药笔记"));
-    connect(notesPage, &qm::NotesPage::imageToolRequested, this, &MainWindow::showImageTool);
-    connect(notesPage, &qm::NotesPage::closeCommandEnabledChanged, this,
-            [this](bool enabled) { m_closeCommandEnabled = enabled; });
+    notesTab = qm::named(pageHost(nullptr), "notesTab", QStringLiteral("用药笔记"));
 #else
     notesTab = qm::named(pageHost(new PlaceholderPage(QStringLiteral(":/icons/notes.svg"), QStringLiteral("用药笔记"))),
                          "notesTab", QStringLiteral("用药笔记"));
@@ -196,16 +196,14 @@ void MainWindow::buildPages()
                   "catalogueTab", QStringLiteral("常用药品"));
 #endif
 #ifdef QM_HAVE_DICTIONARY
-    dictionaryPage = new DictionaryPage(m_databases.dictionaryDb);
-    dictionaryTab = qm::named(pageHost(dictionaryPage), "dictionaryTab", QStringLiteral("药品字典"));
+    dictionaryTab = qm::named(pageHost(nullptr), "dictionaryTab", QStringLiteral("药品字典"));
 #else
     dictionaryTab =
         qm::named(pageHost(new PlaceholderPage(QStringLiteral(":/icons/dictionary.svg"), QStringLiteral("药品字典"))),
                   "dictionaryTab", QStringLiteral("药品字典"));
 #endif
 #ifdef QM_HAVE_PRESCRIPTIONS
-    prescriptionPage = new PrescriptionPage(m_databases);
-    prescriptionsTab = qm::named(pageHost(prescriptionPage), "prescriptionsTab", QStringLiteral("处方模版"));
+    prescriptionsTab = qm::named(pageHost(nullptr), "prescriptionsTab", QStringLiteral("处方模版"));
 #else
     prescriptionsTab =
         qm::named(pageHost(new PlaceholderPage(QStringLiteral(":/icons/prescription.svg"), QStringLiteral("处方模版"))),
@@ -216,15 +214,63 @@ void MainWindow::buildPages()
     pages->addTab(dictionaryTab, QStringLiteral("药品字典"));
     pages->addTab(prescriptionsTab, QStringLiteral("处方模版"));
     setPage(CataloguePageIndex);
+}
 
-#if defined(QM_HAVE_PRESCRIPTIONS) && defined(QM_HAVE_DICTIONARY)
-    connect(prescriptionPage, &PrescriptionPage::lookupRequested, this,
-            [this](const QString &name) { showLookupWindow(name); });
+qm::NotesPage *MainWindow::notesPage()
+{
+#ifdef QM_HAVE_NOTES
+    if (!m_notesPage) {
+        m_notesPage = new qm::NotesPage(m_databases);
+        notesTab->layout()->addWidget(m_notesPage);
+        connect(m_notesPage, &qm::NotesPage::imageToolRequested, this, &MainWindow::showImageTool);
+        connect(m_notesPage, &qm::NotesPage::closeCommandEnabledChanged, this,
+                [this](bool enabled) { m_closeCommandEnabled = enabled; });
+    }
 #endif
+    return m_notesPage;
+}
+
+DictionaryPage *MainWindow::dictionaryPage()
+{
+#ifdef QM_HAVE_DICTIONARY
+    if (!m_dictionaryPage) {
+        m_dictionaryPage = new DictionaryPage(m_databases.dictionaryDb);
+        dictionaryTab->layout()->addWidget(m_dictionaryPage);
+    }
+#endif
+    return m_dictionaryPage;
+}
+
+PrescriptionPage *MainWindow::prescriptionPage()
+{
+#ifdef QM_HAVE_PRESCRIPTIONS
+    if (!m_prescriptionPage) {
+        m_prescriptionPage = new PrescriptionPage(m_databases);
+        prescriptionsTab->layout()->addWidget(m_prescriptionPage);
+#ifdef QM_HAVE_DICTIONARY
+        connect(m_prescriptionPage, &PrescriptionPage::lookupRequested, this,
+                [this](const QString &name) { showLookupWindow(name); });
+#endif
+    }
+#endif
+    return m_prescriptionPage;
 }
 
 void MainWindow::setPage(Page page)
 {
+    switch (page) {
+    case NotesPageIndex:
+        notesPage();
+        break;
+    case DictionaryPageIndex:
+        dictionaryPage();
+        break;
+    case PrescriptionPageIndex:
+        prescriptionPage();
+        break;
+    case CataloguePageIndex:
+        break;
+    }
     pages->setCurrentIndex(page);
     QToolButton *button = nullptr;
     switch (page) {
@@ -372,7 +418,7 @@ void MainWindow::showStartPage()
             setPage(NotesPageIndex);
         } else if (start == QStringLiteral("处方模版")) {
 #ifdef QM_HAVE_PRESCRIPTIONS
-            prescriptionPage->listAll();
+            prescriptionPage()->listAll();
 #endif
             prescriptionsButton->setFocus();
             setPage(PrescriptionPageIndex);
@@ -394,7 +440,7 @@ void MainWindow::showNotes()
 {
     qm::guard("showNotes", [&] {
 #ifdef QM_HAVE_NOTES
-        notesPage->activate();
+        notesPage()->activate();
 #endif
         setPage(NotesPageIndex);
     });
@@ -408,7 +454,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
     }
 #ifdef QM_HAVE_NOTES
     // An unsaved edit of the open note is written before the program ends.
-    if (!notesPage->saveBeforeClosing()) {
+    if (m_notesPage && !m_notesPage->saveBeforeClosing()) {
         event->ignore();
         return;
     }
@@ -420,7 +466,7 @@ void MainWindow::showPrescriptions()
 {
     qm::guard("showPrescriptions", [&] {
 #ifdef QM_HAVE_PRESCRIPTIONS
-        prescriptionPage->listAll();
+        prescriptionPage()->listAll();
 #endif
         setPage(PrescriptionPageIndex);
     });
@@ -431,7 +477,7 @@ void MainWindow::showDictionary()
     qm::guard("showDictionary", [&] {
         setPage(DictionaryPageIndex);
 #ifdef QM_HAVE_DICTIONARY
-        dictionaryPage->activate();
+        dictionaryPage()->activate();
 #endif
     });
 }

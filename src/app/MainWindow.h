@@ -47,9 +47,10 @@ public:
     QWidget *prescriptionsTab;
 
     qm::CataloguePage *cataloguePage = nullptr;
-    qm::NotesPage *notesPage = nullptr;
-    DictionaryPage *dictionaryPage = nullptr;
-    PrescriptionPage *prescriptionPage = nullptr;
+    // The other pages, made the first time they are asked for (none without its subsystem).
+    qm::NotesPage *notesPage();
+    DictionaryPage *dictionaryPage();
+    PrescriptionPage *prescriptionPage();
 
     void showCatalogue();
     void showNotes();
@@ -93,6 +94,9 @@ private:
     void connectPageButton(QToolButton *button, void (MainWindow::*showPage)());
 
     AppDatabases &m_databases;
+    qm::NotesPage *m_notesPage = nullptr;
+    DictionaryPage *m_dictionaryPage = nullptr;
+    PrescriptionPage *m_prescriptionPage = nullptr;
     LookupWindow *m_lookupWindow = nullptr;
     SettingsWindow *m_settingsWindow = nullptr;
     qm::ImageToolWindow *m_imageToolWindow = nullptr;

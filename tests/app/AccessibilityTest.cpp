@@ -121,18 +121,18 @@ TEST(Accessibility, ControlsAreSpokenByTheirCaptionOrLabel)
         {&settings, "backupButton", "数据备份"},
         {&settings, "restoreButton", "恢复数据"},
 #ifdef QM_HAVE_DICTIONARY
-        {window.dictionaryPage, "searchButton", "查找"},
-        {window.dictionaryPage, "westernRadio", "化学药品"},
-        {window.dictionaryPage, "nameEdit", "名称："},
-        {window.dictionaryPage, "contraindicationsText", "用药禁忌："},
+        {window.dictionaryPage(), "searchButton", "查找"},
+        {window.dictionaryPage(), "westernRadio", "化学药品"},
+        {window.dictionaryPage(), "nameEdit", "名称："},
+        {window.dictionaryPage(), "contraindicationsText", "用药禁忌："},
 #endif
 #ifdef QM_HAVE_PRESCRIPTIONS
-        {window.prescriptionPage, "templateList", "处方模版列表"},
-        {window.prescriptionPage, "nameEdit", "姓名："},
-        {window.prescriptionPage, "diagnosisEdit", "诊断："},
-        {window.prescriptionPage, "bodyText", "处方："},
-        {window.prescriptionPage, "newButton", "新建"},
-        {window.prescriptionPage, "printButton", "打印"},
+        {window.prescriptionPage(), "templateList", "处方模版列表"},
+        {window.prescriptionPage(), "nameEdit", "姓名："},
+        {window.prescriptionPage(), "diagnosisEdit", "诊断："},
+        {window.prescriptionPage(), "bodyText", "处方："},
+        {window.prescriptionPage(), "newButton", "新建"},
+        {window.prescriptionPage(), "printButton", "打印"},
 #endif
     };
     for (const auto &e : expected) {

@@ -294,7 +294,7 @@ TEST(MainWindow, PrescriptionDrugIsHandedToTheLookupWindow)
                                "INSERT INTO druginfo VALUES (7, '阿莫西林胶囊', 'amxljn');"
                                "INSERT INTO XYDetail (XDrugID, Indications) VALUES (7, '敏感菌所致的感染。');"));
     }
-    PrescriptionPage &page = *app.window->prescriptionPage;
+    PrescriptionPage &page = *app.window->prescriptionPage();
     page.bodyText->setPlainText(QStringLiteral("阿莫西林胶囊 0.5g tid"));
     QTextCursor cursor = page.bodyText->textCursor();
     cursor.setPosition(0);

@@ -55,7 +55,7 @@ struct App {
         window = std::make_unique<MainWindow>(*databases);
         window->prepare();
     }
-    qm::NotesPage *page() const { return window->notesPage; }
+    qm::NotesPage *page() const { return window->notesPage(); }
 };
 
 QString stored(qm::NotesStore store, qint32 id)
