@@ -32,6 +32,8 @@
 #include <QTextTable>
 #include <QUrl>
 
+#include "support/ProcessMemory.h"
+
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
@@ -42,25 +44,8 @@
 
 namespace {
 
-long statusKb(const char *key)
-{
-    std::ifstream in("/proc/self/status");
-    std::string line;
-    const std::string k = key;
-    while (std::getline(in, line)) {
-        if (line.compare(0, k.size(), k) == 0)
-            return std::stol(line.substr(k.size() + 1));
-    }
-    return 0;
-}
-
-// Returns freed heap to the system and resets the peak resident set to the current one.
-long resetPeak()
-{
-    malloc_trim(0);
-    std::ofstream("/proc/self/clear_refs") << "5";
-    return statusKb("VmRSS:");
-}
+using qm::bench::resetPeak;
+using qm::bench::statusKb;
 
 QByteArray jpegPicture(int seed, int width, int height)
 {

@@ -26,6 +26,8 @@
 #include <QTableView>
 #include <QTemporaryDir>
 
+#include "support/ProcessMemory.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -184,27 +186,6 @@ void BM_PreviewFirstPage(benchmark::State &state)
 }
 BENCHMARK(BM_PreviewFirstPage)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
-// Resident memory of this process in kilobytes: now (VmRSS) and at its peak (VmHWM).
-qint64 memoryKb(const char *field)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith(field))
-            return line.mid(qstrlen(field)).trimmed().split(' ').value(0).toLongLong();
-    }
-    return -1;
-}
-
-// Starts a new peak for VmHWM.
-void resetPeakMemory()
-{
-    QFile clear(QStringLiteral("/proc/self/clear_refs"));
-    if (clear.open(QIODevice::WriteOnly))
-        clear.write("5");
-}
-
 // A 45-page sheet (1,100 lines in the Rp box): the time from the press to the pages laid
 // out, and the memory the preview takes while the user pages through all of it.
 void BM_PreviewLongSheetMemory(benchmark::State &state)
@@ -222,8 +203,8 @@ void BM_PreviewLongSheetMemory(benchmark::State &state)
     int pages = 0;
     for (auto _ : state) {
         QCoreApplication::processEvents();
-        const qint64 before = memoryKb("VmRSS:");
-        resetPeakMemory();
+        const qint64 before = qm::bench::statusKb("VmRSS:");
+        qm::bench::resetPeak();
         QElapsedTimer timer;
         timer.start();
         page.printButton->click();
@@ -245,8 +226,8 @@ void BM_PreviewLongSheetMemory(benchmark::State &state)
                                  [](uchar grey) { return grey < 64; });
         }
         state.counters["pages_drawn"] = drawn;
-        state.counters["peak_MB"] = (memoryKb("VmHWM:") - before) / 1024.0;
-        state.counters["held_MB"] = (memoryKb("VmRSS:") - before) / 1024.0;
+        state.counters["peak_MB"] = (qm::bench::statusKb("VmHWM:") - before) / 1024.0;
+        state.counters["held_MB"] = (qm::bench::statusKb("VmRSS:") - before) / 1024.0;
         page.printButton->click(); // sheet and pane
         page.printButton->click(); // closed
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -16,12 +16,6 @@ inline char16_t lowerAscii(char16_t c)
     return (c >= u'A' && c <= u'Z') ? static_cast<char16_t>(c + (u'a' - u'A')) : c;
 }
 
-// A Chinese character's first pinyin initial; any other character itself.
-inline char16_t initialOf(char16_t c)
-{
-    return isChineseCharacter(c) ? static_cast<char16_t>(pinyinTable[3 * (c - pinyinTableFirst)]) : c;
-}
-
 } // namespace
 
 KeywordMatcher::KeywordMatcher(const QString &keyword) : m_keyword(asciiLower(keyword))
@@ -74,7 +68,13 @@ bool KeywordMatcher::matches(const QString &text) const
     bool hasChinese = false;
     for (qsizetype i = 0; i < n && !hasChinese; ++i)
         hasChinese = isChineseCharacter(t[i]);
-    return hasChinese && contains([](char16_t c) { return lowerAscii(initialOf(c)); });
+    if (!hasChinese)
+        return false;
+    // The initials as the rest of the program reads them, pharmacy word readings included
+    // (阿胶 ej); one initial per character, so positions line up with the text.
+    const QString initials = pinyinInitials(text);
+    t = reinterpret_cast<const char16_t *>(initials.utf16());
+    return contains(lowerAscii);
 }
 
 } // namespace qm

@@ -1,22 +1,7 @@
 #include "core/PasswordScrambler.h"
 
 #include "core/Config.h"
-
-namespace {
-
-int hexValue(QChar c)
-{
-    const char16_t u = c.unicode();
-    if (u >= u'0' && u <= u'9')
-        return u - u'0';
-    if (u >= u'a' && u <= u'f')
-        return u - u'a' + 10;
-    if (u >= u'A' && u <= u'F')
-        return u - u'A' + 10;
-    return -1;
-}
-
-} // namespace
+#include "core/HexDigit.h"
 
 QByteArray defaultPasswordKey()
 {
@@ -53,8 +38,8 @@ QString unscramblePassword(const QString &stored, const QByteArray &key)
     QString result;
     result.reserve(n);
     for (qsizetype j = 0; j < n; ++j) {
-        const int hi = hexValue(stored[2 * j]);
-        const int lo = hexValue(stored[2 * j + 1]);
+        const int hi = qm::hexDigitValue(stored[2 * j].unicode());
+        const int lo = qm::hexDigitValue(stored[2 * j + 1].unicode());
         if (hi < 0 || lo < 0)
             return invalidPassword();
         const int byte = ((hi << 4) | lo) ^ static_cast<unsigned char>(key[j % 8]);

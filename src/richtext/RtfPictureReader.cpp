@@ -1,4 +1,5 @@
 #include "richtext/RtfPictureReader.h"
+#include "core/HexDigit.h"
 
 #include "richtext/RtfReader.h"
 
@@ -15,17 +16,6 @@ namespace {
 constexpr double kTwipsPerPx = 15.0;
 constexpr int kMaxTwips = 31680;
 constexpr int kMaxSide = 30000;
-
-int hexValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
 
 } // namespace
 
@@ -66,7 +56,7 @@ void RtfPictureReader::apply(RtfPictureAction action, int value, int param, bool
 
 void RtfPictureReader::appendHex(char c)
 {
-    const int v = hexValue(c);
+    const int v = hexDigitValue(static_cast<unsigned char>(c));
     if (v < 0)
         return;
     if (m_nibble < 0) {

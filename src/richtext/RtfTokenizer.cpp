@@ -1,4 +1,5 @@
 #include "richtext/RtfTokenizer.h"
+#include "core/HexDigit.h"
 
 #include <algorithm>
 #include <climits>
@@ -8,17 +9,6 @@ namespace qm {
 namespace {
 
 constexpr int kMaxWordLength = 32;
-
-int hexValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
 
 bool isLetter(char c)
 {
@@ -73,8 +63,8 @@ RtfTokenizer::Token RtfTokenizer::controlWord()
         return token;
     const char c = *m_at;
     if (c == '\'') {
-        const int high = m_at + 1 < m_end ? hexValue(m_at[1]) : -1;
-        const int low = m_at + 2 < m_end ? hexValue(m_at[2]) : -1;
+        const int high = m_at + 1 < m_end ? hexDigitValue(static_cast<unsigned char>(m_at[1])) : -1;
+        const int low = m_at + 2 < m_end ? hexDigitValue(static_cast<unsigned char>(m_at[2])) : -1;
         if (high < 0 || low < 0) {
             m_at = std::min(m_at + 3, m_end);
             token.kind = Kind::BadHexByte;

@@ -319,13 +319,7 @@ void CataloguePage::buildMenus()
     connect(removeBookmarkAction, &QAction::triggered, this, &CataloguePage::removeBookmark);
     connect(removeAllBookmarksAction, &QAction::triggered, this, &CataloguePage::removeAllBookmarks);
     connect(bookmarkGoToTreeAction, &QAction::triggered, this, &CataloguePage::goToTreeFromBookmarks);
-    connect(bookmarkList, &QWidget::customContextMenuRequested, this, [this](const QPoint &pos) {
-        QListWidgetItem *entry = bookmarkList->itemAt(pos);
-        if (entry)
-            bookmarkList->setCurrentItem(entry);
-        updateBookmarkMenu(entry != nullptr);
-        bookmarkMenu->exec(bookmarkList->viewport()->mapToGlobal(pos));
-    });
+    openMenuOnEntries(bookmarkList, bookmarkMenu, &CataloguePage::updateBookmarkMenu);
 
     resultMenu = named(new QMenu(resultList), "resultMenu");
     resultMenu->setToolTipsVisible(true);
@@ -336,12 +330,19 @@ void CataloguePage::buildMenus()
         menuAction(resultMenu, "resultAddBookmarkAction", QStringLiteral("添加到书签"), QStringLiteral("添加到书签"));
     connect(resultGoToTreeAction, &QAction::triggered, this, &CataloguePage::goToTreeFromResults);
     connect(resultAddBookmarkAction, &QAction::triggered, this, &CataloguePage::bookmarkResult);
-    connect(resultList, &QWidget::customContextMenuRequested, this, [this](const QPoint &pos) {
-        QListWidgetItem *entry = resultList->itemAt(pos);
+    openMenuOnEntries(resultList, resultMenu, &CataloguePage::updateResultMenu);
+}
+
+// A right click on a list selects the entry under the pointer, if any, and opens the
+// list's menu with its items enabled for that.
+void CataloguePage::openMenuOnEntries(QListWidget *list, QMenu *menu, void (CataloguePage::*updateMenu)(bool))
+{
+    connect(list, &QWidget::customContextMenuRequested, this, [this, list, menu, updateMenu](const QPoint &pos) {
+        QListWidgetItem *entry = list->itemAt(pos);
         if (entry)
-            resultList->setCurrentItem(entry);
-        updateResultMenu(entry != nullptr);
-        resultMenu->exec(resultList->viewport()->mapToGlobal(pos));
+            list->setCurrentItem(entry);
+        (this->*updateMenu)(entry != nullptr);
+        menu->exec(list->viewport()->mapToGlobal(pos));
     });
 }
 

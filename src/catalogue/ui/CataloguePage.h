@@ -98,6 +98,7 @@ public:
     void updateTreeMenu();
     void updateBookmarkMenu(bool entryUnderPointer);
     void updateResultMenu(bool entryUnderPointer);
+    void openMenuOnEntries(QListWidget *list, QMenu *menu, void (CataloguePage::*updateMenu)(bool));
 
     // Commands.
     void newTopDirectory();
