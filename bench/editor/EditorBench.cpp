@@ -10,7 +10,8 @@
 //   causes, at the start, in the middle and inside a table.
 // - Clearing: "格式化" on a fresh copy of the note shown in the editor, with the repaint.
 // - Import: NoteEditor::importFile of a 5 MB RTF note (text, tables, pictures) and of
-//   5 MB of empty paragraphs, into the shown editor, with the repaint. "peak_MB" is the
+//   5 MB of empty paragraphs (runs of them are kept up to 100) and of one-character
+//   paragraphs, into the shown editor, with the repaint. "peak_MB" is the
 //   growth of the peak resident set during one import, "ratio" that over the file size.
 #include "editor/ClearFormatting.h"
 #include "editor/NoteFiles.h"
@@ -263,6 +264,23 @@ const QString &emptyParagraphsFile()
     return path;
 }
 
+// Nearly as many paragraphs, each holding one character: none of them is left out.
+const QString &shortParagraphsFile()
+{
+    static const QString path = [] {
+        QByteArray rtf = "{\\rtf1\\ansi\\ansicpg936\\deff0{\\fonttbl{\\f0 SimSun;}}\\f0\\fs24\n";
+        while (rtf.size() < 5000000 - 7)
+            rtf += "\\par x\n";
+        rtf += "}";
+        const QString p = temporaryDir().filePath(QStringLiteral("short-paragraphs.rtf"));
+        QFile f(p);
+        f.open(QIODevice::WriteOnly);
+        f.write(rtf);
+        return p;
+    }();
+    return path;
+}
+
 void importInto(benchmark::State &state, const QString &path)
 {
     qm::NoteEditor &editor = shownEditor();
@@ -306,11 +324,17 @@ void BM_ImportEmptyParagraphs(benchmark::State &state)
     importInto(state, emptyParagraphsFile());
 }
 
+void BM_ImportShortParagraphs(benchmark::State &state)
+{
+    importInto(state, shortParagraphsFile());
+}
+
 BENCHMARK(BM_Typing)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(200)->Repetitions(3);
 BENCHMARK(BM_ClearFormatting)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
 BENCHMARK(BM_ClearFormattingDocumentOnly)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
 BENCHMARK(BM_ImportRichRtf)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
 BENCHMARK(BM_ImportEmptyParagraphs)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+BENCHMARK(BM_ImportShortParagraphs)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "richtext/PlainText.h"
 
 #include "core/TextCodec.h"
+#include "richtext/RichTextEmitter.h"
 
 #include <QStringConverter>
 #include <QTextBlock>
@@ -93,6 +94,21 @@ void frameLines(QTextFrame *frame, QStringList &lines)
         }
         appendLines(lines, blockText(block));
     }
+}
+
+// Shortens every run of empty lines to as many as a rich-text import keeps.
+void dropLongEmptyRuns(QString &text)
+{
+    constexpr qsizetype kMaxBreaks = RichTextEmitter::kMaxEmptyParagraphsInRow + 1;
+    qsizetype out = 0;
+    qsizetype breaks = 0;
+    for (qsizetype in = 0; in < text.size(); ++in) {
+        const QChar c = text.at(in);
+        breaks = c == QLatin1Char('\n') ? breaks + 1 : 0;
+        if (breaks <= kMaxBreaks)
+            text[out++] = c;
+    }
+    text.truncate(out);
 }
 
 } // namespace
@@ -206,6 +222,7 @@ void PlainText::insert(const QByteArray &bytes, QTextCursor &cursor, const QByte
             (u < 0x20 && u != '\t' && u != '\n'))
             c = QChar(0xFFFD);
     }
+    dropLongEmptyRuns(text);
     cursor.beginEditBlock();
     cursor.insertText(text);
     cursor.endEditBlock();

@@ -54,6 +54,7 @@ void RichTextEmitter::insertParagraph(const RichTextModel &model, const RichText
 {
     if (m_paragraphOpen) {
         // The rest of a paragraph written in parts.
+        m_emptyRun = 0;
         insertRuns(m_cursor, model, paragraph);
         if (paragraph.complete)
             endParagraph(model, paragraph, m_paragraphOwnsBlock);
@@ -61,10 +62,13 @@ void RichTextEmitter::insertParagraph(const RichTextModel &model, const RichText
     }
     if (!m_needBlock) {
         // The paragraph continues the block at the cursor.
+        m_emptyRun = 0;
         insertRuns(m_cursor, model, paragraph);
         endParagraph(model, paragraph, false);
         return;
     }
+    if (!keepEmptyParagraph(model, paragraph, m_emptyRun))
+        return;
     if (!paragraph.complete) {
         // Its format is not known yet: the block gets it at the end.
         startBlock(m_cursor.blockFormat());
@@ -84,6 +88,16 @@ void RichTextEmitter::insertParagraph(const RichTextModel &model, const RichText
     if (format.list >= 0 && !list)
         listSlot(m_lists, format.list) = m_cursor.createList(model.list(format.list));
     m_needBlock = paragraph.ended;
+}
+
+bool RichTextEmitter::keepEmptyParagraph(const RichTextModel &model, const RichTextModel::Paragraph &paragraph,
+                                         int &emptyRun)
+{
+    if (!paragraph.isEmpty() || !paragraph.complete || model.paragraphFormat(paragraph.format).list >= 0) {
+        emptyRun = 0;
+        return true;
+    }
+    return ++emptyRun <= kMaxEmptyParagraphsInRow;
 }
 
 void RichTextEmitter::startBlock(const QTextBlockFormat &format)
@@ -162,7 +176,10 @@ void RichTextEmitter::insertCellParagraphs(QTextCursor &cursor, const RichTextMo
                                            const std::vector<RichTextModel::Paragraph> &paragraphs)
 {
     Lists lists;
+    int emptyRun = 0;
     for (size_t i = 0; i < paragraphs.size(); ++i) {
+        if (i > 0 && !keepEmptyParagraph(model, paragraphs[i], emptyRun))
+            continue;
         if (i > 0)
             cursor.insertBlock();
         insertRuns(cursor, model, paragraphs[i]);
@@ -206,6 +223,7 @@ void RichTextEmitter::insertTable(const RichTextModel &model, const RichTextMode
     m_needBlock = false;
     m_cursorFormatKnown = false;
     m_textFollows = !m_cursor.atBlockEnd();
+    m_emptyRun = 0;
 }
 
 } // namespace qm

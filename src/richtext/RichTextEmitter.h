@@ -16,6 +16,11 @@ namespace qm {
 // so a reader can hand over what it has read and drop it before reading on.
 class RichTextEmitter {
 public:
+    // A run of empty paragraphs is kept up to this many; the rest carry nothing to show but
+    // blank space, and a file of a million of them would cost a QTextDocument seconds and
+    // hundreds of megabytes. Paragraphs of a list keep their bullets and are never dropped.
+    static constexpr int kMaxEmptyParagraphsInRow = 100;
+
     // The cursor ends up after what was inserted.
     explicit RichTextEmitter(QTextCursor &cursor);
     ~RichTextEmitter();
@@ -39,6 +44,10 @@ private:
     void insertCellParagraphs(QTextCursor &cursor, const RichTextModel &model,
                               const std::vector<RichTextModel::Paragraph> &paragraphs);
     void insertRuns(QTextCursor &cursor, const RichTextModel &model, const RichTextModel::Paragraph &paragraph);
+    // Counts an empty paragraph about to start a block of its own; false when the run of
+    // them is already as long as kept.
+    static bool keepEmptyParagraph(const RichTextModel &model, const RichTextModel::Paragraph &paragraph,
+                                   int &emptyRun);
     static void applyFormat(QTextCursor &cursor, const RichTextModel &model,
                             const RichTextModel::ParagraphFormat &format, Lists &lists);
     static QTextList *&listSlot(Lists &lists, int index);
@@ -58,6 +67,7 @@ private:
     QTextCharFormat m_cursorFormat;
     bool m_cursorFormatKnown = false;
     bool m_textFollows = false; // text of the document after the cursor, in its block
+    int m_emptyRun = 0;         // empty paragraphs just written, each in a block of its own
 };
 
 } // namespace qm

@@ -1,5 +1,6 @@
 // Plain-text export (UTF-8 with BOM, 80 columns) and import in a code page.
 #include "richtext/PlainText.h"
+#include "richtext/RichTextEmitter.h"
 
 #include "core/TextCodec.h"
 
@@ -141,6 +142,22 @@ TEST(PlainTextImport, InsertsAsOneUndoStep)
     EXPECT_EQ(doc.toPlainText(), QStringLiteral("第一行\n第二行"));
     doc.undo();
     EXPECT_EQ(doc.toPlainText(), QString());
+}
+
+TEST(PlainTextImport, LongRunsOfEmptyLinesAreShortened)
+{
+    constexpr int kept = qm::RichTextEmitter::kMaxEmptyParagraphsInRow;
+    QTextDocument doc;
+    QTextCursor c(&doc);
+    qm::PlainText::insert("a" + QByteArray(3000, '\n') + "b\r\n\r\n\r\nc" + QByteArray(kept + 1, '\n') + "d", c);
+    QStringList expected{QStringLiteral("a")};
+    for (int i = 0; i < kept; ++i)
+        expected += QString();
+    expected += {QStringLiteral("b"), QString(), QString(), QStringLiteral("c")};
+    for (int i = 0; i < kept; ++i)
+        expected += QString();
+    expected += QStringLiteral("d");
+    EXPECT_EQ(doc.toPlainText(), expected.join(QLatin1Char('\n')));
 }
 
 } // namespace

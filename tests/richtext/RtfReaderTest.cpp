@@ -2,6 +2,7 @@
 // lists, tables and pictures of Word, WordPad and LibreOffice, and input that is broken.
 #include "richtext/RtfReader.h"
 #include "richtext/DocSignature.h"
+#include "richtext/RichTextEmitter.h"
 #include "richtext/RtfTableBuilder.h"
 #include "richtext/RtfWriter.h"
 
@@ -304,6 +305,29 @@ TEST(RtfReader, InsertsAtTheCursorAsOneUndoStep)
     doc.undo();
     EXPECT_EQ(doc.toPlainText(), QStringLiteral("before|after"));
     EXPECT_FALSE(doc.isUndoAvailable());
+}
+
+TEST(RtfReader, LongRunsOfEmptyParagraphsAreShortened)
+{
+    constexpr int kept = qm::RichTextEmitter::kMaxEmptyParagraphsInRow;
+    QByteArray pars;
+    for (int i = 0; i < 5000; ++i)
+        pars += "\\par\n";
+    // Runs longer than kept lose the rest, in the body and in a cell; shorter ones, list
+    // items and paragraphs with text stay as they are.
+    const QByteArray rtf = "{\\rtf1 top" + pars + "middle\\par\\par\\par end" +
+                           "\\par{\\pntext\\'b7\\tab}{\\*\\pn\\pnlvlblt{\\pntxtb\\'b7}}\\ls1 " + pars +
+                           "\\pard\\par\\trowd\\cellx2000\\intbl in" + pars + "cell\\cell\\row\\pard after}";
+    QTextDocument doc;
+    QTextCursor c(&doc);
+    ASSERT_TRUE(qm::readRtf(rtf, c));
+    const QStringList lines = plain(rtf).split(QLatin1Char('\n'));
+    const auto at = [&](const QString &text) { return lines.indexOf(text); };
+    EXPECT_EQ(at(QStringLiteral("middle")) - at(QStringLiteral("top")), kept + 1);
+    EXPECT_EQ(at(QStringLiteral("end")) - at(QStringLiteral("middle")), 3);
+    EXPECT_EQ(at(QStringLiteral("cell")) - at(QStringLiteral("in")), kept + 1);
+    EXPECT_GE(at(QStringLiteral("in")) - at(QStringLiteral("end")), 5000);
+    EXPECT_LT(doc.blockCount(), 5000 + 3 * kept);
 }
 
 TEST(RtfReader, RefusesWhatIsNotRtf)
