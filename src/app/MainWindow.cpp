@@ -10,6 +10,7 @@
 #include "data/Maintenance.h"
 #include "ui/Accessibility.h"
 #include "ui/Prompts.h"
+#include "ui/Skin.h"
 
 #ifdef QM_HAVE_CATALOGUE
 #include "catalogue/ui/CataloguePage.h"
@@ -107,6 +108,7 @@ QToolButton *MainWindow::headerButton(const char *name, const QString &caption, 
     button->setGeometry(x, 15, 80, 55);
     button->setCursor(Qt::PointingHandCursor);
     button->setFocusPolicy(Qt::StrongFocus);
+    qm::markHeaderButton(button);
     return button;
 }
 

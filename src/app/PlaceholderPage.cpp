@@ -1,5 +1,7 @@
 #include "app/PlaceholderPage.h"
 
+#include "ui/Skin.h"
+
 #include <QIcon>
 #include <QLabel>
 #include <QPainter>
@@ -20,6 +22,7 @@ PlaceholderPage::PlaceholderPage(const QString &iconPath, const QString &title, 
     auto *caption = new QLabel(title, this);
     caption->setAlignment(Qt::AlignCenter);
     caption->setObjectName(QStringLiteral("placeholderCaption"));
+    qm::setTextColour(caption, qm::skin::mutedText);
     QFont font = caption->font();
     font.setPixelSize(18);
     caption->setFont(font);

@@ -8,6 +8,7 @@
 #include "ui/Accessibility.h"
 #include "ui/FieldLimit.h"
 #include "ui/Prompts.h"
+#include "ui/Skin.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -156,6 +157,7 @@ void SettingsWindow::buildAboutPage()
     titleFont.setPixelSize(16);
     titleFont.setBold(true);
     versionLabel->setFont(titleFont);
+    qm::setTextColour(versionLabel, qm::skin::titleText);
     const QString about =
         QStringLiteral("      Quilmedo软件是一款适用于建立个人药品、处方、笔记，以方便查阅、学习的药学知识管理软件。");
     aboutLabel = qm::named(new QLabel(about, aboutTab), "aboutLabel", about);

@@ -6,10 +6,9 @@
 #include "data/AppDatabases.h"
 #include "ui/Prompts.h"
 #include "ui/QtPrompts.h"
+#include "ui/Skin.h"
 
 #include <QApplication>
-#include <QFile>
-#include <QFont>
 #include <QTimer>
 
 #include <cstdio>
@@ -17,18 +16,6 @@
 #include <memory>
 
 namespace {
-
-void applySkin(QApplication &app)
-{
-    // The skin sets colours and shapes; fonts are set as fonts, so a control that asks
-    // for its own typeface (the dictionary's Song, the lookup window's Tahoma) gets it.
-    QFont font(QStringLiteral("Noto Sans CJK SC"));
-    font.setPixelSize(13);
-    QApplication::setFont(font);
-    QFile style(QStringLiteral(":/style.qss"));
-    if (style.open(QIODevice::ReadOnly))
-        app.setStyleSheet(QString::fromUtf8(style.readAll()));
-}
 
 // QM_EXIT_AFTER_SHOW=1 ends the program as soon as the main window has been painted
 // once, after printing the monotonic clock at that moment ("shown-at <ns>"); the
@@ -51,7 +38,7 @@ void exitAfterFirstPaintIfAsked(QWidget *window)
 
 int runQuilmedo(QApplication &app)
 {
-    applySkin(app);
+    qm::installSkin();
     // Only the application name: a display name would be added to every window's caption.
     QApplication::setApplicationName(qm::appTitle);
     if (!qm::installQtTranslations())

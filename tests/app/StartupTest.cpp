@@ -32,12 +32,10 @@ protected:
 
 // Keeps what runQuilmedo changes application-wide, and puts it back.
 struct ApplicationState {
-    QString styleSheet = qApp->styleSheet();
     QFont font = QApplication::font();
     QString name = QCoreApplication::applicationName();
     ~ApplicationState()
     {
-        qApp->setStyleSheet(styleSheet);
         QApplication::setFont(font);
         QCoreApplication::setApplicationName(name);
     }

@@ -3,6 +3,7 @@
 #include "dictionary/DictionaryFixture.h"
 #include "dictionary/ui/DrugTextPopup.h"
 #include "support/ScriptedPrompts.h"
+#include "ui/Skin.h"
 
 #include <QAction>
 #include <QApplication>
@@ -340,16 +341,14 @@ TEST_F(PageTest, CompactionReopensAndReports)
 }
 
 // The western tree keeps showing its chosen category when the focus moves on; the
-// patent-medicine tree hides it until it has the focus again. Drawn with and without the
-// program's style sheet, whose selection colours must not bring the hidden one back.
+// patent-medicine tree hides it until it has the focus again. Drawn in Qt's own look and
+// then under the program's skin, whose selection colours must not bring the hidden one back.
 TEST_F(PageTest, OnlyTheWesternTreeShowsItsSelectionWithoutFocus)
 {
-    QFile qss(QStringLiteral(QM_SOURCE_DIR "/resources/style.qss"));
-    ASSERT_TRUE(qss.open(QIODevice::ReadOnly));
-    const QString skin = QString::fromUtf8(qss.readAll());
-    for (const bool skinned : {true, false}) {
-        SCOPED_TRACE(skinned ? "with the style sheet" : "without a style sheet");
-        qApp->setStyleSheet(skinned ? skin : QString());
+    for (const bool skinned : {false, true}) {
+        SCOPED_TRACE(skinned ? "under the skin" : "in Qt's own look");
+        if (skinned)
+            qm::installSkin();
         page.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&page));
         for (QTreeWidget *tree : {page.westernTree, page.patentTree}) {
@@ -373,7 +372,6 @@ TEST_F(PageTest, OnlyTheWesternTreeShowsItsSelectionWithoutFocus)
                 EXPECT_EQ(rowColour(tree, item).name().toStdString(), background.name().toStdString());
         }
     }
-    qApp->setStyleSheet(QString());
 }
 
 // Long category and drug names are shown whole: the trees and the list scroll sideways and

@@ -18,8 +18,8 @@
 #include "imaging/JpegCodec.h"
 #include "ui/Accessibility.h"
 #include "ui/Desktop.h"
-#include "ui/FontRole.h"
 #include "ui/Prompts.h"
+#include "ui/Skin.h"
 
 #include <QAction>
 #include <QApplication>
@@ -54,14 +54,6 @@ namespace qm {
 namespace {
 
 const QString noPictureMessage = QStringLiteral("没有图片可显示!");
-
-QFont songFont(int pixelSize)
-{
-    QFont font(QStringLiteral("SimSun"));
-    font.setFamilies({QStringLiteral("SimSun"), QStringLiteral("Noto Serif CJK SC")});
-    font.setPixelSize(pixelSize);
-    return font;
-}
 
 QAction *menuAction(QMenu *menu, const char *name, const QString &caption, const QString &hint = {})
 {
@@ -168,8 +160,8 @@ void CataloguePage::buildLeft()
     auto *treeLayout = new QVBoxLayout(treeTab);
     treeLayout->setContentsMargins(2, 2, 2, 2);
     catalogueTree = named(new CatalogueTreeWidget(treeTab), "catalogueTree", QStringLiteral("目录"));
-    setFontRole(catalogueTree, songFont(15), QStringLiteral("song15"));
-    catalogueTree->setStyleSheet(QStringLiteral("QTreeWidget { color: #000000; }"));
+    catalogueTree->setFont(songFont(15));
+    setTextColour(catalogueTree, Qt::black);
     catalogueTree->setContextMenuPolicy(Qt::CustomContextMenu);
     catalogueTree->installEventFilter(this);
     treeLayout->addWidget(catalogueTree);
@@ -179,7 +171,7 @@ void CataloguePage::buildLeft()
     auto *bookmarkLayout = new QVBoxLayout(bookmarkTab);
     bookmarkLayout->setContentsMargins(2, 2, 2, 2);
     bookmarkList = named(new QListWidget(bookmarkTab), "bookmarkList", QStringLiteral("书签"));
-    setFontRole(bookmarkList, songFont(15), QStringLiteral("song15"));
+    bookmarkList->setFont(songFont(15));
     bookmarkList->setToolTip(QStringLiteral("书签"));
     bookmarkList->setSelectionMode(QAbstractItemView::SingleSelection);
     bookmarkList->setUniformItemSizes(true);
@@ -195,11 +187,11 @@ void CataloguePage::buildLeft()
     searchLayout->setVerticalSpacing(4);
     keywordLabel = named(new QLabel(QStringLiteral("输入关键词查找:"), searchTab), "keywordLabel");
     keywordEdit = named(new QLineEdit(searchTab), "keywordEdit");
-    setFontRole(keywordEdit, songFont(15), QStringLiteral("song15"));
+    keywordEdit->setFont(songFont(15));
     labelFor(keywordLabel, keywordEdit);
     searchButton = named(new QPushButton(QStringLiteral("查找"), searchTab), "searchButton", QStringLiteral("查找"));
     resultList = named(new QListWidget(searchTab), "resultList", QStringLiteral("查找结果"));
-    setFontRole(resultList, songFont(15), QStringLiteral("song15"));
+    resultList->setFont(songFont(15));
     resultList->setToolTip(QStringLiteral("查找结果"));
     resultList->setSelectionMode(QAbstractItemView::SingleSelection);
     resultList->setUniformItemSizes(true);
@@ -243,7 +235,7 @@ void CataloguePage::buildRight()
     connect(pictureView, &PictureView::doubleClicked, this, &CataloguePage::openPictureFullScreen);
 
     descriptionEdit = named(new QTextEdit(rightSplitter), "descriptionEdit", QStringLiteral("详细说明"));
-    setFontRole(descriptionEdit, songFont(16), QStringLiteral("song16"));
+    descriptionEdit->setFont(songFont(16));
     descriptionEdit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     descriptionEdit->setAcceptRichText(true);
     descriptionEdit->setContextMenuPolicy(Qt::CustomContextMenu);

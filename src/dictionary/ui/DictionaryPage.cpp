@@ -9,8 +9,8 @@
 #include "dictionary/ui/DrugTextPopup.h"
 #include "ui/Accessibility.h"
 #include "ui/FieldLimit.h"
-#include "ui/FontRole.h"
 #include "ui/Prompts.h"
+#include "ui/Skin.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -28,6 +28,7 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QSplitter>
+#include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QTreeWidget>
@@ -40,19 +41,24 @@ const QString searchPrompt = QStringLiteral("请输入药品名称查找");
 // The left column's width when the page opens; the splitter lets the user widen it.
 constexpr int leftColumnWidth = 230;
 
-// The Song typeface of the original screens; Linux has no SimSun, so the Song-style
-// Noto Serif CJK stands in.
-QFont songFont(int pixelSize)
-{
-    QFont font;
-    font.setFamilies({QStringLiteral("SimSun"), QStringLiteral("Noto Serif CJK SC")});
-    font.setPixelSize(pixelSize);
-    return font;
-}
+// Names in the drug list stand on lines of this height.
+constexpr int drugListRowHeight = 20;
+
+class RowHeightDelegate : public QStyledItemDelegate {
+public:
+    RowHeightDelegate(int height, QObject *parent) : QStyledItemDelegate(parent), m_height(height) {}
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        return {QStyledItemDelegate::sizeHint(option, index).width(), m_height};
+    }
+
+private:
+    int m_height;
+};
 
 void useSong(QWidget *w, int pixelSize)
 {
-    qm::setFontRole(w, songFont(pixelSize), QStringLiteral("song%1").arg(pixelSize));
+    w->setFont(qm::songFont(pixelSize));
 }
 
 const QIcon &nodeIcon()
@@ -191,14 +197,12 @@ void DictionaryPage::buildLeftColumn()
     drugListTab = qm::named(new QWidget, "drugListTab", QStringLiteral("药品列表"));
     westernTree = makeTree(westernTab, "westernTree");
     patentTree = makeTree(patentTab, "patentTree");
-    // The patent-medicine tree does not show its selection while it has no focus (the
-    // skin's style sheet says the same for its own colours).
-    QPalette quiet = patentTree->palette();
-    quiet.setColor(QPalette::Inactive, QPalette::Highlight, quiet.color(QPalette::Inactive, QPalette::Base));
-    quiet.setColor(QPalette::Inactive, QPalette::HighlightedText, quiet.color(QPalette::Inactive, QPalette::Text));
-    patentTree->setPalette(quiet);
+    // The patent-medicine tree does not show its selection while it has no focus.
+    qm::hideSelectionWithoutFocus(patentTree);
     drugList = qm::named(new QListWidget(drugListTab), "drugList", QStringLiteral("药品列表"));
     useSong(drugList, 15);
+    qm::setTextColour(drugList, Qt::black);
+    drugList->setItemDelegate(new RowHeightDelegate(drugListRowHeight, drugList));
     drugList->setUniformItemSizes(true);
     drugList->setTextElideMode(Qt::ElideNone);
     drugList->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);

@@ -2,7 +2,7 @@
 
 #include "dictionary/ui/WindowPlacement.h"
 #include "ui/Accessibility.h"
-#include "ui/FontRole.h"
+#include "ui/Skin.h"
 
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
@@ -18,9 +18,7 @@ DrugTextPopup::DrugTextPopup(QWidget *parent)
     textView = qm::named(new QPlainTextEdit(this), "textView", QStringLiteral("药品详情"));
     textView->setReadOnly(true);
     textView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    QFont font(QStringLiteral("Tahoma"));
-    font.setPixelSize(16);
-    qm::setFontRole(textView, font, QStringLiteral("tahoma16"));
+    textView->setFont(qm::tahomaFont(16));
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

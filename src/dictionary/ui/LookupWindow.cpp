@@ -10,8 +10,8 @@
 #include "dictionary/ui/WindowPlacement.h"
 #include "ui/Accessibility.h"
 #include "ui/FieldLimit.h"
-#include "ui/FontRole.h"
 #include "ui/HtmlView.h"
+#include "ui/Skin.h"
 
 #include <QAction>
 #include <QEvent>
@@ -66,9 +66,7 @@ LookupWindow::LookupWindow(qm::Database &dictionary, QWidget *parent)
         qm::named(new QLineEdit(qm::lookupPrompt, inputPanel), "questionEdit", QStringLiteral("关键词或拼音编码"));
     questionEdit->setFixedSize(591, 36);
     qm::limitLength(questionEdit, qm::searchTextLimit);
-    QFont editFont(QStringLiteral("Tahoma"));
-    editFont.setPixelSize(21);
-    qm::setFontRole(questionEdit, editFont, QStringLiteral("tahoma21"));
+    questionEdit->setFont(qm::tahomaFont(21));
     askAction = questionEdit->addAction(QIcon(QStringLiteral(":/icons/search.svg")), QLineEdit::TrailingPosition);
     askAction->setObjectName(QStringLiteral("askAction"));
     askAction->setToolTip(QStringLiteral("查找"));

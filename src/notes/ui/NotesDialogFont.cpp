@@ -1,18 +1,14 @@
 #include "notes/ui/NotesDialogFont.h"
 
-#include "ui/FontRole.h"
+#include "ui/Skin.h"
 
-#include <QFont>
 #include <QWidget>
 
 namespace qm {
 
 void useNotesDialogFont(QWidget *dialog)
 {
-    QFont font;
-    font.setFamilies({QStringLiteral("SimSun"), QStringLiteral("Noto Serif CJK SC")});
-    font.setPixelSize(12);
-    setFontRole(dialog, font, QStringLiteral("song12"));
+    dialog->setFont(songFont(12));
 }
 
 } // namespace qm

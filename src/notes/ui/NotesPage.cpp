@@ -365,7 +365,6 @@ void NotesPage::buildTreeMenu()
 {
     treeMenu = named(new QMenu(notesTree), "treeMenu");
     treeMenu->setToolTipsVisible(true);
-    treeMenu->setStyleSheet(QStringLiteral("QMenu::item:disabled { color: #9aa7aa; }"));
     newCategoryAction = menuAction(treeMenu, "newCategoryAction", QStringLiteral("新建分类(&D)"), 0);
     newDocumentAction = menuAction(treeMenu, "newDocumentAction", QStringLiteral("新建内容(&C)"), 3);
     treeMenu->addSeparator();

@@ -1,9 +1,12 @@
 #include "notes/ui/PropertyDialog.h"
 
+#include "ui/Skin.h"
+
 #include "notes/NotePassword.h"
 #include "notes/ui/NotesDialogFont.h"
 #include "ui/Accessibility.h"
 #include "ui/Prompts.h"
+#include "ui/Skin.h"
 
 #include <QEvent>
 #include <QFormLayout>
@@ -78,7 +81,7 @@ PropertyDialog::PropertyDialog(QWidget *parent) : QDialog(parent)
 
     auto *hint = new QLabel(QStringLiteral("新密码留空则不更改密码（最多%1个字符）").arg(maxNotePasswordLength), this);
     hint->setObjectName(QStringLiteral("passwordHint"));
-    hint->setStyleSheet(QStringLiteral("color: #6b7c80"));
+    setTextColour(hint, QColor(0x6b, 0x7c, 0x80));
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(okButton);
