@@ -46,6 +46,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <tuple>
 #include <utility>
 
 namespace {
@@ -121,14 +122,28 @@ void MainWindow::buildHeader()
     bannerLabel->setScaledContents(true);
     bannerLabel->setGeometry(0, 0, width(), headerHeight);
 
-    auto *title = new QLabel(headerPanel);
+    // Two plain labels rather than one of rich text: laying out rich text at start-up
+    // costs a text document.
+    auto *title = new QWidget(headerPanel);
     title->setObjectName(QStringLiteral("bannerTitle"));
-    title->setText(
-        QStringLiteral("<div style='text-align:right'><span style='font-size:21px; font-weight:bold; color:#ffffff'>"
-                       "Quilmedo 药学知识库</span><br><span style='font-size:12px; color:#d6f0ec'>"
-                       "药品 · 处方 · 笔记</span></div>"));
-    title->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     title->setAttribute(Qt::WA_TransparentForMouseEvents);
+    auto *titleLayout = new QVBoxLayout(title);
+    titleLayout->setContentsMargins(0, 0, 0, 0);
+    titleLayout->setSpacing(0);
+    titleLayout->addStretch();
+    for (const auto &[text, pixelSize, bold, colour] :
+         {std::tuple{QStringLiteral("Quilmedo 药学知识库"), 21, true, QColor(Qt::white)},
+          std::tuple{QStringLiteral("药品 · 处方 · 笔记"), 12, false, QColor(0xd6, 0xf0, 0xec)}}) {
+        auto *line = new QLabel(text, title);
+        QFont font = line->font();
+        font.setPixelSize(pixelSize);
+        font.setBold(bold);
+        line->setFont(font);
+        qm::setTextColour(line, colour);
+        line->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        titleLayout->addWidget(line);
+    }
+    titleLayout->addStretch();
 
     catalogueButton =
         headerButton("catalogueButton", QStringLiteral("常用药品"), QStringLiteral(":/icons/catalogue.svg"), 22);
@@ -304,7 +319,7 @@ void MainWindow::renderBanner()
     painter.end();
     bannerLabel->setPixmap(pixmap);
     bannerLabel->setGeometry(0, 0, headerPanel->width(), headerHeight);
-    if (auto *title = headerPanel->findChild<QLabel *>(QStringLiteral("bannerTitle")))
+    if (auto *title = headerPanel->findChild<QWidget *>(QStringLiteral("bannerTitle")))
         title->setGeometry(headerPanel->width() - bannerTitleMargin - bannerTitleWidth, 0, bannerTitleWidth,
                            headerHeight);
 }

@@ -23,6 +23,12 @@ QPixmap builtInPicture(qreal dpr)
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
     QSvgRenderer(QStringLiteral(":/images/splash.svg")).render(&painter, QRectF(0, 0, splashWidth, splashHeight));
+    // The version in the application's typeface, which start-up loads anyway.
+    QFont font = QGuiApplication::font();
+    font.setPixelSize(11);
+    painter.setFont(font);
+    painter.setPen(QColor(0xcf, 0xe9, 0xe5));
+    painter.drawText(QPointF(16, 190), QStringLiteral("V4.5"));
     return pixmap;
 }
 

@@ -90,7 +90,7 @@ TEST(MainWindow, BannerTitleNeverCoversTheHeaderButtons)
     MainWindow &w = *app.window;
     w.pages->hide();
     w.show();
-    const auto *title = w.headerPanel->findChild<QLabel *>(QStringLiteral("bannerTitle"));
+    const auto *title = w.headerPanel->findChild<QWidget *>(QStringLiteral("bannerTitle"));
     ASSERT_TRUE(title);
     for (const int width : {1064, 930, 900, 700, 400}) {
         w.resize(width, 689);
