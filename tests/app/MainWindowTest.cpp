@@ -311,6 +311,16 @@ TEST(MainWindow, PrescriptionDrugIsHandedToTheLookupWindow)
         lookup->conversationView->html().contains(QStringLiteral("&#38463;&#33707;"))); // 阿莫, escaped in the answer
     EXPECT_TRUE(app.prompts->messages().isEmpty());
 
+    // With the window still open, the next drug is looked up at once.
+    page.bodyText->setPlainText(QStringLiteral("阿莫西林胶囊 0.5g tid\n阿莫"));
+    cursor = page.bodyText->textCursor();
+    cursor.movePosition(QTextCursor::End);
+    cursor.movePosition(QTextCursor::StartOfBlock, QTextCursor::KeepAnchor);
+    page.bodyText->setTextCursor(cursor);
+    QTest::mouseClick(page.lookUpDrugButton, Qt::LeftButton);
+    EXPECT_TRUE(lookup->pendingDrugName.isEmpty());
+    EXPECT_EQ(lookup->questionEdit->text(), QStringLiteral("阿莫"));
+
     // A selection too long to be a drug's name is refused with a message, not cut and looked up.
     const QString conversation = lookup->conversationView->html();
     lookup->close();                                          // a hand-over is taken up when the window shows
@@ -320,7 +330,7 @@ TEST(MainWindow, PrescriptionDrugIsHandedToTheLookupWindow)
     EXPECT_EQ(app.prompts->messageTexts(),
               QStringList{QStringLiteral("要查找的内容太长（250个字），最多可以查找200个字。没有查找。")});
     EXPECT_EQ(lookup->conversationView->html(), conversation);
-    EXPECT_EQ(lookup->questionEdit->text(), QStringLiteral("阿莫西林胶囊"));
+    EXPECT_EQ(lookup->questionEdit->text(), QStringLiteral("阿莫"));
 }
 #endif
 

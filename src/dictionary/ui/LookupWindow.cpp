@@ -159,6 +159,11 @@ void LookupWindow::showEvent(QShowEvent *event)
         m_placed = true;
         qm::centreOverMainWindow(this);
     }
+    lookUpPendingDrug();
+}
+
+void LookupWindow::lookUpPendingDrug()
+{
     qm::guard(
         "lookUpHandedOverDrug",
         [&] {

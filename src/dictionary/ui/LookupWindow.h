@@ -29,8 +29,10 @@ public:
     void ask();
     void copySelection();
 
-    // A drug name handed over by the prescription page, looked up at the next showing.
+    // A drug name handed over by the prescription page, looked up at the next showing, or
+    // at once by lookUpPendingDrug() when the window is showing already.
     QString pendingDrugName;
+    void lookUpPendingDrug();
     QString nickname;
 
     qm::HtmlView *conversationView;
