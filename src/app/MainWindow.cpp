@@ -40,9 +40,8 @@
 #include <QPainter>
 #include <QScreen>
 #include <QSignalBlocker>
+#include <QStackedWidget>
 #include <QSvgRenderer>
-#include <QTabBar>
-#include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -192,9 +191,9 @@ void MainWindow::connectPageButton(QToolButton *button, void (MainWindow::*showP
 
 void MainWindow::buildPages()
 {
-    pages = qm::named(new QTabWidget(this), "pages");
-    pages->tabBar()->hide();
-    pages->setDocumentMode(true);
+    // A stack, not tabs: the header's buttons are the only way between the pages, and a
+    // hidden tab bar would still be announced to screen readers.
+    pages = qm::named(new QStackedWidget(this), "pages");
 
     // The notes, dictionary and prescription pages are made the first time they are
     // needed: start-up builds only the page in front.
@@ -226,10 +225,8 @@ void MainWindow::buildPages()
         qm::named(pageHost(new PlaceholderPage(QStringLiteral(":/icons/prescription.svg"), QStringLiteral("处方模版"))),
                   "prescriptionsTab", QStringLiteral("处方模版"));
 #endif
-    pages->addTab(notesTab, QStringLiteral("用药笔记"));
-    pages->addTab(catalogueTab, QStringLiteral("常用药品"));
-    pages->addTab(dictionaryTab, QStringLiteral("药品字典"));
-    pages->addTab(prescriptionsTab, QStringLiteral("处方模版"));
+    for (QWidget *page : {notesTab, catalogueTab, dictionaryTab, prescriptionsTab})
+        pages->addWidget(page);
     setPage(CataloguePageIndex);
 }
 

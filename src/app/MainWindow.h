@@ -4,7 +4,7 @@
 #include <QStringList>
 
 class QLabel;
-class QTabWidget;
+class QStackedWidget;
 class QToolButton;
 class AppDatabases;
 namespace qm {
@@ -40,7 +40,7 @@ public:
     QToolButton *dictionaryButton;
     QToolButton *lookupButton;
     QToolButton *settingsButton;
-    QTabWidget *pages;
+    QStackedWidget *pages;
     QWidget *notesTab;
     QWidget *catalogueTab;
     QWidget *dictionaryTab;

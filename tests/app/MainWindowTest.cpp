@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QStackedWidget>
 #include <QTextCursor>
 
 #include <QAccessible>
@@ -222,7 +223,7 @@ TEST(MainWindow, StartPageFollowsConfigurationAndTheSettingsShowIt)
         app.window->openSettingsWindow();
         ASSERT_NE(app.window->settingsWindow(), nullptr);
         EXPECT_EQ(app.window->settingsWindow()->startPageCombo->currentText(),
-                  app.window->pages->tabText(app.window->pages->currentIndex()))
+                  app.window->pages->currentWidget()->accessibleName())
             << line.toStdString();
     }
 }
