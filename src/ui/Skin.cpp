@@ -49,6 +49,12 @@ public:
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex *option, QPainter *painter,
                             const QWidget *widget) const override
     {
+        if (control == CC_GroupBox) {
+            if (const auto *box = qstyleoption_cast<const QStyleOptionGroupBox *>(option)) {
+                drawGroupBox(box, painter, widget);
+                return;
+            }
+        }
         if (control == CC_ToolButton && widget && widget->property(headerButtonProperty).toBool()) {
             if (const auto *button = qstyleoption_cast<const QStyleOptionToolButton *>(option)) {
                 drawHeaderButton(button, painter, widget);
@@ -56,6 +62,18 @@ public:
             }
         }
         QProxyStyle::drawComplexControl(control, option, painter, widget);
+    }
+
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex *option, SubControl part,
+                         const QWidget *widget) const override
+    {
+        QRect rect = QProxyStyle::subControlRect(control, option, part, widget);
+        // The title is bold: room for its wider text.
+        if (control == CC_GroupBox && part == SC_GroupBoxLabel) {
+            if (const auto *box = qstyleoption_cast<const QStyleOptionGroupBox *>(option))
+                rect.setWidth(QFontMetrics(groupTitleFont(widget)).horizontalAdvance(box->text) + 2);
+        }
+        return rect;
     }
 
     QSize sizeFromContents(ContentsType type, const QStyleOption *option, const QSize &size,
@@ -78,6 +96,29 @@ public:
     using QProxyStyle::polish;
 
 private:
+    static QFont groupTitleFont(const QWidget *widget)
+    {
+        QFont font = widget ? widget->font() : QApplication::font();
+        font.setBold(true);
+        return font;
+    }
+
+    // Group boxes carry their title in bold, in the skin's title colour.
+    void drawGroupBox(const QStyleOptionGroupBox *option, QPainter *painter, const QWidget *widget) const
+    {
+        QStyleOptionGroupBox frame = *option;
+        frame.text.clear();
+        QProxyStyle::drawComplexControl(CC_GroupBox, &frame, painter, widget);
+        if (option->text.isEmpty() || !(option->subControls & SC_GroupBoxLabel))
+            return;
+        painter->save();
+        painter->setFont(groupTitleFont(widget));
+        painter->setPen(option->state & State_Enabled ? skin::titleText : skin::disabledText);
+        const QRect label = proxy()->subControlRect(CC_GroupBox, option, SC_GroupBoxLabel, widget);
+        painter->drawText(label, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, option->text);
+        painter->restore();
+    }
+
     static void drawRoundedFrame(QPainter *painter, const QRect &rect, const QBrush &fill, const QColor &line,
                                  qreal radius)
     {
