@@ -3,9 +3,8 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QFont>
-#include <QMenu>
+#include <QFontMetrics>
 #include <QPainter>
-#include <QPainterPath>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QStyleFactory>
