@@ -122,6 +122,9 @@ void HtmlView::prepareEnvironment()
     // The views show small documents: software drawing is plenty, and it spares the
     // start-up an OpenGL context (over 100 ms on a virtual display) and the program
     // trouble with GPU drivers. Anyone who sets these variables keeps their choice.
+    // The engine reports its OpenGL set-up at info level on every run: not for users.
+    if (qEnvironmentVariableIsEmpty("QT_LOGGING_RULES"))
+        QLoggingCategory::setFilterRules(QStringLiteral("qt.webenginecontext.info=false"));
     if (qEnvironmentVariableIsEmpty("QT_XCB_GL_INTEGRATION") && qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND")) {
         qputenv("QT_XCB_GL_INTEGRATION", "none");
         qputenv("QT_QUICK_BACKEND", "software");
