@@ -19,13 +19,10 @@
 #include "richtext/RtfWriter.h"
 
 #include <QApplication>
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QImage>
 #include <QKeyEvent>
-#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -34,6 +31,7 @@
 #include <QUrl>
 
 #include "support/ProcessMemory.h"
+#include "support/TestPictures.h"
 
 #include <benchmark/benchmark.h>
 
@@ -47,20 +45,6 @@ namespace {
 
 using qm::bench::resetPeak;
 using qm::bench::statusKb;
-
-QByteArray jpegPicture(int seed, int width, int height)
-{
-    QImage img(width, height, QImage::Format_RGB32);
-    QRandomGenerator rng(static_cast<quint32>(seed));
-    for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x)
-            img.setPixel(x, y, qRgb((x * 3 + seed * 40) % 256, (y * 2) % 256, static_cast<int>(rng.bounded(64))));
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    img.save(&buffer, "JPEG", 80);
-    return bytes;
-}
 
 // A note of paragraphs paragraphs, tables tables and pictures pictures.
 std::unique_ptr<QTextDocument> makeNote(int paragraphs, int tables, int pictures, int pictureWidth)
@@ -100,7 +84,7 @@ std::unique_ptr<QTextDocument> makeNote(int paragraphs, int tables, int pictures
         if (p % pictureEvery == pictureEvery / 2 && picture < pictures) {
             const QString name = QStringLiteral("noteimg:%1").arg(picture);
             doc->addResource(QTextDocument::ImageResource, QUrl(name),
-                             jpegPicture(picture, pictureWidth, pictureWidth * 3 / 4));
+                             qm::bench::noisyJpeg(picture, QSize(pictureWidth, pictureWidth * 3 / 4), 64, 80));
             QTextImageFormat f;
             f.setName(name);
             f.setWidth(pictureWidth);
@@ -226,6 +210,25 @@ QTemporaryDir &temporaryDir()
     return dir;
 }
 
+QString writeTemporary(const QString &name, const QByteArray &bytes)
+{
+    const QString path = temporaryDir().filePath(name);
+    QFile f(path);
+    f.open(QIODevice::WriteOnly);
+    f.write(bytes);
+    return path;
+}
+
+// An RTF of one paragraph written again and again, up to the import limit.
+QByteArray repeatedParagraphsRtf(const QByteArray &paragraph)
+{
+    QByteArray rtf = "{\\rtf1\\ansi\\ansicpg936\\deff0{\\fonttbl{\\f0 SimSun;}}\\f0\\fs24\n";
+    while (rtf.size() < qm::kMaxImportBytes - paragraph.size() - 1)
+        rtf += paragraph;
+    rtf += "}";
+    return rtf;
+}
+
 // A 5 MB RTF note: text, tables and pictures, written by our RTF writer; as many
 // paragraphs as stay under the import limit.
 const QString &richRtfFile()
@@ -238,11 +241,7 @@ const QString &richRtfFile()
             if (rtf.size() <= qm::kMaxImportBytes)
                 break;
         }
-        const QString p = temporaryDir().filePath(QStringLiteral("rich.rtf"));
-        QFile f(p);
-        f.open(QIODevice::WriteOnly);
-        f.write(rtf);
-        return p;
+        return writeTemporary(QStringLiteral("rich.rtf"), rtf);
     }();
     return path;
 }
@@ -250,34 +249,16 @@ const QString &richRtfFile()
 // The worst shape: 5 MB of nothing but empty paragraphs.
 const QString &emptyParagraphsFile()
 {
-    static const QString path = [] {
-        QByteArray rtf = "{\\rtf1\\ansi\\ansicpg936\\deff0{\\fonttbl{\\f0 SimSun;}}\\f0\\fs24\n";
-        while (rtf.size() < 5000000 - 6)
-            rtf += "\\par\n";
-        rtf += "}";
-        const QString p = temporaryDir().filePath(QStringLiteral("empty-paragraphs.rtf"));
-        QFile f(p);
-        f.open(QIODevice::WriteOnly);
-        f.write(rtf);
-        return p;
-    }();
+    static const QString path =
+        writeTemporary(QStringLiteral("empty-paragraphs.rtf"), repeatedParagraphsRtf("\\par\n"));
     return path;
 }
 
 // Nearly as many paragraphs, each holding one character: none of them is left out.
 const QString &shortParagraphsFile()
 {
-    static const QString path = [] {
-        QByteArray rtf = "{\\rtf1\\ansi\\ansicpg936\\deff0{\\fonttbl{\\f0 SimSun;}}\\f0\\fs24\n";
-        while (rtf.size() < 5000000 - 7)
-            rtf += "\\par x\n";
-        rtf += "}";
-        const QString p = temporaryDir().filePath(QStringLiteral("short-paragraphs.rtf"));
-        QFile f(p);
-        f.open(QIODevice::WriteOnly);
-        f.write(rtf);
-        return p;
-    }();
+    static const QString path =
+        writeTemporary(QStringLiteral("short-paragraphs.rtf"), repeatedParagraphsRtf("\\par x\n"));
     return path;
 }
 

@@ -17,17 +17,15 @@
 #include "richtext/RtfReader.h"
 #include "richtext/RtfWriter.h"
 
-#include <QBuffer>
 #include <QFile>
 #include <QGuiApplication>
-#include <QImage>
-#include <QRandomGenerator>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextTable>
 #include <QUrl>
 
 #include "support/ProcessMemory.h"
+#include "support/TestPictures.h"
 
 #include <benchmark/benchmark.h>
 
@@ -42,20 +40,6 @@ namespace {
 
 using qm::bench::resetPeak;
 using qm::bench::statusKb;
-
-QByteArray jpegPicture(int seed)
-{
-    QImage img(520, 400, QImage::Format_RGB32);
-    QRandomGenerator rng(static_cast<quint32>(seed));
-    for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x)
-            img.setPixel(x, y, qRgb((x * 3 + seed * 40) % 256, (y * 2) % 256, static_cast<int>(rng.bounded(256))));
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    img.save(&buffer, "JPEG", 85);
-    return bytes;
-}
 
 std::unique_ptr<QTextDocument> makeDocument()
 {
@@ -86,7 +70,8 @@ std::unique_ptr<QTextDocument> makeDocument()
         c.insertText(latin.left(40 + p % 30), plain);
         if (p % 100 == 50 && picture < 20) {
             const QString name = QStringLiteral("pic%1.jpg").arg(picture);
-            doc->addResource(QTextDocument::ImageResource, QUrl(name), jpegPicture(picture));
+            doc->addResource(QTextDocument::ImageResource, QUrl(name),
+                             qm::bench::noisyJpeg(picture, QSize(520, 400), 256, 85));
             QTextImageFormat f;
             f.setName(name);
             f.setWidth(210);

@@ -758,19 +758,27 @@ void CataloguePage::showDrug(qint64 id)
 
 // ---- Picture commands ----
 
+std::optional<DrugPicture> CataloguePage::selectedDrugPicture()
+{
+    CatalogueTreeItem *node = selectedDrugInTree();
+    if (!node)
+        return std::nullopt;
+    std::optional<DrugPicture> row = CatalogueStore(userDatabase()).picture(node->id());
+    if (!row || row->picture.isEmpty()) {
+        prompts().message(noPictureMessage, appTitle, MsgIcon::Warning, MsgButton::Ok, this);
+        return std::nullopt;
+    }
+    return row;
+}
+
 void CataloguePage::openPictureFullScreen()
 {
     guard(
         "openPictureFullScreen",
         [&] {
-            CatalogueTreeItem *node = selectedDrugInTree();
-            if (!node)
+            const std::optional<DrugPicture> row = selectedDrugPicture();
+            if (!row)
                 return;
-            const std::optional<DrugPicture> row = CatalogueStore(userDatabase()).picture(node->id());
-            if (!row || row->picture.isEmpty()) {
-                prompts().message(noPictureMessage, appTitle, MsgIcon::Warning, MsgButton::Ok, this);
-                return;
-            }
             const QString path = appFile(QStringLiteral("tmp") + safePictureExtension(row->ext));
             QSaveFile file(path);
             if (!file.open(QIODevice::WriteOnly) || file.write(row->picture) != row->picture.size() || !file.commit())
@@ -792,14 +800,9 @@ void CataloguePage::savePictureAs()
     guard(
         "savePictureAs",
         [&] {
-            CatalogueTreeItem *node = selectedDrugInTree();
-            if (!node)
+            const std::optional<DrugPicture> row = selectedDrugPicture();
+            if (!row)
                 return;
-            const std::optional<DrugPicture> row = CatalogueStore(userDatabase()).picture(node->id());
-            if (!row || row->picture.isEmpty()) {
-                prompts().message(noPictureMessage, appTitle, MsgIcon::Warning, MsgButton::Ok, this);
-                return;
-            }
             const QString ext = safePictureExtension(row->ext);
             QString path = prompts().saveFile(QStringLiteral("图片另存为:"),
                                               QLatin1Char('*') + ext + QStringLiteral("|*") + ext, this);

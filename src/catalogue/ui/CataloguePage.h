@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include <optional>
+
 class AppDatabases;
 class QAction;
 class QLabel;
@@ -23,6 +25,7 @@ class CatalogueTreeItem;
 class CatalogueTreeWidget;
 class Database;
 class PictureView;
+struct DrugPicture;
 
 // "常用药品": the user's catalogue of directories and drugs. On the left the catalogue
 // tree, the bookmarks and the keyword search; on the right the picture and the
@@ -134,6 +137,8 @@ private:
     void expandSingle(QTreeWidgetItem *current, QTreeWidgetItem *previous);
     void showTreeTab();
     CatalogueTreeItem *selectedDrugInTree();
+    // The picture of the drug chosen in the tree; none, with the message said, when it has none.
+    std::optional<DrugPicture> selectedDrugPicture();
     void goToTree(QListWidget *list);
     void addBookmarkEntry(const CatalogueTreeItem *node);
     void addBookmarkEntry(const CatalogueListItem *entry);

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QByteArray>
+#include <QSize>
+
+namespace qm::bench {
+
+// A JPEG of gradients with random noise of up to noise levels in its blue channel; the
+// same seed gives the same picture.
+QByteArray noisyJpeg(int seed, QSize size, int noise, int quality);
+
+} // namespace qm::bench
