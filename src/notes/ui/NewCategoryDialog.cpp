@@ -1,11 +1,10 @@
 #include "notes/ui/NewCategoryDialog.h"
 
-#include "notes/ui/NotesDialogFont.h"
+#include "notes/ui/NotesDialogParts.h"
 #include "ui/Accessibility.h"
 #include "ui/Prompts.h"
 
 #include <QFormLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -25,29 +24,19 @@ NewCategoryDialog::NewCategoryDialog(const QString &parentName, QWidget *parent)
     parentNameEdit->setCursorPosition(0);
     categoryNameEdit = named(new QLineEdit(this), "categoryNameEdit");
     categoryInfoEdit = named(new QLineEdit(this), "categoryInfoEdit");
-    okButton = named(new QPushButton(QStringLiteral("确定"), this), "okButton", QStringLiteral("确定"));
-    cancelButton = named(new QPushButton(QStringLiteral("取消"), this), "cancelButton", QStringLiteral("取消"));
-    okButton->setDefault(true);
+    const OkCancelButtons buttons = addOkCancelButtons(this);
+    okButton = buttons.ok;
+    cancelButton = buttons.cancel;
     connect(okButton, &QPushButton::clicked, this, &NewCategoryDialog::confirm);
-    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 
     auto *form = new QFormLayout;
-    const auto row = [&](const QString &text, QLineEdit *field) {
-        auto *label = new QLabel(text, this);
-        labelFor(label, field);
-        form->addRow(label, field);
-    };
-    row(QStringLiteral("父类名称"), parentNameEdit);
-    row(QStringLiteral("分类名称"), categoryNameEdit);
-    row(QStringLiteral("分类说明"), categoryInfoEdit);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(okButton);
-    buttons->addWidget(cancelButton);
+    addLabelledRow(form, QStringLiteral("父类名称"), parentNameEdit);
+    addLabelledRow(form, QStringLiteral("分类名称"), categoryNameEdit);
+    addLabelledRow(form, QStringLiteral("分类说明"), categoryInfoEdit);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(12, 10, 12, 10);
     layout->addLayout(form);
-    layout->addLayout(buttons);
+    layout->addLayout(buttons.row);
     setFixedSize(sizeHint().expandedTo(QSize(318, 130)));
     categoryNameEdit->setFocus();
 }

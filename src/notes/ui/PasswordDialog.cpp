@@ -2,11 +2,10 @@
 
 #include "notes/NotePassword.h"
 #include "notes/ui/NoteIcons.h"
-#include "notes/ui/NotesDialogFont.h"
+#include "notes/ui/NotesDialogParts.h"
 #include "ui/Accessibility.h"
 
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -32,22 +31,17 @@ PasswordDialog::PasswordDialog(const QString &prompt, QWidget *parent) : QDialog
     passwordEdit = named(new QLineEdit(this), "passwordEdit");
     passwordEdit->setEchoMode(QLineEdit::Password);
     passwordEdit->setAccessibleName(promptLabel->text());
-    okButton = named(new QPushButton(QStringLiteral("确定"), this), "okButton", QStringLiteral("确定"));
-    cancelButton = named(new QPushButton(QStringLiteral("取消"), this), "cancelButton", QStringLiteral("取消"));
-    okButton->setDefault(true);
+    const OkCancelButtons buttons = addOkCancelButtons(this);
+    okButton = buttons.ok;
+    cancelButton = buttons.cancel;
     connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 
     auto *grid = new QGridLayout(this);
     grid->setContentsMargins(10, 8, 10, 8);
     grid->addWidget(pictureLabel, 0, 0, 2, 1, Qt::AlignTop);
     grid->addWidget(promptLabel, 0, 1);
     grid->addWidget(passwordEdit, 1, 1);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(okButton);
-    buttons->addWidget(cancelButton);
-    grid->addLayout(buttons, 2, 0, 1, 2);
+    grid->addLayout(buttons.row, 2, 0, 1, 2);
     setFixedSize(sizeHint().expandedTo(QSize(309, 92)));
     passwordEdit->setFocus();
 }

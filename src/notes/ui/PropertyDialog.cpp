@@ -3,14 +3,13 @@
 #include "ui/Skin.h"
 
 #include "notes/NotePassword.h"
-#include "notes/ui/NotesDialogFont.h"
+#include "notes/ui/NotesDialogParts.h"
 #include "ui/Accessibility.h"
 #include "ui/Prompts.h"
 #include "ui/Skin.h"
 
 #include <QEvent>
 #include <QFormLayout>
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -53,25 +52,18 @@ PropertyDialog::PropertyDialog(QWidget *parent) : QDialog(parent)
         edit->setMaxLength(maxNotePasswordLength);
         edit->setEchoMode(QLineEdit::Password);
     }
-    okButton = named(new QPushButton(QStringLiteral("确定"), this), "okButton", QStringLiteral("确定"));
-    cancelButton = named(new QPushButton(QStringLiteral("取消"), this), "cancelButton", QStringLiteral("取消"));
-    okButton->setDefault(true);
+    const OkCancelButtons buttons = addOkCancelButtons(this);
+    okButton = buttons.ok;
+    cancelButton = buttons.cancel;
     connect(okButton, &QPushButton::clicked, this, &PropertyDialog::confirm);
-    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 
     auto *form = new QFormLayout;
-    const auto row = [&](const QString &text, QLineEdit *field) {
-        auto *label = new QLabel(text, this);
-        labelFor(label, field);
-        form->addRow(label, field);
-        return label;
-    };
-    row(QStringLiteral("名称(&N)"), nameEdit);
-    row(QStringLiteral("排序号"), sortKeyEdit);
-    urlLabel = row(QStringLiteral("网址(&U)"), urlEdit);
-    authorLabel = row(QStringLiteral("作者(&A)"), authorEdit);
-    row(QStringLiteral("新密码"), newPasswordEdit);
-    row(QStringLiteral("再确认"), confirmPasswordEdit);
+    addLabelledRow(form, QStringLiteral("名称(&N)"), nameEdit);
+    addLabelledRow(form, QStringLiteral("排序号"), sortKeyEdit);
+    urlLabel = addLabelledRow(form, QStringLiteral("网址(&U)"), urlEdit);
+    authorLabel = addLabelledRow(form, QStringLiteral("作者(&A)"), authorEdit);
+    addLabelledRow(form, QStringLiteral("新密码"), newPasswordEdit);
+    addLabelledRow(form, QStringLiteral("再确认"), confirmPasswordEdit);
     // The address and the author have no visible place; they pass through unchanged.
     for (QWidget *hidden : {static_cast<QWidget *>(urlEdit), static_cast<QWidget *>(authorEdit),
                             static_cast<QWidget *>(urlLabel), static_cast<QWidget *>(authorLabel)})
@@ -82,15 +74,11 @@ PropertyDialog::PropertyDialog(QWidget *parent) : QDialog(parent)
     auto *hint = new QLabel(QStringLiteral("新密码留空则不更改密码（最多%1个字符）").arg(maxNotePasswordLength), this);
     hint->setObjectName(QStringLiteral("passwordHint"));
     setTextColour(hint, QColor(0x6b, 0x7c, 0x80));
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(okButton);
-    buttons->addWidget(cancelButton);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(12, 10, 12, 10);
     layout->addLayout(form);
     layout->addWidget(hint);
-    layout->addLayout(buttons);
+    layout->addLayout(buttons.row);
     setFixedSize(sizeHint().expandedTo(QSize(268, 143)));
 }
 
