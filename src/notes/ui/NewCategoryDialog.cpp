@@ -5,7 +5,6 @@
 #include "ui/Prompts.h"
 
 #include <QFormLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
