@@ -509,15 +509,11 @@ void MainWindow::showLookupWindow(const QString &drugName)
 #ifdef QM_HAVE_DICTIONARY
     if (!m_lookupWindow)
         m_lookupWindow = new LookupWindow(m_databases.dictionaryDb, this);
-    const bool showing = m_lookupWindow->isVisible();
     if (!drugName.isEmpty())
-        m_lookupWindow->pendingDrugName = drugName;
+        m_lookupWindow->handOverDrug(drugName);
     m_lookupWindow->show();
     m_lookupWindow->raise();
     m_lookupWindow->activateWindow();
-    // A window that is showing already gets no show event: the hand-over is taken up now.
-    if (showing)
-        m_lookupWindow->lookUpPendingDrug();
 #else
     Q_UNUSED(drugName);
 #endif

@@ -165,10 +165,8 @@ private:
         if (fillAlpha || lineAlpha)
             drawRoundedFrame(painter, option->rect, QColor(255, 255, 255, fillAlpha), QColor(255, 255, 255, lineAlpha),
                              6);
-        QStyleOptionToolButton label = *option;
+        QStyleOptionToolButton label = *option; // white caption: see markHeaderButton()
         label.rect = option->rect.adjusted(2, 4, -2, -2);
-        label.palette.setColor(QPalette::ButtonText, Qt::white);
-        label.palette.setColor(QPalette::WindowText, Qt::white);
         label.state &= ~(State_Sunken | State_On); // the caption does not shift when checked
         proxy()->drawControl(CE_ToolButtonLabel, &label, painter, widget);
     }
@@ -214,8 +212,9 @@ void installSkin()
     QApplication::setStyle(style);
     const QPalette palette = basePalette(style->standardPalette());
     QApplication::setPalette(palette);
-    QApplication::setPalette(lightSelection(palette), "QAbstractItemView");
-    QApplication::setPalette(lightSelection(palette), "QMenu");
+    const QPalette lists = lightSelection(palette);
+    QApplication::setPalette(lists, "QAbstractItemView");
+    QApplication::setPalette(lists, "QMenu");
     QToolTip::setPalette(palette);
     // Fonts are set as fonts, so a control that asks for its own typeface (the
     // dictionary's Song, the lookup window's Tahoma) gets it.
@@ -226,8 +225,7 @@ void installSkin()
 
 void markHeaderButton(QToolButton *button)
 {
-    button->setProperty(headerButtonProperty, true);
-    button->setAttribute(Qt::WA_Hover);
+    button->setProperty(headerButtonProperty, true); // the style draws it and tracks hovering
     QPalette palette = button->palette();
     palette.setColor(QPalette::ButtonText, Qt::white);
     button->setPalette(palette);

@@ -84,6 +84,14 @@ make_app() {
   for line in "$@"; do printf '%s\n' "$line" >>"$dir/config.ini"; done
 }
 
+# start_app <name>: starts the program of the application directory $work/<name> in the
+# background, its output in $work/<name>.log; sets pid.
+start_app() {
+  "$work/$1/quilmedo" >"$work/$1.log" 2>&1 &
+  pid=$!
+  pids+=($pid)
+}
+
 # visible_windows <pid>: ids (decimal) of the process's mapped windows.
 visible_windows() {
   xdotool search --onlyvisible --pid "$1" 2>/dev/null || true
@@ -153,9 +161,7 @@ finish() {
 
 echo "== the start-up password prompt is in front; the right answer opens the main window"
 make_app "$work/right" "uid=$scrambled_pw"
-"$work/right/quilmedo" >"$work/right.log" 2>&1 &
-pid=$!
-pids+=($pid)
+start_app right
 prompt="$(wait_for_window "$pid" "操作提示")"
 if [ -z "$prompt" ]; then
   fail "no password prompt was shown"
@@ -177,9 +183,7 @@ wait "$pid" 2>/dev/null || true
 
 echo "== a wrong password ends the program without mapping the main window"
 make_app "$work/wrong" "uid=$scrambled_pw"
-"$work/wrong/quilmedo" >"$work/wrong.log" 2>&1 &
-pid=$!
-pids+=($pid)
+start_app wrong
 prompt="$(wait_for_window "$pid" "操作提示")"
 if [ -z "$prompt" ]; then
   fail "no password prompt was shown"
@@ -200,9 +204,7 @@ fi
 echo "== each missing-file message is in front in turn, and the program then ends"
 make_app "$work/missing"
 rm "$work/missing/config.ini" "$work/missing/data.db"
-"$work/missing/quilmedo" >"$work/missing.log" 2>&1 &
-pid=$!
-pids+=($pid)
+start_app missing
 previous=""
 for n in 1 2; do
   message="$(wait_for_window "$pid" "Quilmedo" "$previous")"

@@ -162,6 +162,14 @@ void LookupWindow::showEvent(QShowEvent *event)
     lookUpPendingDrug();
 }
 
+void LookupWindow::handOverDrug(const QString &name)
+{
+    pendingDrugName = name;
+    // A window that is showing already gets no show event.
+    if (isVisible())
+        lookUpPendingDrug();
+}
+
 void LookupWindow::lookUpPendingDrug()
 {
     qm::guard(

@@ -29,10 +29,10 @@ public:
     void ask();
     void copySelection();
 
-    // A drug name handed over by the prescription page, looked up at the next showing, or
-    // at once by lookUpPendingDrug() when the window is showing already.
+    // Takes a drug name handed over by the prescription page: looked up at once when the
+    // window is showing, otherwise kept in pendingDrugName for the next showing.
+    void handOverDrug(const QString &name);
     QString pendingDrugName;
-    void lookUpPendingDrug();
     QString nickname;
 
     qm::HtmlView *conversationView;
@@ -48,6 +48,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void lookUpPendingDrug();
     void appendBubble(const QString &fragment);
     qm::Database &m_dictionary;
     bool m_placed = false;
