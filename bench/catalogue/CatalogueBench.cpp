@@ -30,6 +30,8 @@
 #include <QTemporaryDir>
 #include <QtMath>
 
+#include "support/GeneratedData.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -39,6 +41,8 @@
 
 namespace {
 
+using qm::bench::randomText;
+
 constexpr int nodeCount = 10000;
 constexpr int topDirectories = 20;
 constexpr int subdirectoriesEach = 5;
@@ -47,15 +51,6 @@ const QString nameChars =
     QStringLiteral("阿莫西林头孢克肟布洛芬对乙酰氨基酚维生素钙片胶囊颗粒口服液注射用盐酸左氧氟沙星甲硝唑复方甘草"
                    "氯雷他定西替利嗪奥美拉唑雷贝兰索硝苯地平氨氯缬沙坦厄贝二甲双胍格列齐特阿卡波糖辛伐他汀瑞舒");
 const QString directoryChars = QStringLiteral("抗生素解热镇痛心血管消化呼吸内分泌神经皮肤眼科儿科妇科中成药维矿物质");
-
-QString randomText(const QString &alphabet, int length, QRandomGenerator &rng)
-{
-    QString s;
-    s.reserve(length);
-    for (int i = 0; i < length; ++i)
-        s += alphabet.at(rng.bounded(static_cast<int>(alphabet.size())));
-    return s;
-}
 
 // A photograph's statistics at 4000 × 3000: smooth shapes, fine texture and sensor
 // noise, written at quality 92 as a camera would.

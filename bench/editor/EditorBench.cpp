@@ -30,8 +30,8 @@
 #include <QTextTable>
 #include <QUrl>
 
+#include "support/GeneratedData.h"
 #include "support/ProcessMemory.h"
-#include "support/TestPictures.h"
 
 #include <benchmark/benchmark.h>
 

@@ -26,6 +26,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 
+#include "support/GeneratedData.h"
 #include "support/ProcessMemory.h"
 
 #include <benchmark/benchmark.h>
@@ -35,6 +36,8 @@
 
 namespace {
 
+using qm::bench::randomText;
+
 constexpr int templateCount = 20000;
 
 // Characters of drug and formula names, and of diagnoses.
@@ -43,15 +46,6 @@ const QString nameChars = QStringLiteral(
     "葛根麦门冬五苓真武清燥救肺藿香正天王丹酸枣仁血府逐瘀镇熄风止嗽感冒灵颗粒胶囊片口服液注射用阿莫西林头孢");
 const QString diagnosisChars =
     QStringLiteral("风热表证外感寒湿阻中焦脾胃气虚血瘀阴阳两亏痰咳嗽头痛失眠月经不调高压糖尿病");
-
-QString randomText(const QString &alphabet, int length, QRandomGenerator &rng)
-{
-    QString s;
-    s.reserve(length);
-    for (int i = 0; i < length; ++i)
-        s += alphabet.at(rng.bounded(static_cast<int>(alphabet.size())));
-    return s;
-}
 
 // 1 MB (as UTF-16) of text mixing Chinese with ASCII words, digits and punctuation.
 QString mixedText()

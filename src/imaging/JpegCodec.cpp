@@ -276,25 +276,14 @@ std::optional<QSize> readJpegSize(const QByteArray &jpeg, QString *error)
     return s.headerSize;
 }
 
-QImage decodeJpeg(const QByteArray &jpeg, QSize atLeast, QString *error)
-{
-    DecodeState s;
-    installErrorManager(s.err);
-    const bool ok = runDecode(&s, &jpeg, atLeast, false);
-    if (s.created)
-        jpeg_destroy_decompress(&s.cinfo);
-    if (!ok) {
-        setMessage(error, s.err.message);
-        return {};
-    }
-    return std::move(s.image);
-}
+namespace {
 
-QImage decodeJpegInto(const QByteArray &jpeg, QSize atLeast, std::vector<uchar> &storage, QString *error,
-                      int *orientation)
+// Decodes into storage when given one, else into an image of its own.
+QImage decodeWithState(const QByteArray &jpeg, QSize atLeast, std::vector<uchar> *storage, QString *error,
+                       int *orientation)
 {
     DecodeState s;
-    s.storage = &storage;
+    s.storage = storage;
     installErrorManager(s.err);
     const bool ok = runDecode(&s, &jpeg, atLeast, false);
     if (s.created)
@@ -306,6 +295,19 @@ QImage decodeJpegInto(const QByteArray &jpeg, QSize atLeast, std::vector<uchar> 
     if (orientation)
         *orientation = s.orientation;
     return std::move(s.image);
+}
+
+} // namespace
+
+QImage decodeJpeg(const QByteArray &jpeg, QSize atLeast, QString *error)
+{
+    return decodeWithState(jpeg, atLeast, nullptr, error, nullptr);
+}
+
+QImage decodeJpegInto(const QByteArray &jpeg, QSize atLeast, std::vector<uchar> &storage, QString *error,
+                      int *orientation)
+{
+    return decodeWithState(jpeg, atLeast, &storage, error, orientation);
 }
 
 int jpegOrientation(const QByteArray &jpeg)

@@ -1,4 +1,4 @@
-#include "support/TestPictures.h"
+#include "support/GeneratedData.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -18,6 +18,15 @@ QByteArray noisyJpeg(int seed, QSize size, int noise, int quality)
     buffer.open(QIODevice::WriteOnly);
     img.save(&buffer, "JPEG", quality);
     return bytes;
+}
+
+QString randomText(const QString &alphabet, int length, QRandomGenerator &rng)
+{
+    QString s;
+    s.reserve(length);
+    for (int i = 0; i < length; ++i)
+        s += alphabet.at(rng.bounded(static_cast<int>(alphabet.size())));
+    return s;
 }
 
 } // namespace qm::bench
