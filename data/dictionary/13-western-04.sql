@@ -149,7 +149,7 @@ INSERT INTO XYDetail (XDrugID, InstructionsType, Specification, Characters, Ingr
 '用药期间监测血压和心率；如出现严重低血压，可用去甲肾上腺素升压，不可使用肾上腺素；与拟交感胺类药物、胍乙啶合用应注意相互作用。',
 '过量可致严重低血压、心动过速、心律失常、休克。应平卧、补液，必要时静脉滴注去甲肾上腺素，禁用肾上腺素。',
 '孕妇用药应权衡利弊（妊娠C类）。哺乳期妇女慎用。',
-'儿童嗜铬细胞瘤术前或术中：静脉注射一次0.1mg/kg（或3mg/m2），必要时可重复。',
+'儿童嗜铬细胞瘤术前或术中：静脉注射一次0.1mg/kg（或3mg/m²），必要时可重复。',
 '老年人对降压作用敏感，可能发生体温过低，应慎用并从小剂量开始。');
 INSERT INTO CategoryLink (DrugCategoryTreeCode, drugID) VALUES ('H01070405', 242);
 INSERT INTO CategoryLink (DrugCategoryTreeCode, drugID) VALUES ('H010705', 242);
@@ -342,7 +342,7 @@ INSERT INTO XYDetail (XDrugID, InstructionsType, Specification, Characters, Ingr
 '血容量不足者应先纠正后再用；甲状腺功能亢进、高血压、充血性心力衰竭、糖尿病患者慎用；有蓄积作用，如用药后血压上升不明显，须观察10分钟以上再决定是否增量，以免血压骤升；避免药液外漏。',
 '过量可致抽搐、严重高血压、严重心律失常。应停药，必要时静脉注射酚妥拉明。',
 '孕妇用药应权衡利弊（妊娠C类）。哺乳期妇女慎用。',
-'儿童肌内或皮下注射按体重0.1mg/kg，用于严重休克；静脉滴注0.4mg/kg或按体表面积12mg/m2，用0.9%氯化钠注射液稀释至每25ml中含间羟胺1mg的溶液，滴速以维持合适的血压水平为度。',
+'儿童肌内或皮下注射按体重0.1mg/kg，用于严重休克；静脉滴注0.4mg/kg或按体表面积12mg/m²，用0.9%氯化钠注射液稀释至每25ml中含间羟胺1mg的溶液，滴速以维持合适的血压水平为度。',
 '老年人应慎用，注意心律失常。');
 INSERT INTO CategoryLink (DrugCategoryTreeCode, drugID) VALUES ('H010705', 251);
 

@@ -240,7 +240,7 @@ INSERT INTO XYIndex (ID, GenericName) VALUES (269, '双歧杆菌三联活菌');
 INSERT INTO druginfo (drugID, name_cn, ab_phonetic) VALUES (269, '双歧杆菌三联活菌', 'sqgjslhj');
 INSERT INTO XYDetail (XDrugID, InstructionsType, Specification, Characters, Ingredients, PAT, Pharmacokinetics, Indications, DAA, AdverseReactions, Contraindications, Cautions, Overdosage, PAN, PediatricUse, GeriatricUse) VALUES (269,
 '化学药品说明书',
-'胶囊：0.21g（含活菌数不低于1.0×10^7CFU）' || CHAR(13) || CHAR(10) || '散剂：1g',
+'胶囊：0.21g（含活菌数不低于1.0×10⁷CFU）' || CHAR(13) || CHAR(10) || '散剂：1g',
 '胶囊内容物为白色或类白色粉末；散剂为白色或类白色粉末。',
 '主要成分为长型双歧杆菌、嗜酸乳杆菌和粪肠球菌三种活菌。',
 '由人体肠道正常菌群中的三种有益菌组成，可直接补充正常生理菌群，抑制肠道中对人体具有潜在危害的菌类，调节肠道菌群失衡，减少肠源性毒素的产生和吸收。',
@@ -261,7 +261,7 @@ INSERT INTO XYIndex (ID, GenericName) VALUES (270, '地衣芽孢杆菌活菌');
 INSERT INTO druginfo (drugID, name_cn, ab_phonetic) VALUES (270, '地衣芽孢杆菌活菌', 'dyybgjhj');
 INSERT INTO XYDetail (XDrugID, InstructionsType, Specification, Characters, Ingredients, PAT, Pharmacokinetics, Indications, DAA, AdverseReactions, Contraindications, Cautions, Overdosage, PAN, PediatricUse, GeriatricUse) VALUES (270,
 '化学药品说明书',
-'胶囊：0.25g（含活菌数不低于2.5×10^8CFU）' || CHAR(13) || CHAR(10) || '颗粒：0.5g',
+'胶囊：0.25g（含活菌数不低于2.5×10⁸CFU）' || CHAR(13) || CHAR(10) || '颗粒：0.5g',
 '胶囊内容物为白色或类白色粉末；颗粒为类白色至淡黄色颗粒。',
 '主要成分为地衣芽孢杆菌活菌。',
 '以活菌进入肠道后，对葡萄球菌、酵母样菌等致病菌有拮抗作用，而对双歧杆菌、乳杆菌等有益菌有促进生长作用，从而调整菌群失调；并可促使机体产生抗菌活性物质、杀灭致病菌。',
@@ -309,7 +309,7 @@ INSERT INTO XYDetail (XDrugID, InstructionsType, Specification, Characters, Ingr
 '主要成分为美沙拉嗪（5-氨基水杨酸）。',
 '在肠黏膜局部发挥抗炎作用，抑制前列腺素及白三烯的合成，清除自由基，抑制炎症细胞的趋化；不含磺胺吡啶，不良反应较柳氮磺吡啶少。',
 '肠溶或缓释制剂在回肠末端和结肠释放，局部浓度高；吸收部分在肠黏膜和肝内乙酰化，主要经肾排泄。',
-'溃疡性结肠炎的急性发作治疗及缓解期维持；克罗恩病急性发作（按适应症）。栓剂用于溃疡性直肠炎，灌肠液用于远端结肠炎。',
+'溃疡性结肠炎的急性发作治疗及缓解期维持；克罗恩病急性发作。栓剂用于溃疡性直肠炎，灌肠液用于远端结肠炎。',
 '口服，整片吞服。溃疡性结肠炎急性期：成人一日2～4g，分3～4次服用；维持治疗一日1.5～2g。缓释颗粒：一日4g，分次或一次服用，维持量一日2g。栓剂：一次0.5～1g，一日1～2次，直肠给药。灌肠液：一次4g，睡前灌肠。',
 '头痛、腹泻、腹痛、恶心、呕吐、皮疹；偶见急性不耐受综合征（腹痛、腹泻加重、发热）；罕见胰腺炎、心肌炎或心包炎、肝炎、间质性肾炎、血细胞减少。',
 '对水杨酸类或本品过敏者禁用；严重肝、肾功能损害者禁用；胃或十二指肠溃疡患者禁用；出血倾向者禁用；2岁以下儿童禁用。',
@@ -337,7 +337,7 @@ INSERT INTO XYDetail (XDrugID, InstructionsType, Specification, Characters, Ingr
 '用药期间监测血钾，避免补钾或与其他保钾药、血管紧张素转换酶抑制剂、血管紧张素Ⅱ受体拮抗剂合用；肝功能不全、糖尿病、痛风、肾结石病史者慎用；可使尿液呈淡蓝色荧光。',
 '过量可致高钾血症、恶心、呕吐、乏力，应停药、监测心电图并纠正高钾血症。',
 '孕妇用药应权衡利弊（妊娠C类）。可分泌入乳汁，哺乳期妇女慎用。',
-'儿童开始一日2～4mg/kg或按体表面积120mg/m2，分2次服用，以后酌情调整，一日最大剂量不超过6mg/kg或300mg/m2。',
+'儿童开始一日2～4mg/kg或按体表面积120mg/m²，分2次服用，以后酌情调整，一日最大剂量不超过6mg/kg或300mg/m²。',
 '老年人易发生高钾血症和肾功能损害，应慎用并监测血钾。');
 INSERT INTO CategoryLink (DrugCategoryTreeCode, drugID) VALUES ('H011001', 273);
 
@@ -380,6 +380,6 @@ INSERT INTO XYDetail (XDrugID, InstructionsType, Specification, Characters, Ingr
 '严格无菌操作，防止腹膜炎；透析液使用前应加温至37℃左右；注意液体是否澄明，包装破损或液体混浊时禁用；定期监测血糖、电解质、血浆蛋白及透析充分性；糖尿病患者注意血糖控制。',
 '高渗透析液使用过多可致脱水、低血压及高血糖，应调整透析方案并对症处理。',
 '孕妇腹膜透析应在专科医师指导下进行。哺乳期妇女可在医师指导下使用。',
-'儿童按体表面积确定每次灌入量（一般每次800～1400ml/m2），由专科医师制定方案。',
+'儿童按体表面积确定每次灌入量（一般每次800～1400ml/m²），由专科医师制定方案。',
 '老年人可在医师指导下使用，注意血容量和心功能。');
 INSERT INTO CategoryLink (DrugCategoryTreeCode, drugID) VALUES ('H011003', 275);

@@ -509,7 +509,7 @@ INSERT INTO XYDetail (XDrugID, InstructionsType, Specification, Characters, Ingr
 '用药期间定期检查尿常规和肾功能，出现管型、蛋白尿、血尿应立即停药；一般不宜长期连续使用；铅脑病患者宜与二巯丙醇合用，并注意颅内压增高；静脉滴注速度不宜过快。',
 '过量可致肾小管坏死及急性肾功能衰竭，应停药并对症处理，必要时血液透析。',
 '孕妇用药应权衡利弊（妊娠B类）。哺乳期妇女慎用。',
-'儿童一日按体重25mg/kg（或1g/m2），分2次静脉滴注或肌内注射，用法同成人。',
+'儿童一日按体重25mg/kg（或1g/m²），分2次静脉滴注或肌内注射，用法同成人。',
 '老年人肾功能减退，应减量并监测肾功能。');
 INSERT INTO CategoryLink (DrugCategoryTreeCode, drugID) VALUES ('H011806', 358);
 
