@@ -90,7 +90,7 @@ INSERT INTO CategoryLink (DrugCategoryTreeCode, drugID) VALUES ('H010501', 214);
 INSERT INTO XYIndex (ID, GenericName) VALUES (215, '苯巴比妥');
 INSERT INTO druginfo (drugID, name_cn, ab_phonetic) VALUES (215, '苯巴比妥', 'bbbt');
 INSERT INTO XYDetail (XDrugID, InstructionsType, Specification, Characters, Ingredients, PAT, Pharmacokinetics, Indications, DAA, AdverseReactions, Contraindications, Cautions, Overdosage, PAN, PediatricUse, GeriatricUse) VALUES (215,
-'化学药品说明书',
+'化学药品说明书（第二类精神药品）',
 '片剂：15mg、30mg、100mg' || CHAR(13) || CHAR(10) || '注射用苯巴比妥钠：50mg、100mg、200mg',
 '片剂为白色片；注射用粉末为白色结晶性颗粒或粉末。',
 '主要成分为苯巴比妥（注射剂为苯巴比妥钠），为长效巴比妥类药。',
@@ -100,7 +100,7 @@ INSERT INTO XYDetail (XDrugID, InstructionsType, Specification, Characters, Ingr
 '口服。镇静：一次15～30mg，一日2～3次；催眠：一次30～100mg，睡前服；抗癫痫：一日90～180mg，睡前顿服或分3次服用；极量一次250mg，一日500mg。肌内注射：抗惊厥一次100～200mg，必要时4～6小时后重复1次；癫痫持续状态可缓慢静脉注射，一次200～250mg，注射速度每分钟不超过60mg，必要时6小时后重复1次，并监测呼吸和血压；注射极量一次250mg，一日500mg。',
 '嗜睡、眩晕、头痛、乏力、精神不振等后遗效应；认知功能和运动协调受损；皮疹，偶见剥脱性皮炎、Stevens-Johnson综合征；长期使用可产生耐受性和依赖性，突然停药可致戒断症状及癫痫发作加重；可致叶酸缺乏、骨软化；儿童可出现反常兴奋。',
 '对本品过敏者禁用；严重肺功能不全（如肺气肿、支气管哮喘急性发作）、呼吸抑制者禁用；严重肝、肾功能不全者禁用；血卟啉病、贫血、未控制的糖尿病患者禁用。',
-'长期用药不可突然停药；本品为强肝药酶诱导剂，可降低口服避孕药、华法林、糖皮质激素等的疗效；静脉注射须缓慢，注意呼吸抑制和低血压；用药期间避免饮酒及驾驶；定期检查血药浓度、肝功能及血常规。',
+'本品为第二类精神药品，须按国家精神药品管理规定使用和保管；长期用药不可突然停药；本品为强肝药酶诱导剂，可降低口服避孕药、华法林、糖皮质激素等的疗效；静脉注射须缓慢，注意呼吸抑制和低血压；用药期间避免饮酒及驾驶；定期检查血药浓度、肝功能及血常规。',
 '过量表现为昏睡、呼吸抑制、低血压、低体温乃至昏迷。应洗胃、多次给予活性炭、碱化尿液、维持呼吸循环，严重者行血液透析。',
 '可透过胎盘，妊娠期使用可致胎儿畸形、新生儿出血及撤药综合征，孕妇用药应权衡利弊（妊娠D类）。可分泌入乳汁，可致乳儿嗜睡，哺乳期妇女慎用。',
 '儿童镇静一次2mg/kg，一日2～3次；抗癫痫一日3～5mg/kg，分次服用；抗惊厥肌内注射一次3～5mg/kg。儿童用药可能引起反常兴奋。',

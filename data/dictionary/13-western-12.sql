@@ -321,7 +321,7 @@ INSERT INTO CategoryLink (DrugCategoryTreeCode, drugID) VALUES ('H010303', 403);
 INSERT INTO XYIndex (ID, GenericName) VALUES (404, '氯硝西泮');
 INSERT INTO druginfo (drugID, name_cn, ab_phonetic) VALUES (404, '氯硝西泮', 'lxxp');
 INSERT INTO XYDetail (XDrugID, InstructionsType, Specification, Characters, Ingredients, PAT, Pharmacokinetics, Indications, DAA, AdverseReactions, Contraindications, Cautions, Overdosage, PAN, PediatricUse, GeriatricUse) VALUES (404,
-'化学药品说明书',
+'化学药品说明书（第二类精神药品）',
 '片剂：0.5mg、2mg' || CHAR(13) || CHAR(10) || '注射液：1ml:1mg',
 '片剂为白色或类白色片；注射液为无色或微黄色澄明液体。',
 '主要成分为氯硝西泮，为苯二氮䓬类抗癫痫药。',
@@ -331,7 +331,7 @@ INSERT INTO XYDetail (XDrugID, InstructionsType, Specification, Characters, Ingr
 '口服：成人开始一次0.5mg，一日3次，每3日增加0.5～1mg，直至发作被控制或出现不良反应；维持量一日4～8mg，分3次服用；一日最大量不超过20mg。癫痫持续状态：静脉缓慢注射1～4mg（每分钟不超过0.5mg），必要时20分钟后可重复。',
 '嗜睡、头晕、共济失调、乏力；行为障碍、易激惹、抑郁（儿童多见）；唾液及支气管分泌物增多；长期使用可产生耐受性和依赖性，突然停药可致撤药症状及癫痫发作加重；静脉注射可致呼吸抑制、低血压。',
 '对苯二氮䓬类过敏者禁用；严重肝病、急性闭角型青光眼患者禁用；重症肌无力、严重呼吸功能不全、睡眠呼吸暂停综合征患者禁用；孕妇（尤其妊娠早期）及哺乳期妇女禁用。',
-'不可突然停药，应逐渐减量；用药期间避免饮酒和驾驶；与其他中枢抑制药合用作用增强；静脉注射须缓慢并监测呼吸；慢性呼吸系统疾病、肝肾功能不全者慎用。',
+'本品为第二类精神药品，须按国家精神药品管理规定使用和保管；不可突然停药，应逐渐减量；用药期间避免饮酒和驾驶；与其他中枢抑制药合用作用增强；静脉注射须缓慢并监测呼吸；慢性呼吸系统疾病、肝肾功能不全者慎用。',
 '过量可致嗜睡、意识模糊、共济失调、呼吸抑制、低血压、昏迷，应洗胃、对症支持治疗，可用氟马西尼拮抗（癫痫患者慎用）。',
 '妊娠早期使用可增加胎儿畸形风险，妊娠晚期使用可致新生儿撤药症状及肌张力减低，孕妇禁用（妊娠D类）。可分泌入乳汁，哺乳期妇女禁用。',
 '10岁以下或体重30kg以下儿童：开始一日0.01～0.03mg/kg，分2～3次服用，以后每3日增加0.25～0.5mg，至维持量一日0.1～0.2mg/kg。',

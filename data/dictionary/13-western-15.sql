@@ -112,7 +112,7 @@ INSERT INTO CategoryLink (DrugCategoryTreeCode, drugID) VALUES ('H010605', 450);
 INSERT INTO XYIndex (ID, GenericName) VALUES (451, '舒芬太尼');
 INSERT INTO druginfo (drugID, name_cn, ab_phonetic) VALUES (451, '舒芬太尼', 'sftn');
 INSERT INTO XYDetail (XDrugID, InstructionsType, Specification, Characters, Ingredients, PAT, Pharmacokinetics, Indications, DAA, AdverseReactions, Contraindications, Cautions, Overdosage, PAN, PediatricUse, GeriatricUse) VALUES (451,
-'化学药品说明书',
+'化学药品说明书（麻醉药品）',
 '枸橼酸舒芬太尼注射液：1ml:50μg、2ml:100μg、5ml:250μg（按舒芬太尼计）',
 '本品为无色澄明液体。',
 '主要成分为枸橼酸舒芬太尼，为强效合成阿片类镇痛药。',
@@ -122,7 +122,7 @@ INSERT INTO XYDetail (XDrugID, InstructionsType, Specification, Characters, Ingr
 '静脉给药，剂量个体化。作为复合麻醉的镇痛成分：诱导0.1～5μg/kg，维持追加0.15～0.7μg/kg。以舒芬太尼为主的全身麻醉：总量8～30μg/kg。应在具备通气条件下使用。',
 '呼吸抑制、呼吸暂停、骨骼肌（胸壁肌）强直、心动过缓、低血压；恶心、呕吐、瘙痒、头晕；术后可有延迟性呼吸抑制；长期使用可致依赖。',
 '对舒芬太尼或其他阿片类过敏者禁用；分娩期间或实施剖宫产手术期间婴儿剪断脐带之前禁止静脉使用；急性肝卟啉症患者禁用；正在使用单胺氧化酶抑制剂（或停用14日内）者禁用；重症肌无力患者禁用；呼吸抑制且无通气支持条件者禁用。',
-'按麻醉药品严格管理；须由有经验的医师在具备气管插管和人工通气设备的条件下使用；注射后应持续监测呼吸；肌肉强直可用肌松药预防或处理；与其他中枢抑制药、CYP3A4抑制剂合用时减量；甲状腺功能减退、肺部疾病、肝肾功能不全、肥胖、酒精中毒者慎用。',
+'本品为麻醉药品，须严格按国家麻醉药品管理规定使用和保管；须由有经验的医师在具备气管插管和人工通气设备的条件下使用；注射后应持续监测呼吸；肌肉强直可用肌松药预防或处理；与其他中枢抑制药、CYP3A4抑制剂合用时减量；甲状腺功能减退、肺部疾病、肝肾功能不全、肥胖、酒精中毒者慎用。',
 '过量表现为严重呼吸抑制、呼吸暂停、心动过缓、肌肉强直。应给氧并人工通气，静脉注射纳洛酮拮抗（须重复给药），肌肉强直用肌松药处理，心动过缓用阿托品。',
 '分娩期间及剖宫产断脐前禁止静脉使用；孕妇用药应权衡利弊。可分泌入乳汁，哺乳期妇女用药后24小时内不宜哺乳。',
 '2岁以上儿童诱导和维持剂量按体重计算，须在有经验的医师指导下使用；2岁以下儿童用药资料有限。',
@@ -261,7 +261,7 @@ INSERT INTO CategoryLink (DrugCategoryTreeCode, drugID) VALUES ('H010803', 457);
 INSERT INTO XYIndex (ID, GenericName) VALUES (458, '复方甘草');
 INSERT INTO druginfo (drugID, name_cn, ab_phonetic) VALUES (458, '复方甘草', 'ffgc');
 INSERT INTO XYDetail (XDrugID, InstructionsType, Specification, Characters, Ingredients, PAT, Pharmacokinetics, Indications, DAA, AdverseReactions, Contraindications, Cautions, Overdosage, PAN, PediatricUse, GeriatricUse) VALUES (458,
-'化学药品说明书',
+'化学药品说明书（含麻醉药品复方制剂）',
 '复方甘草片：每片含甘草浸膏粉112.5mg、阿片粉4mg（或罂粟果提取物粉）、樟脑2mg、八角茴香油2mg、苯甲酸钠2mg' || CHAR(13) || CHAR(10) || '复方甘草口服溶液：100ml（每100ml含甘草流浸膏12ml、复方樟脑酊18ml、甘油12ml等）',
 '片剂为棕色或灰棕色片，微有香气；口服溶液为棕色液体，有香气。',
 '本品为复方制剂，主要含甘草浸膏（或流浸膏）、阿片粉（或罂粟果提取物、复方樟脑酊）、樟脑、八角茴香油等。',
@@ -271,7 +271,7 @@ INSERT INTO XYDetail (XDrugID, InstructionsType, Specification, Characters, Ingr
 '片剂：口服或含化，成人一次3～4片，一日3次。口服溶液：成人一次5～10ml，一日3次，服时振摇。',
 '有轻微的恶心、呕吐反应；长期大量使用（因含阿片成分）可致依赖，甘草成分可致水钠潴留、低钾血症、血压升高。',
 '对本品成分过敏者禁用；孕妇及哺乳期妇女禁用。',
-'本品含阿片粉，不宜长期服用，连续使用不得超过7日；胃炎及胃溃疡患者慎用；高血压、心功能不全、低钾血症患者慎用；不宜与强力镇咳药合用；服药期间避免驾驶。',
+'本品含阿片粉（口服溶液含复方樟脑酊），属含麻醉药品复方制剂，须凭医师处方调配使用并严格控制用量；长期服用可致依赖，连续使用不得超过7日；胃炎及胃溃疡患者慎用；高血压、心功能不全、低钾血症患者慎用；不宜与强力镇咳药合用；服药期间避免驾驶。',
 '过量可致嗜睡、呼吸抑制、针尖样瞳孔（阿片类作用），应停药并对症处理，严重者用纳洛酮。',
 '孕妇及哺乳期妇女禁用。',
 '儿童用量应遵医嘱，不宜长期使用。',
