@@ -174,7 +174,7 @@ INSERT INTO CategoryLink (DrugCategoryTreeCode, drugID) VALUES ('H011505', 324);
 INSERT INTO XYIndex (ID, GenericName) VALUES (325, '亚砷酸');
 INSERT INTO druginfo (drugID, name_cn, ab_phonetic) VALUES (325, '亚砷酸', 'yss');
 INSERT INTO XYDetail (XDrugID, InstructionsType, Specification, Characters, Ingredients, PAT, Pharmacokinetics, Indications, DAA, AdverseReactions, Contraindications, Cautions, Overdosage, PAN, PediatricUse, GeriatricUse) VALUES (325,
-'化学药品说明书',
+'化学药品说明书（医疗用毒性药品）',
 '亚砷酸注射液：5ml:5mg、10ml:10mg' || CHAR(13) || CHAR(10) || '注射用三氧化二砷：5mg、10mg',
 '本品为无色澄明液体或白色粉末。',
 '主要成分为三氧化二砷（亚砷酸）。',
@@ -184,7 +184,7 @@ INSERT INTO XYDetail (XDrugID, InstructionsType, Specification, Characters, Ingr
 '静脉滴注。成人一次10mg（或按体表面积7mg/m²），一日1次，以5%葡萄糖注射液或0.9%氯化钠注射液500ml稀释后滴注3～4小时，4周为一疗程，间歇1～2周，也可连续用药。',
 '分化综合征（APL分化综合征：发热、呼吸困难、体重增加、肺部浸润、胸腔或心包积液，可致死）；QT间期延长及尖端扭转型室性心动过速；白细胞增多；肝功能损害；皮肤干燥、色素沉着；恶心、呕吐、腹泻；周围神经病变；水肿。',
 '对本品过敏者禁用；长期接触砷或有砷中毒者禁用；严重肝、肾功能损害者禁用；孕妇及哺乳期妇女禁用。',
-'用药前及用药期间监测心电图（QT间期）、血电解质（维持血钾、血镁正常）、血常规、肝肾功能；避免与延长QT间期的药物合用；出现分化综合征表现应立即给予地塞米松并考虑暂停用药；使用过程中如出现严重毒性应停药。三氧化二砷原料药属医疗用毒性药品，按国家规定西药毒性药品仅指原料药，本品制剂不按毒性药品管理，但剂量安全范围窄，应严格掌握用量。',
+'用药前及用药期间监测心电图（QT间期）、血电解质（维持血钾、血镁正常）、血常规、肝肾功能；避免与延长QT间期的药物合用；出现分化综合征表现应立即给予地塞米松并考虑暂停用药；使用过程中如出现严重毒性应停药。亚砷酸注射液属医疗用毒性药品（西药毒性药品中除亚砷酸注射液和A型肉毒毒素制剂外仅指原料药），须按国家医疗用毒性药品管理规定专人、专柜加锁保管，专用账册登记，凭医师处方使用；注射用三氧化二砷的管理要求以当地药品监督管理部门规定和产品标签为准。剂量安全范围窄，应严格掌握用量。',
 '过量可致砷中毒（惊厥、肌无力、意识障碍、心律失常），应立即停药，给予二巯丙磺钠等螯合剂并对症支持治疗。',
 '有胚胎毒性和致畸性，孕妇禁用。可分泌入乳汁，哺乳期妇女禁用。',
 '儿童一次0.16mg/kg，一日1次，用法同成人，须在专科医师指导下使用。',

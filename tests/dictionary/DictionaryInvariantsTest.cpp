@@ -326,6 +326,15 @@ TEST_F(ShippedDictionary, ControlledDrugsNameTheirClass)
         if (!type.contains(cls) || !text.contains(cls))
             bad << name + QLatin1Char('/') + cls;
     }
+    // Of the western toxic drugs only arsenious acid injection and botulinum toxin A are
+    // held as preparations; for the others the rule covers the raw material alone.
+    const QString toxic = QStringLiteral("医疗用毒性药品");
+    if (!westernColumn(QStringLiteral("亚砷酸"), QStringLiteral("InstructionsType")).contains(toxic) ||
+        !westernColumn(QStringLiteral("亚砷酸"), QStringLiteral("Cautions")).contains(toxic))
+        bad << QStringLiteral("亚砷酸/") + toxic;
+    for (const QString &name : {QStringLiteral("阿托品"), QStringLiteral("毛果芸香碱"), QStringLiteral("东莨菪碱")})
+        if (westernColumn(name, QStringLiteral("InstructionsType")).contains(toxic))
+            bad << name + QStringLiteral(" is not held as a toxic drug");
     EXPECT_TRUE(bad.isEmpty()) << shortList(bad).toStdString();
 }
 
