@@ -259,7 +259,7 @@ INSERT INTO CategoryLink (DrugCategoryTreeCode, drugID) VALUES ('H010301', 198);
 INSERT INTO XYIndex (ID, GenericName) VALUES (199, '氯胺酮');
 INSERT INTO druginfo (drugID, name_cn, ab_phonetic) VALUES (199, '氯胺酮', 'lat');
 INSERT INTO XYDetail (XDrugID, InstructionsType, Specification, Characters, Ingredients, PAT, Pharmacokinetics, Indications, DAA, AdverseReactions, Contraindications, Cautions, Overdosage, PAN, PediatricUse, GeriatricUse) VALUES (199,
-'化学药品说明书',
+'化学药品说明书（第一类精神药品）',
 '盐酸氯胺酮注射液：2ml:0.1g、10ml:0.1g、20ml:0.2g（按氯胺酮计）',
 '本品为无色澄明液体。',
 '主要成分为盐酸氯胺酮，为非巴比妥类静脉全身麻醉药。',
@@ -269,7 +269,7 @@ INSERT INTO XYDetail (XDrugID, InstructionsType, Specification, Characters, Ingr
 '全麻诱导：静脉注射1～2mg/kg，缓慢注射（60秒以上）；维持：静脉滴注每分钟10～30μg/kg。镇痛：静脉注射0.2～0.75mg/kg，2～3分钟注完，以后每分钟5～20μg/kg连续静脉滴注。肌内注射：一次4～5mg/kg（多用于小儿基础麻醉），必要时追加首剂的1/2～1/3。',
 '苏醒期精神症状（幻觉、噩梦、谵妄、躁动），成人多见；血压升高、心率增快、颅内压和眼压升高；唾液分泌增多；注射过快可致呼吸抑制或暂停；偶见喉痉挛。',
 '顽固、难治性高血压，严重心血管疾病，甲状腺功能亢进，颅内压增高及眼压增高（如青光眼、眼球开放性损伤）患者禁用；对本品过敏者禁用。',
-'仅限有麻醉资质的医师在具备复苏设备的条件下使用；应按第一类精神药品严格管理；给药前宜用抗胆碱药减少分泌；苏醒期保持安静，必要时合用苯二氮䓬类减轻精神症状；嗜酒者、精神病史者慎用。',
+'本品为第一类精神药品，须严格按国家精神药品管理规定使用和保管；仅限有麻醉资质的医师在具备复苏设备的条件下使用；给药前宜用抗胆碱药减少分泌；苏醒期保持安静，必要时合用苯二氮䓬类减轻精神症状；嗜酒者、精神病史者慎用。',
 '过量可致呼吸抑制，应辅助或控制呼吸直至恢复，不宜使用呼吸兴奋剂。',
 '可透过胎盘，孕妇用药应权衡利弊，不宜用于剖宫产。哺乳期妇女慎用。',
 '小儿常用于基础麻醉，肌内注射4～5mg/kg，必要时追加1/2～1/3量；静脉注射剂量同成人，按体重计算。',
@@ -343,7 +343,7 @@ INSERT INTO CategoryLink (DrugCategoryTreeCode, drugID) VALUES ('H010302', 202);
 INSERT INTO XYIndex (ID, GenericName) VALUES (203, '咪达唑仑');
 INSERT INTO druginfo (drugID, name_cn, ab_phonetic) VALUES (203, '咪达唑仑', 'mdzl');
 INSERT INTO XYDetail (XDrugID, InstructionsType, Specification, Characters, Ingredients, PAT, Pharmacokinetics, Indications, DAA, AdverseReactions, Contraindications, Cautions, Overdosage, PAN, PediatricUse, GeriatricUse) VALUES (203,
-'化学药品说明书',
+'化学药品说明书（第二类精神药品）',
 '注射液：1ml:5mg、2ml:2mg、2ml:10mg、3ml:15mg、5ml:5mg' || CHAR(13) || CHAR(10) || '片剂：15mg',
 '注射液为无色或几乎无色的澄明液体；片剂为白色片或薄膜衣片。',
 '主要成分为咪达唑仑（注射剂为盐酸咪达唑仑或马来酸咪达唑仑），为短效苯二氮䓬类药。',
@@ -353,7 +353,7 @@ INSERT INTO XYDetail (XDrugID, InstructionsType, Specification, Characters, Ingr
 '肌内注射（术前给药）：成人0.05～0.075mg/kg，术前20～60分钟。静脉注射（清醒镇静）：首剂不超过2.5mg，2～3分钟缓慢注射，必要时每2分钟追加1mg，总量一般不超过5mg；60岁以上者首剂不超过1mg。全麻诱导：0.1～0.3mg/kg。ICU镇静：负荷量0.03～0.3mg/kg，维持每小时0.03～0.2mg/kg。口服：失眠一次7.5～15mg，睡前服用。',
 '呼吸抑制、呼吸暂停（静脉注射过快或剂量过大时），低血压；嗜睡、镇静过度、头痛、顺行性遗忘；注射部位疼痛、静脉炎；偶见反常兴奋、躁动；长期使用可产生依赖，突然停药可出现戒断症状。',
 '对苯二氮䓬类过敏者禁用；重症肌无力、精神分裂症、严重抑郁状态患者禁用；急性闭角型青光眼患者禁用；睡眠呼吸暂停综合征、严重呼吸功能不全者禁用（口服）。',
-'静脉给药须在具备监护和复苏设备的条件下进行，缓慢注射并个体化调整剂量；与阿片类、其他中枢抑制药及CYP3A4抑制剂（如酮康唑、红霉素）合用时应减量；用药后不得驾驶或操作机器；长期用药应逐渐减量停药。',
+'本品为第二类精神药品，须按国家精神药品管理规定使用和保管；静脉给药须在具备监护和复苏设备的条件下进行，缓慢注射并个体化调整剂量；与阿片类、其他中枢抑制药及CYP3A4抑制剂（如酮康唑、红霉素）合用时应减量；用药后不得驾驶或操作机器；长期用药应逐渐减量停药。',
 '过量表现为嗜睡、意识模糊、共济失调、呼吸抑制、低血压乃至昏迷。应保持呼吸道通畅，监测生命体征，可用氟马西尼拮抗。',
 '妊娠早期避免使用，妊娠晚期及分娩时大剂量使用可致新生儿呼吸抑制、肌张力低下及体温过低。可分泌入乳汁，哺乳期妇女用药后应暂停哺乳。',
 '儿童应按体重给药，静脉注射须缓慢，并密切监测呼吸；新生儿快速静脉注射可致严重低血压和惊厥。',
@@ -407,17 +407,17 @@ INSERT INTO CategoryLink (DrugCategoryTreeCode, drugID) VALUES ('H010303', 205);
 INSERT INTO XYIndex (ID, GenericName) VALUES (206, '芬太尼');
 INSERT INTO druginfo (drugID, name_cn, ab_phonetic) VALUES (206, '芬太尼', 'ftn');
 INSERT INTO XYDetail (XDrugID, InstructionsType, Specification, Characters, Ingredients, PAT, Pharmacokinetics, Indications, DAA, AdverseReactions, Contraindications, Cautions, Overdosage, PAN, PediatricUse, GeriatricUse) VALUES (206,
-'化学药品说明书',
-'枸橼酸芬太尼注射液：1ml:0.05mg、2ml:0.1mg（按芬太尼计）' || CHAR(13) || CHAR(10) || '芬太尼透皮贴剂：2.5mg、4.2mg、5mg、8.4mg、10mg',
+'化学药品说明书（麻醉药品）',
+'枸橼酸芬太尼注射液：1ml:0.05mg、2ml:0.1mg（按芬太尼计）' || CHAR(13) || CHAR(10) || '芬太尼透皮贴剂（按释放速率标示）：12μg/h（含芬太尼2.1mg）、25μg/h（4.2mg）、50μg/h（8.4mg）、75μg/h（12.6mg）、100μg/h（16.8mg）；储库型贴剂25μg/h（2.5mg）、50μg/h（5mg）、75μg/h（7.5mg）、100μg/h（10mg）。同一释放速率的不同产品芬太尼含量可不同，剂量以释放速率计',
 '注射液为无色澄明液体；贴剂为透明或半透明的矩形贴片。',
 '主要成分为枸橼酸芬太尼（贴剂为芬太尼），为强效合成阿片类镇痛药。',
 'μ阿片受体激动剂，镇痛效力约为吗啡的80～100倍，起效快、作用时间短；可产生呼吸抑制、镇静、缩瞳及胸壁肌肉强直；依赖性较吗啡弱。属麻醉药品管理。',
 '静脉注射后1～2分钟起效，作用持续约30～60分钟；脂溶性高，易透过血脑屏障，血浆蛋白结合率约80%；在肝内经CYP3A4代谢，消除半衰期约3～4小时。透皮贴剂首次使用后12～24小时血药浓度逐渐升高并趋于稳定，每贴可维持72小时。',
 '注射液用于麻醉前、中、后的镇静与镇痛，以及与全麻药、局麻药合用的复合麻醉；透皮贴剂用于需持续使用阿片类镇痛药的中、重度慢性疼痛（如癌痛），限于已耐受阿片类药物的患者。',
-'注射：麻醉前给药0.05～0.1mg，术前30～60分钟肌内注射；诱导时静脉注射0.05～0.1mg，每2～3分钟重复直至达到要求；全麻维持按手术需要追加。透皮贴剂：贴于躯干或上臂平整、无毛、无破损皮肤，每72小时更换1次，剂量根据先前阿片类用量换算并个体化调整。',
+'注射：麻醉前给药0.05～0.1mg，术前30～60分钟肌内注射；诱导时静脉注射0.05～0.1mg，每2～3分钟重复直至达到要求；全麻维持按手术需要追加。透皮贴剂：贴于躯干或上臂平整、无毛、无破损皮肤，每72小时更换1次。剂量以释放速率（μg/h）计，根据先前阿片类用量换算：口服吗啡一日60～134mg约相当于25μg/h，135～224mg约相当于50μg/h，以此类推；首贴后12～24小时血药浓度才逐渐升高，此期间应以原镇痛药或短效阿片类补充镇痛；首次调整剂量不早于首贴后3日，此后调整间隔不短于6日，每次增加12～25μg/h。未耐受阿片类者不得使用。',
 '呼吸抑制（剂量相关，可延迟出现）、眩晕、嗜睡、恶心、呕吐、便秘、出汗、瘙痒；快速静脉注射可致胸壁肌肉强直；心动过缓；长期使用可产生耐受性和依赖性。',
 '对本品或其他阿片类药物过敏者禁用；支气管哮喘、呼吸抑制、重症肌无力患者禁用；禁止与单胺氧化酶抑制剂合用（停用14日内亦禁用）；透皮贴剂禁用于急性或术后疼痛及未耐受阿片类的患者。',
-'按麻醉药品严格管理；注射剂须由具备复苏条件的医师使用；与其他中枢抑制药、CYP3A4抑制剂合用可加重呼吸抑制；颅脑损伤、颅内压增高、慢性阻塞性肺疾病、心动过缓、肝肾功能不全者慎用。贴剂部位避免热源（热敷、电热毯），发热时吸收增加；用过的贴剂应对折后妥善处置，防止儿童接触。',
+'本品为麻醉药品，须严格按国家麻醉药品管理规定使用和保管；注射剂须由具备复苏条件的医师使用；与其他中枢抑制药、CYP3A4抑制剂合用可加重呼吸抑制；颅脑损伤、颅内压增高、慢性阻塞性肺疾病、心动过缓、肝肾功能不全者慎用。贴剂部位避免热源（热敷、电热毯），发热时吸收增加；用过的贴剂应对折后妥善处置，防止儿童接触。',
 '过量主要表现为呼吸抑制、昏迷、针尖样瞳孔，可伴肌肉强直。应保持呼吸道通畅、人工通气，用纳洛酮拮抗（作用时间短，需重复给药），肌肉强直可用肌松药处理；贴剂过量应立即去除贴剂。',
 '可透过胎盘，孕妇用药应权衡利弊，分娩时使用可致新生儿呼吸抑制。可分泌入乳汁，哺乳期妇女不宜使用。',
 '2～12岁儿童麻醉中用量按体重0.002～0.003mg/kg计算；2岁以下儿童用药安全性尚未确立。透皮贴剂仅用于2岁以上已耐受阿片类的儿童。',
@@ -429,7 +429,7 @@ INSERT INTO CategoryLink (DrugCategoryTreeCode, drugID) VALUES ('H010303', 206);
 INSERT INTO XYIndex (ID, GenericName) VALUES (207, '哌替啶');
 INSERT INTO druginfo (drugID, name_cn, ab_phonetic) VALUES (207, '哌替啶', 'ptd');
 INSERT INTO XYDetail (XDrugID, InstructionsType, Specification, Characters, Ingredients, PAT, Pharmacokinetics, Indications, DAA, AdverseReactions, Contraindications, Cautions, Overdosage, PAN, PediatricUse, GeriatricUse) VALUES (207,
-'化学药品说明书',
+'化学药品说明书（麻醉药品）',
 '盐酸哌替啶注射液：1ml:50mg、2ml:100mg' || CHAR(13) || CHAR(10) || '片剂：25mg、50mg',
 '注射液为无色澄明液体；片剂为白色片。',
 '主要成分为盐酸哌替啶，为人工合成阿片类镇痛药。',
@@ -439,7 +439,7 @@ INSERT INTO XYDetail (XDrugID, InstructionsType, Specification, Characters, Ingr
 '肌内注射：成人一次25～100mg，一日100～400mg；极量一次150mg，一日600mg。静脉注射：一次0.3mg/kg。口服：一次50～100mg，一日200～400mg；极量一次150mg，一日600mg。两次用药间隔不宜少于4小时。',
 '眩晕、出汗、口干、恶心、呕吐、心动过速、直立性低血压；大剂量可致呼吸抑制；代谢物蓄积可致震颤、肌肉痉挛、惊厥；长期使用可产生依赖性。',
 '对本品过敏者禁用；室上性心动过速、颅脑损伤、颅内占位性病变、慢性阻塞性肺疾病、支气管哮喘、严重肺功能不全者禁用；正在使用或14日内使用过单胺氧化酶抑制剂者禁用。',
-'按麻醉药品严格管理；不宜用于慢性疼痛的长期治疗（癌痛亦不推荐）；肝肾功能不全、甲状腺功能减退、肾上腺皮质功能减退、前列腺增生者慎用；不宜皮下注射（刺激性强）。',
+'本品为麻醉药品，须严格按国家麻醉药品管理规定使用和保管；不宜用于慢性疼痛的长期治疗（癌痛亦不推荐）；肝肾功能不全、甲状腺功能减退、肾上腺皮质功能减退、前列腺增生者慎用；不宜皮下注射（刺激性强）。',
 '过量可致呼吸抑制、昏迷、瞳孔缩小（去甲哌替啶蓄积时可见瞳孔散大、惊厥）。应人工通气，用纳洛酮拮抗呼吸抑制；惊厥可用巴比妥类或地西泮处理，纳洛酮对惊厥无效。',
 '可透过胎盘，分娩时使用可致新生儿呼吸抑制，产前4小时内不宜使用；孕妇长期使用可致新生儿戒断症状。可分泌入乳汁，哺乳期妇女不宜使用。',
 '1岁以下婴儿一般不宜应用；儿童肌内注射一次0.5～1mg/kg。',
@@ -450,7 +450,7 @@ INSERT INTO CategoryLink (DrugCategoryTreeCode, drugID) VALUES ('H010401', 207);
 INSERT INTO XYIndex (ID, GenericName) VALUES (208, '布桂嗪');
 INSERT INTO druginfo (drugID, name_cn, ab_phonetic) VALUES (208, '布桂嗪', 'bgq');
 INSERT INTO XYDetail (XDrugID, InstructionsType, Specification, Characters, Ingredients, PAT, Pharmacokinetics, Indications, DAA, AdverseReactions, Contraindications, Cautions, Overdosage, PAN, PediatricUse, GeriatricUse) VALUES (208,
-'化学药品说明书',
+'化学药品说明书（麻醉药品）',
 '盐酸布桂嗪片：30mg、60mg' || CHAR(13) || CHAR(10) || '盐酸布桂嗪注射液：2ml:50mg、2ml:100mg',
 '片剂为白色片或糖衣片；注射液为无色澄明液体。',
 '主要成分为盐酸布桂嗪（强痛定），为中等强度的阿片类镇痛药。',
@@ -460,7 +460,7 @@ INSERT INTO XYDetail (XDrugID, InstructionsType, Specification, Characters, Ingr
 '口服：成人一次30～60mg，一日3～4次；疼痛剧烈时用量可酌增。皮下或肌内注射：成人一次50～100mg，一日1～2次。对于慢性中、重度癌痛患者，剂量可逐渐增加，首次及总量可不受常规剂量的限制。',
 '少数患者可见恶心、眩晕或困倦、黄视、全身发麻感等，停药后即消失；连续使用可致耐受和成瘾。',
 '对本品过敏者禁用。',
-'按麻醉药品严格管理，不得滥用；连续使用可产生依赖性，应避免长期使用；用药期间不宜驾驶或操作机器。',
+'本品为麻醉药品，须严格按国家麻醉药品管理规定使用和保管，不得滥用；连续使用可产生依赖性，应避免长期使用；用药期间不宜驾驶或操作机器。',
 '过量可致呼吸抑制、嗜睡等中枢抑制症状，应对症支持治疗，可试用纳洛酮。',
 '孕妇及哺乳期妇女用药的安全性尚不明确，应权衡利弊，慎用。',
 '儿童口服一次1mg/kg；用药应慎重。',

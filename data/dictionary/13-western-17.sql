@@ -153,7 +153,7 @@ INSERT INTO CategoryLink (DrugCategoryTreeCode, drugID) VALUES ('H010302', 483);
 INSERT INTO XYIndex (ID, GenericName) VALUES (484, '美沙酮');
 INSERT INTO druginfo (drugID, name_cn, ab_phonetic) VALUES (484, '美沙酮', 'mst');
 INSERT INTO XYDetail (XDrugID, InstructionsType, Specification, Characters, Ingredients, PAT, Pharmacokinetics, Indications, DAA, AdverseReactions, Contraindications, Cautions, Overdosage, PAN, PediatricUse, GeriatricUse) VALUES (484,
-'化学药品说明书',
+'化学药品说明书（麻醉药品）',
 '盐酸美沙酮片：2.5mg' || CHAR(13) || CHAR(10) || '盐酸美沙酮口服溶液：1ml:1mg',
 '片剂为白色片；口服溶液为澄清液体。',
 '主要成分为盐酸美沙酮，为人工合成的阿片μ受体激动药。',

@@ -758,7 +758,7 @@ INSERT INTO CYDetail (HerbPreparationID, InstructionsType, Specification, Charac
     EffectsAndIndications, DosageAndAdministration, AdverseReactions, Contraindications, Cautions, Overdosage)
 VALUES (33,
     'OTC中成药',
-    '大蜜丸，每丸重9g；水丸，每袋装6g。',
+    '大蜜丸，每丸重9g；小蜜丸；水丸，每袋装6g。',
     '本品为棕褐色至黑褐色的小蜜丸或大蜜丸，或为棕色的水丸；味微甜、微苦、辛。',
     '炙黄芪、党参、炙甘草、白术（炒）、当归、升麻、柴胡、陈皮；水丸以生姜、大枣煎液泛丸。',
     '补中益气，升阳举陷。用于脾胃虚弱、中气下陷所致的泄泻、脱肛、阴挺，症见体倦乏力、食少腹胀、便溏久泻、肛门下坠或脱肛、子宫脱垂。',
@@ -818,7 +818,7 @@ INSERT INTO CYDetail (HerbPreparationID, InstructionsType, Specification, Charac
     EffectsAndIndications, DosageAndAdministration, AdverseReactions, Contraindications, Cautions, Overdosage)
 VALUES (37,
     'OTC中成药',
-    '大蜜丸，每丸重9g；浓缩丸，每8丸相当于饮片3g。',
+    '大蜜丸，每丸重9g；小蜜丸；水蜜丸；浓缩丸，每8丸相当于饮片3g。',
     '本品为棕褐色的水蜜丸、小蜜丸或大蜜丸；气微，味甜、微苦、辛。',
     '党参、白术（炒）、炙黄芪、炙甘草、茯苓、远志（制）、酸枣仁（炒）、龙眼肉、当归、木香、大枣（去核）。',
     '益气健脾，养血安神。用于心脾两虚，气短心悸，失眠多梦，头昏头晕，肢倦乏力，食欲不振，崩漏便血。',
@@ -848,7 +848,7 @@ INSERT INTO CYDetail (HerbPreparationID, InstructionsType, Specification, Charac
     EffectsAndIndications, DosageAndAdministration, AdverseReactions, Contraindications, Cautions, Overdosage)
 VALUES (39,
     'OTC中成药',
-    '大蜜丸，每丸重9g；浓缩丸，每8丸相当于饮片3g。',
+    '大蜜丸，每丸重9g；小蜜丸；水蜜丸；水丸；浓缩丸，每8丸相当于饮片3g。',
     '本品为棕黑色的水丸、水蜜丸，或为棕褐色至黑褐色的小蜜丸或大蜜丸；味甜而酸。',
     '熟地黄、酒萸肉、牡丹皮、山药、茯苓、泽泻。',
     '滋阴补肾。用于肾阴亏损，头晕耳鸣，腰膝酸软，骨蒸潮热，盗汗遗精，消渴。',
@@ -863,7 +863,7 @@ INSERT INTO CYDetail (HerbPreparationID, InstructionsType, Specification, Charac
     EffectsAndIndications, DosageAndAdministration, AdverseReactions, Contraindications, Cautions, Overdosage)
 VALUES (40,
     'OTC中成药',
-    '大蜜丸，每丸重9g；浓缩丸，每8丸相当于饮片3g。',
+    '大蜜丸，每丸重9g；小蜜丸；水蜜丸；浓缩丸，每8丸相当于饮片3g。',
     '本品为棕黑色的水蜜丸，或为黑褐色的小蜜丸或大蜜丸；味甜而带酸苦。',
     '知母、黄柏、熟地黄、山茱萸（制）、牡丹皮、山药、茯苓、泽泻。',
     '滋阴降火。用于阴虚火旺，潮热盗汗，口干咽痛，耳鸣遗精，小便短赤。',
@@ -878,7 +878,7 @@ INSERT INTO CYDetail (HerbPreparationID, InstructionsType, Specification, Charac
     EffectsAndIndications, DosageAndAdministration, AdverseReactions, Contraindications, Cautions, Overdosage)
 VALUES (41,
     'OTC中成药',
-    '大蜜丸，每丸重9g；浓缩丸，每8丸相当于饮片3g。',
+    '大蜜丸，每丸重9g；小蜜丸；水蜜丸；浓缩丸，每8丸相当于饮片3g。',
     '本品为棕黑色的水蜜丸，或为黑褐色的小蜜丸或大蜜丸；味甜、微酸。',
     '枸杞子、菊花、熟地黄、酒萸肉、牡丹皮、山药、茯苓、泽泻。',
     '滋肾养肝。用于肝肾阴亏，眩晕耳鸣，羞明畏光，迎风流泪，视物昏花。',
@@ -923,7 +923,7 @@ INSERT INTO CYDetail (HerbPreparationID, InstructionsType, Specification, Charac
     EffectsAndIndications, DosageAndAdministration, AdverseReactions, Contraindications, Cautions, Overdosage)
 VALUES (44,
     '中成药说明书',
-    '大蜜丸，每丸重9g。',
+    '大蜜丸，每丸重9g；水蜜丸；小蜜丸。',
     '本品为褐黑色的水蜜丸、小蜜丸或大蜜丸；气微香，味甜、微苦。',
     '丹参、当归、石菖蒲、党参、茯苓、五味子、麦冬、天冬、地黄、玄参、远志（制）、酸枣仁（炒）、柏子仁、桔梗、甘草、朱砂。',
     '滋阴养血，补心安神。用于心阴不足，心悸健忘，失眠多梦，大便干燥。',
@@ -1118,7 +1118,7 @@ INSERT INTO CYDetail (HerbPreparationID, InstructionsType, Specification, Charac
     EffectsAndIndications, DosageAndAdministration, AdverseReactions, Contraindications, Cautions, Overdosage)
 VALUES (57,
     'OTC中成药',
-    '大蜜丸，每丸重9g。',
+    '大蜜丸，每丸重9g；水蜜丸；小蜜丸。',
     '本品为黑褐色的水蜜丸，或为黑褐色的小蜜丸或大蜜丸；味苦。',
     '槐角（炒）、地榆（炭）、黄芩、枳壳（炒）、当归、防风。',
     '清肠疏风，凉血止血。用于血热所致的肠风便血、痔疮肿痛。',
@@ -1133,7 +1133,7 @@ INSERT INTO CYDetail (HerbPreparationID, InstructionsType, Specification, Charac
     EffectsAndIndications, DosageAndAdministration, AdverseReactions, Contraindications, Cautions, Overdosage)
 VALUES (58,
     'OTC中成药',
-    '大蜜丸，每丸重9g；水丸，每袋装6g；浓缩丸，每8丸相当于饮片3g。',
+    '大蜜丸，每丸重9g；小蜜丸；水丸，每袋装6g；浓缩丸，每8丸相当于饮片3g。',
     '本品为黄棕色至棕色的水丸，或为棕褐色的小蜜丸或大蜜丸；味甜。',
     '柴胡、当归、白芍、白术（炒）、茯苓、炙甘草、薄荷；水丸以生姜煎液泛丸。',
     '疏肝健脾，养血调经。用于肝郁脾虚所致的郁闷不舒、胸胁胀痛、头晕目眩、食欲减退、月经不调。',
@@ -1178,7 +1178,7 @@ INSERT INTO CYDetail (HerbPreparationID, InstructionsType, Specification, Charac
     EffectsAndIndications, DosageAndAdministration, AdverseReactions, Contraindications, Cautions, Overdosage)
 VALUES (61,
     'OTC中成药',
-    '大蜜丸，每丸重9g；水丸，每袋装6g。',
+    '大蜜丸，每丸重9g；小蜜丸；水丸，每袋装6g。',
     '本品为灰棕色至褐色的水丸，或为棕色至褐色的小蜜丸或大蜜丸；气微香，味微酸、涩、甜。',
     '焦山楂、六神曲（炒）、半夏（制）、茯苓、陈皮、连翘、莱菔子（炒）、麦芽（炒）。',
     '消食，导滞，和胃。用于食积停滞，脘腹胀满，嗳腐吞酸，不欲饮食。',
@@ -1208,7 +1208,7 @@ INSERT INTO CYDetail (HerbPreparationID, InstructionsType, Specification, Charac
     EffectsAndIndications, DosageAndAdministration, AdverseReactions, Contraindications, Cautions, Overdosage)
 VALUES (63,
     'OTC中成药',
-    '大蜜丸，每丸重9g；水蜜丸，每袋装6g。',
+    '大蜜丸，每丸重9g；小蜜丸；水蜜丸，每袋装6g。',
     '本品为黄褐色至棕褐色的水蜜丸、小蜜丸或大蜜丸；味苦。',
     '火麻仁、苦杏仁、大黄、枳实（炒）、厚朴（姜制）、白芍（炒）。',
     '润肠通便。用于肠热津亏所致的便秘，症见大便干结难下、腹部胀满不舒；习惯性便秘见上述证候者。',
@@ -1493,7 +1493,7 @@ INSERT INTO CYDetail (HerbPreparationID, InstructionsType, Specification, Charac
     EffectsAndIndications, DosageAndAdministration, AdverseReactions, Contraindications, Cautions, Overdosage)
 VALUES (82,
     'OTC中成药',
-    '大蜜丸，每丸重9g；水蜜丸，每袋装6g。',
+    '大蜜丸，每丸重9g；水蜜丸，每袋装6g；小蜜丸。',
     '本品为黑褐色至黑色的水蜜丸、小蜜丸或大蜜丸；味甜、微苦。',
     '乌鸡（去毛爪肠）、鹿角胶、鳖甲（制）、牡蛎（煅）、桑螵蛸、人参、黄芪、当归、白芍、香附（醋制）、天冬、甘草、地黄、熟地黄、川芎、银柴胡、丹参、山药、芡实（炒）、鹿角霜。',
     '补气养血，调经止带。用于气血两虚，身体瘦弱，腰膝酸软，月经不调，崩漏带下。',
@@ -1523,7 +1523,7 @@ INSERT INTO CYDetail (HerbPreparationID, InstructionsType, Specification, Charac
     EffectsAndIndications, DosageAndAdministration, AdverseReactions, Contraindications, Cautions, Overdosage)
 VALUES (84,
     'OTC中成药',
-    '大蜜丸，每丸重9g。',
+    '大蜜丸，每丸重9g；小蜜丸。',
     '本品为深褐色至黑色的小蜜丸或大蜜丸；气微，味甘而后苦、辛。',
     '艾叶（炭）、香附（醋制）、吴茱萸（制）、肉桂、当归、川芎、白芍（酒炒）、地黄、黄芪（蜜炙）、续断。',
     '理气养血，暖宫调经。用于血虚气滞、下焦虚寒所致的月经不调、痛经，症见行经后错、经量少、有血块、小腹疼痛、经行小腹冷痛喜热、腰膝酸痛。',
@@ -1658,7 +1658,7 @@ INSERT INTO CYDetail (HerbPreparationID, InstructionsType, Specification, Charac
     EffectsAndIndications, DosageAndAdministration, AdverseReactions, Contraindications, Cautions, Overdosage)
 VALUES (93,
     'OTC中成药',
-    '大蜜丸，每丸重9g；浓缩丸，每8丸相当于饮片3g。',
+    '大蜜丸，每丸重9g；小蜜丸；水蜜丸；浓缩丸，每8丸相当于饮片3g。',
     '本品为黑褐色的水蜜丸、小蜜丸或大蜜丸；味酸、微甘。',
     '熟地黄、酒萸肉、牡丹皮、山药、茯苓、泽泻、枸杞子、菊花、当归、白芍、蒺藜、石决明（煅）。',
     '滋肾，养肝，明目。用于肝肾阴虚，目涩畏光，视物模糊，迎风流泪。',
@@ -1763,7 +1763,7 @@ INSERT INTO CYDetail (HerbPreparationID, InstructionsType, Specification, Charac
     EffectsAndIndications, DosageAndAdministration, AdverseReactions, Contraindications, Cautions, Overdosage)
 VALUES (100,
     'OTC中成药',
-    '大蜜丸，每丸重9g；浓缩丸，每8丸相当于饮片3g。',
+    '大蜜丸，每丸重9g；水蜜丸；浓缩丸，每8丸相当于饮片3g。',
     '本品为黑褐色的水蜜丸，或为黑色的大蜜丸；味甜、微酸。',
     '磁石（煅）、熟地黄、山药、山茱萸（制）、茯苓、牡丹皮、竹叶柴胡、泽泻。',
     '滋肾平肝。用于肝肾阴虚，耳鸣耳聋，头晕目眩。',

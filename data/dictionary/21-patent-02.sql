@@ -397,7 +397,7 @@ INSERT INTO CYDetail (HerbPreparationID, InstructionsType, Specification, Charac
     EffectsAndIndications, DosageAndAdministration, AdverseReactions, Contraindications, Cautions, Overdosage)
 VALUES (149,
     'OTC中成药',
-    '水丸。',
+    '水丸，按重量计量服用（一次3～6g）；分装规格如每袋装3g、每袋装6g，以产品标签为准。',
     '本品为黄褐色的水丸；气特异，味苦、辛。',
     '黄连、吴茱萸。',
     '泻火，疏肝，和胃，止痛。用于肝火犯胃，脘胁疼痛，口苦嘈杂，呕吐酸水，不喜热饮。',

@@ -1,6 +1,8 @@
 // What the program requires of the shipped dictionary qmedo.db (built from
 // data/dictionary/*.sql). Each test names the rows that break its rule.
+#include "core/Pinyin.h"
 #include "data/Database.h"
+#include "dictionary/DrugLookup.h"
 #include "dictionary/LevelSlots.h"
 
 #include <QFileInfo>
@@ -35,6 +37,16 @@ struct ShippedDictionary : ::testing::Test {
     {
         Statement st = db.prepare(sql);
         return st.step() ? st.integer(0) : -1;
+    }
+    // One column of a western drug's detail row, found by its exact name; null when the
+    // drug is missing.
+    QString westernColumn(const QString &name, const QString &column)
+    {
+        Statement st = db.prepare(QStringLiteral("SELECT d.%1 FROM XYIndex x JOIN XYDetail d ON d.XDrugID = x.ID "
+                                                 "WHERE x.GenericName = ?1")
+                                      .arg(column));
+        st.bind(1, name);
+        return st.step() ? st.text(0) : QString();
     }
     QList<TreeRow> westernRows()
     {
@@ -225,5 +237,217 @@ TEST_F(ShippedDictionary, PinyinCodesAreAscii)
                               "WHERE coalesce(ab_phonetic, '') = '' OR ab_phonetic GLOB '*[^ -~]*' UNION ALL "
                               "SELECT 'CYIndex ' || ID || ':' || coalesce(PinYin, 'NULL') FROM CYIndex "
                               "WHERE coalesce(PinYin, '') = '' OR PinYin GLOB '*[^ -~]*'"));
+    EXPECT_TRUE(bad.isEmpty()) << shortList(bad).toStdString();
+}
+
+// The initials of every Chinese character must be one of its readings' initials (or the
+// reading pharmacy gives it inside a word, 阿胶 ej), as pinyinInitials() and
+// characterInitials() give them; letters and digits are kept in lower case, Roman numerals
+// read as digits (口服补液盐Ⅲ kfbyy3), everything else is dropped.
+namespace {
+
+bool initialsMatch(const QString &name, const QString &code)
+{
+    const QString words = pinyinInitials(name);
+    QString expected;
+    qsizetype at = 0;
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        const QChar c = name.at(i);
+        const bool inTable = c.unicode() >= pinyinTableFirst && c.unicode() <= pinyinTableLast;
+        const bool inWord = words.at(i) != c;
+        // Extension A characters (地尔硫䓬) have no table entry: any one initial.
+        const bool extensionA = c.unicode() >= 0x3400 && c.unicode() <= 0x4DBF;
+        if (inTable || inWord || extensionA) {
+            if (at >= code.size())
+                return false;
+            const QChar got = code.at(at++);
+            if (got != words.at(i).toLower() && !(inTable && characterInitials(QString(c), false).contains(got)) &&
+                !(extensionA && !inWord && got >= QLatin1Char('a') && got <= QLatin1Char('z')))
+                return false;
+            continue;
+        }
+        if (c.unicode() >= 0x2160 && c.unicode() <= 0x2168) // Ⅰ to Ⅸ
+            expected = QString::number(c.unicode() - 0x2160 + 1);
+        else if (c.isLetterOrNumber() && c.unicode() < 128)
+            expected = c.toLower();
+        else
+            continue;
+        if (code.mid(at, expected.size()) != expected)
+            return false;
+        at += expected.size();
+    }
+    return at == code.size();
+}
+
+} // namespace
+
+TEST_F(ShippedDictionary, PinyinCodesMatchTheNames)
+{
+    QStringList bad;
+    Statement st = db.prepare(QStringLiteral("SELECT name_cn, coalesce(ab_phonetic, '') FROM druginfo UNION ALL "
+                                             "SELECT GenericName, coalesce(PinYin, '') FROM CYIndex"));
+    while (st.step())
+        if (!initialsMatch(st.text(0), st.text(1)))
+            bad << st.text(0) + QLatin1Char('=') + st.text(1);
+    EXPECT_TRUE(bad.isEmpty()) << shortList(bad).toStdString();
+    EXPECT_TRUE(initialsMatch(QStringLiteral("口服补液盐Ⅲ"), QStringLiteral("kfbyy3")));
+    EXPECT_TRUE(initialsMatch(QStringLiteral("碳酸钙D3片"), QStringLiteral("tsgd3p")));
+    EXPECT_FALSE(initialsMatch(QStringLiteral("地西泮注射液"), QStringLiteral("dxpzs")));
+    EXPECT_FALSE(initialsMatch(QStringLiteral("地西泮注射液"), QStringLiteral("dxpzsyy")));
+}
+
+// Every controlled drug names its class in 类型 (InstructionsType) and in the text a reader
+// sees (pharmacology or cautions).
+TEST_F(ShippedDictionary, ControlledDrugsNameTheirClass)
+{
+    const QString narcotic = QStringLiteral("麻醉药品");
+    const QString first = QStringLiteral("第一类精神药品");
+    const QString second = QStringLiteral("第二类精神药品");
+    const QString compound = QStringLiteral("含麻醉药品复方制剂");
+    const QList<QPair<QString, QString>> controlled = {
+        {QStringLiteral("硫酸吗啡缓释片"), narcotic}, {QStringLiteral("盐酸吗啡注射液"), narcotic},
+        {QStringLiteral("磷酸可待因片"), narcotic},   {QStringLiteral("芬太尼"), narcotic},
+        {QStringLiteral("舒芬太尼"), narcotic},       {QStringLiteral("哌替啶"), narcotic},
+        {QStringLiteral("羟考酮"), narcotic},         {QStringLiteral("美沙酮"), narcotic},
+        {QStringLiteral("布桂嗪"), narcotic},         {QStringLiteral("氯胺酮"), first},
+        {QStringLiteral("盐酸曲马多缓释片"), second}, {QStringLiteral("地西泮片"), second},
+        {QStringLiteral("地西泮注射液"), second},     {QStringLiteral("艾司唑仑片"), second},
+        {QStringLiteral("阿普唑仑片"), second},       {QStringLiteral("佐匹克隆片"), second},
+        {QStringLiteral("酒石酸唑吡坦片"), second},   {QStringLiteral("咪达唑仑"), second},
+        {QStringLiteral("苯巴比妥"), second},         {QStringLiteral("氯硝西泮"), second},
+        {QStringLiteral("枸橼酸咖啡因"), second},     {QStringLiteral("麦角胺咖啡因片"), second},
+        {QStringLiteral("复方地芬诺酯"), compound},   {QStringLiteral("复方甘草"), compound},
+    };
+    QStringList bad;
+    for (const auto &[name, cls] : controlled) {
+        const QString type = westernColumn(name, QStringLiteral("InstructionsType"));
+        const QString text =
+            westernColumn(name, QStringLiteral("PAT")) + westernColumn(name, QStringLiteral("Cautions"));
+        if (!type.contains(cls) || !text.contains(cls))
+            bad << name + QLatin1Char('/') + cls;
+    }
+    // Of the western toxic drugs only arsenious acid injection and botulinum toxin A are
+    // held as preparations; for the others the rule covers the raw material alone.
+    const QString toxic = QStringLiteral("医疗用毒性药品");
+    if (!westernColumn(QStringLiteral("亚砷酸"), QStringLiteral("InstructionsType")).contains(toxic) ||
+        !westernColumn(QStringLiteral("亚砷酸"), QStringLiteral("Cautions")).contains(toxic))
+        bad << QStringLiteral("亚砷酸/") + toxic;
+    for (const QString &name : {QStringLiteral("阿托品"), QStringLiteral("毛果芸香碱"), QStringLiteral("东莨菪碱")})
+        if (westernColumn(name, QStringLiteral("InstructionsType")).contains(toxic))
+            bad << name + QStringLiteral(" is not held as a toxic drug");
+    EXPECT_TRUE(bad.isEmpty()) << shortList(bad).toStdString();
+}
+
+// The warnings the inserts box, in the cautions of the drugs that must carry them.
+TEST_F(ShippedDictionary, DrugsCarryTheirBoxedWarnings)
+{
+    const QStringList neuraxial = {QStringLiteral("椎管内"), QStringLiteral("硬膜外"), QStringLiteral("血肿")};
+    const QStringList cast = {QStringLiteral("CAST")};
+    const QStringList nsaid = {QStringLiteral("心血管血栓"), QStringLiteral("胃肠道"), QStringLiteral("穿孔")};
+    const QStringList estrogen = {QStringLiteral("痴呆"), QStringLiteral("乳腺癌")};
+    const QStringList nitroimidazole = {QStringLiteral("致癌")};
+    const QList<QPair<QString, QStringList>> warnings = {
+        {QStringLiteral("利伐沙班片"), neuraxial + QStringList{QStringLiteral("提前停药")}},
+        {QStringLiteral("达比加群酯"), neuraxial + QStringList{QStringLiteral("提前停药")}},
+        {QStringLiteral("依诺肝素"), neuraxial},
+        {QStringLiteral("美西律"), cast},
+        {QStringLiteral("盐酸普罗帕酮片"), cast},
+        {QStringLiteral("布洛芬缓释胶囊"), nsaid},
+        {QStringLiteral("布洛芬混悬液"), nsaid},
+        {QStringLiteral("双氯芬酸钠缓释片"), nsaid},
+        {QStringLiteral("塞来昔布胶囊"), nsaid},
+        {QStringLiteral("美洛昔康片"), nsaid},
+        {QStringLiteral("洛索洛芬钠片"), nsaid},
+        {QStringLiteral("吲哚美辛"), nsaid},
+        {QStringLiteral("戊酸雌二醇"), estrogen},
+        {QStringLiteral("尼尔雌醇片"), estrogen},
+        {QStringLiteral("左炔诺孕酮"), {QStringLiteral("宫外孕")}},
+        {QStringLiteral("甲硝唑片"), nitroimidazole},
+        {QStringLiteral("甲硝唑注射液"), nitroimidazole},
+        {QStringLiteral("替硝唑片"), nitroimidazole},
+        {QStringLiteral("格列本脲"), {QStringLiteral("心血管死亡")}},
+        {QStringLiteral("左氧氟沙星注射液"), {QStringLiteral("肌腱"), QStringLiteral("重症肌无力")}},
+        {QStringLiteral("索磷布韦维帕他韦片"), {QStringLiteral("HBV再激活"), QStringLiteral("胺碘酮")}},
+        {QStringLiteral("盐酸多塞平片"), {QStringLiteral("自杀")}},
+    };
+    QStringList bad;
+    for (const auto &[name, needles] : warnings) {
+        const QString cautions = westernColumn(name, QStringLiteral("Cautions"));
+        for (const QString &needle : needles)
+            if (!cautions.contains(needle))
+                bad << name + QLatin1Char('/') + needle;
+    }
+    EXPECT_TRUE(bad.isEmpty()) << shortList(bad).toStdString();
+}
+
+// One way of writing units and no empty qualifiers, in every text of every table.
+TEST_F(ShippedDictionary, UnitsAreWrittenOneWay)
+{
+    QStringList bad;
+    const QStringList tables =
+        column(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%'"));
+    for (const QString &table : tables) {
+        Statement cols = db.prepare(QStringLiteral("SELECT name FROM pragma_table_info(?1)"));
+        cols.bind(1, table);
+        QStringList names;
+        while (cols.step())
+            names << cols.text(0);
+        for (const QString &name : names) {
+            // m2 after a figure or a slash (mg/m2, 1.73m2), powers written with a caret
+            // (×10^9/L), and "（按适应症）", which qualifies nothing.
+            const qint64 n = count(QStringLiteral("SELECT count(*) FROM \"%1\" WHERE CAST(\"%2\" AS TEXT) GLOB "
+                                                  "'*[0-9/]m2*' OR CAST(\"%2\" AS TEXT) GLOB '*^[0-9]*' OR "
+                                                  "instr(CAST(\"%2\" AS TEXT), '按适应症') > 0")
+                                       .arg(table, name));
+            if (n != 0)
+                bad << QStringLiteral("%1.%2 (%3 rows)").arg(table, name).arg(n);
+        }
+    }
+    EXPECT_TRUE(bad.isEmpty()) << shortList(bad).toStdString();
+}
+
+// A patent medicine's dose names no pill form that its specification does not list.
+TEST_F(ShippedDictionary, PatentDosesUseListedPillForms)
+{
+    const QStringList bad = column(QStringLiteral(
+        "SELECT c.ID || ':' || c.GenericName || '/' || f.form FROM CYIndex c JOIN CYDetail d "
+        "ON d.HerbPreparationID = c.ID, (SELECT '大蜜丸' AS form UNION ALL SELECT '小蜜丸' UNION ALL SELECT '水蜜丸' "
+        "UNION ALL SELECT '水丸' UNION ALL SELECT '浓缩丸') f "
+        "WHERE instr(d.DosageAndAdministration, f.form) > 0 AND instr(d.Specification, f.form) = 0"));
+    EXPECT_TRUE(bad.isEmpty()) << shortList(bad).toStdString();
+}
+
+// The injections a reference is opened for in an emergency, and children's oral forms:
+// typing the name in the lookup window finds the entry, and its dose gives route and rate.
+TEST_F(ShippedDictionary, EmergencyFormsAreFoundByName)
+{
+    const QList<QPair<QString, QStringList>> forms = {
+        {QStringLiteral("地西泮注射液"), {QStringLiteral("静脉注射"), QStringLiteral("每分钟2～5mg")}},
+        {QStringLiteral("盐酸胺碘酮注射液"), {QStringLiteral("静脉"), QStringLiteral("1mg/min")}},
+        {QStringLiteral("呋塞米注射液"), {QStringLiteral("静脉注射"), QStringLiteral("每分钟不超过4mg")}},
+        {QStringLiteral("氨茶碱注射液"), {QStringLiteral("静脉注射"), QStringLiteral("不得短于10分钟")}},
+        {QStringLiteral("地塞米松磷酸钠注射液"), {QStringLiteral("静脉注射"), QStringLiteral("肌内注射")}},
+        {QStringLiteral("硝酸甘油注射液"), {QStringLiteral("静脉滴注"), QStringLiteral("每分钟5μg")}},
+        {QStringLiteral("注射用苯妥英钠"), {QStringLiteral("静脉"), QStringLiteral("每分钟不超过50mg")}},
+        {QStringLiteral("地高辛注射液"), {QStringLiteral("静脉注射"), QStringLiteral("不少于5分钟")}},
+        {QStringLiteral("注射用丙戊酸钠"), {QStringLiteral("静脉"), QStringLiteral("每小时1mg/kg")}},
+        {QStringLiteral("甲硝唑注射液"), {QStringLiteral("静脉滴注"), QStringLiteral("约1小时")}},
+        {QStringLiteral("左氧氟沙星注射液"), {QStringLiteral("静脉滴注"), QStringLiteral("不少于60分钟")}},
+        {QStringLiteral("注射用乳糖酸阿奇霉素"), {QStringLiteral("静脉滴注"), QStringLiteral("滴注1小时")}},
+        {QStringLiteral("盐酸吗啡注射液"), {QStringLiteral("静脉注射"), QStringLiteral("皮下注射")}},
+        {QStringLiteral("布洛芬混悬液"), {QStringLiteral("口服"), QStringLiteral("5～10mg/kg")}},
+        {QStringLiteral("对乙酰氨基酚口服溶液"), {QStringLiteral("口服"), QStringLiteral("10～15mg/kg")}},
+    };
+    DrugLookup lookup(db, [](int) { return 0; });
+    QStringList bad;
+    for (const auto &[name, needles] : forms) {
+        const QStringList lines = lookup.answerLines(name);
+        if (lines.isEmpty() || lines.first() != QStringLiteral("药品名称：") + name)
+            bad << name + QStringLiteral(" not found: ") + lines.value(0);
+        const QString dosage = westernColumn(name, QStringLiteral("DAA"));
+        for (const QString &needle : needles)
+            if (!dosage.contains(needle))
+                bad << name + QLatin1Char('/') + needle;
+    }
     EXPECT_TRUE(bad.isEmpty()) << shortList(bad).toStdString();
 }
