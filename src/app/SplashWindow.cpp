@@ -11,6 +11,8 @@
 #include <QScreen>
 #include <QSvgRenderer>
 
+namespace qm {
+
 namespace {
 
 constexpr int splashWidth = 318;
@@ -97,3 +99,5 @@ bool SplashWindow::loadPicture(const QString &path)
     pictureLabel->setPixmap(QPixmap::fromImage(image));
     return true;
 }
+
+} // namespace qm

@@ -34,6 +34,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+namespace qm {
+
 namespace {
 
 const QString searchPrompt = QStringLiteral("请输入药品名称查找");
@@ -542,7 +544,10 @@ void DictionaryPage::compactDictionary()
             else
                 db.reopen();
             qm::tuneDictionaryConnection(db);
-            AppDatabases::compact(db);
+            if (const qm::Status compacted = AppDatabases::compact(db); !compacted) {
+                qCWarning(lcDictionary).noquote() << "compactDictionary failed:" << compacted.reason();
+                return;
+            }
             qm::showMessage(QStringLiteral("压缩数据库完毕"), this);
         },
         lcDictionary());
@@ -585,3 +590,5 @@ bool DictionaryPage::eventFilter(QObject *watched, QEvent *event)
     }
     return QWidget::eventFilter(watched, event);
 }
+
+} // namespace qm

@@ -20,8 +20,8 @@ class QTextEdit;
 class QTreeWidget;
 
 namespace qm {
+
 class Database;
-}
 
 // The drug dictionary page: a search group and two category trees with a drug list on
 // the left, the chosen drug's insert on five tabs on the right. It reads qmedo.db through
@@ -106,3 +106,5 @@ private:
 
     QList<QPlainTextEdit *> m_texts;
 };
+
+} // namespace qm

@@ -24,6 +24,8 @@
 
 #include <utility>
 
+namespace qm {
+
 namespace {
 QByteArray resourceBytes(const QString &path)
 {
@@ -193,3 +195,5 @@ bool LookupWindow::eventFilter(QObject *watched, QEvent *event)
         ask();
     return QWidget::eventFilter(watched, event);
 }
+
+} // namespace qm

@@ -79,7 +79,8 @@ qm::Database &PrescriptionPage::userDatabase()
     return m_databases.userDb;
 }
 
-PrescriptionPage::PrescriptionPage(AppDatabases &databases, QWidget *parent) : QWidget(parent), m_databases(databases)
+PrescriptionPage::PrescriptionPage(qm::AppDatabases &databases, QWidget *parent)
+    : QWidget(parent), m_databases(databases)
 {
     setObjectName(QStringLiteral("PrescriptionPage"));
     auto *layout = new QHBoxLayout(this);
@@ -425,7 +426,7 @@ void PrescriptionPage::save()
             PrescriptionRow row;
             row.id = editedId;
             row.cfname = nameEdit->text();
-            row.pinyin = pinyinInitials(row.cfname);
+            row.pinyin = qm::pinyinInitials(row.cfname);
             row.zhenduan = diagnosisEdit->text();
             row.chufang = memoText();
             row.yizhu = signature;
