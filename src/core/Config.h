@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Result.h"
+
 #include <QString>
 
 namespace qm {
@@ -16,7 +18,7 @@ inline const QString startimg = QStringLiteral("startimg");
 
 QString configPath();
 QString readConfig(const QString &key);
-// False when the file could not be written.
-bool writeConfig(const QString &key, const QString &value);
+// Done, or a Failure naming the file that could not be written.
+Status writeConfig(const QString &key, const QString &value);
 
 } // namespace qm

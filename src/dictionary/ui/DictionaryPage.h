@@ -47,8 +47,10 @@ public:
     void showTextPopup(QPlainTextEdit *memo);
 
     // Tree building (also used on activation).
-    void buildWesternTree();
-    void buildPatentTree(const QString &rootCode);
+    // False when the tree could not be read (logged; the tree is tried again on the next
+    // activation).
+    bool buildWesternTree();
+    bool buildPatentTree(const QString &rootCode);
 
     // Search group.
     QGroupBox *searchGroup;
