@@ -334,7 +334,7 @@ void MainWindow::prepare()
     reportMissingTables(QStringLiteral("qmedo.db"), m_databases.dictionaryDb, qm::missingDictionaryTables,
                         qm::missingDictionaryColumns);
 
-    const QString password = unscramblePassword(qm::readConfig(qm::ConfigKey::uid));
+    const QString password = unscramblePassword(qm::readConfig(qm::ConfigKey::password));
     if (!password.trimmed().isEmpty()) {
         // One try; the answer is masked. Cancel leaves it empty, which never matches.
         emit aboutToPrompt();
@@ -384,7 +384,7 @@ void MainWindow::showEvent(QShowEvent *event)
 void MainWindow::showStartPage()
 {
     qm::guard("showStartPage", [&] {
-        switch (qm::startPageFromText(qm::readConfig(qm::ConfigKey::startui))) {
+        switch (qm::startPageFromText(qm::readConfig(qm::ConfigKey::startPage))) {
         case qm::StartPage::Notes:
             showNotes();
             notesButton->setFocus();

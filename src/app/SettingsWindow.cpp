@@ -192,15 +192,15 @@ void SettingsWindow::buildAboutPage()
 
 void SettingsWindow::readConfiguration()
 {
-    sheetTitleEdit->setText(qm::readConfig(qm::ConfigKey::skin));
-    const QString password = unscramblePassword(qm::readConfig(qm::ConfigKey::uid));
+    sheetTitleEdit->setText(qm::readConfig(qm::ConfigKey::sheetTitle));
+    const QString password = unscramblePassword(qm::readConfig(qm::ConfigKey::password));
     // A damaged stored password is not shown as a string of odd characters.
     passwordEdit->setText(password == invalidPassword() ? QString() : password);
     // A missing, empty or unknown start page opens 常用药品, and the box says so.
-    const qm::StartPage startPage = qm::startPageFromText(qm::readConfig(qm::ConfigKey::startui));
+    const qm::StartPage startPage = qm::startPageFromText(qm::readConfig(qm::ConfigKey::startPage));
     startPageCombo->setCurrentIndex(static_cast<int>(qm::startPages().indexOf(startPage)));
-    signatureEdit->setText(qm::readConfig(qm::ConfigKey::nickname));
-    splashPictureEdit->setText(qm::readConfig(qm::ConfigKey::startimg));
+    signatureEdit->setText(qm::readConfig(qm::ConfigKey::signature));
+    splashPictureEdit->setText(qm::readConfig(qm::ConfigKey::splashPicture));
 }
 
 void SettingsWindow::save()
@@ -211,11 +211,11 @@ void SettingsWindow::save()
             if (!passwordCanBeTypedBack())
                 return;
             const std::pair<QString, QString> values[] = {
-                {qm::ConfigKey::skin, sheetTitleEdit->text()},
-                {qm::ConfigKey::uid, scramblePassword(passwordEdit->text())},
-                {qm::ConfigKey::nickname, signatureEdit->text()},
-                {qm::ConfigKey::startui, startPageCombo->currentText()},
-                {qm::ConfigKey::startimg, splashPictureEdit->text()},
+                {qm::ConfigKey::sheetTitle, sheetTitleEdit->text()},
+                {qm::ConfigKey::password, scramblePassword(passwordEdit->text())},
+                {qm::ConfigKey::signature, signatureEdit->text()},
+                {qm::ConfigKey::startPage, startPageCombo->currentText()},
+                {qm::ConfigKey::splashPicture, splashPictureEdit->text()},
             };
             for (const auto &[key, value] : values) {
                 if (!qm::writeConfig(key, value)) {

@@ -77,7 +77,7 @@ SplashWindow::SplashWindow(QWidget *parent)
     loadingLabel->move(103, 127);
     loadingLabel->adjustSize();
 
-    loadPicture(qm::readConfig(qm::ConfigKey::startimg));
+    loadPicture(qm::readConfig(qm::ConfigKey::splashPicture));
 
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());

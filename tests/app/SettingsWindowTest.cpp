@@ -76,11 +76,11 @@ TEST(SettingsWindow, EitherSaveButtonWritesAllFiveKeysInOrder)
         QTest::mouseClick(prescriptionPage ? f.prescriptionSaveButton : f.saveButton, Qt::LeftButton);
 
         EXPECT_EQ(s.prompts->messageTexts(), QStringList{QStringLiteral("设置已保存，重启后生效！")});
-        EXPECT_EQ(qm::readConfig(qm::ConfigKey::skin), QStringLiteral("标题"));
-        EXPECT_EQ(qm::unscramblePassword(qm::readConfig(qm::ConfigKey::uid)), QStringLiteral("pw"));
-        EXPECT_EQ(qm::readConfig(qm::ConfigKey::nickname), QStringLiteral("王医生"));
-        EXPECT_EQ(qm::readConfig(qm::ConfigKey::startui), QStringLiteral("处方模版"));
-        EXPECT_EQ(qm::readConfig(qm::ConfigKey::startimg), QString());
+        EXPECT_EQ(qm::readConfig(qm::ConfigKey::sheetTitle), QStringLiteral("标题"));
+        EXPECT_EQ(qm::unscramblePassword(qm::readConfig(qm::ConfigKey::password)), QStringLiteral("pw"));
+        EXPECT_EQ(qm::readConfig(qm::ConfigKey::signature), QStringLiteral("王医生"));
+        EXPECT_EQ(qm::readConfig(qm::ConfigKey::startPage), QStringLiteral("处方模版"));
+        EXPECT_EQ(qm::readConfig(qm::ConfigKey::splashPicture), QString());
         EXPECT_EQ(qm::readConfig(QStringLiteral("extra")), QStringLiteral("keep"));
         const QByteArray bytes = s.dir.readFile(QStringLiteral("config.ini"));
         const QByteArray order[] = {"skin=", "uid=", "nickname=", "startui=", "startimg="};
@@ -113,7 +113,7 @@ TEST(SettingsWindow, APasswordThatCouldNotBeTypedBackIsRefused)
         const auto message = s.prompts->messages()[0];
         if (c.refused.isEmpty()) {
             EXPECT_EQ(message.text, QStringLiteral("设置已保存，重启后生效！"));
-            EXPECT_EQ(qm::unscramblePassword(qm::readConfig(qm::ConfigKey::uid)), c.password);
+            EXPECT_EQ(qm::unscramblePassword(qm::readConfig(qm::ConfigKey::password)), c.password);
             continue;
         }
         EXPECT_EQ(message.text, QStringLiteral("启动密码不能含有“") + c.refused +
@@ -122,8 +122,8 @@ TEST(SettingsWindow, APasswordThatCouldNotBeTypedBackIsRefused)
         EXPECT_EQ(message.caption, QStringLiteral("Quilmedo"));
         EXPECT_EQ(message.icon, qm::MsgIcon::Warning);
         // Nothing written, and the user is shown the character.
-        EXPECT_EQ(qm::readConfig(qm::ConfigKey::skin), QStringLiteral("old"));
-        EXPECT_EQ(qm::readConfig(qm::ConfigKey::uid), QString());
+        EXPECT_EQ(qm::readConfig(qm::ConfigKey::sheetTitle), QStringLiteral("old"));
+        EXPECT_EQ(qm::readConfig(qm::ConfigKey::password), QString());
         EXPECT_EQ(f.pages->currentWidget(), f.settingsTab);
         EXPECT_EQ(f.passwordEdit->selectedText(), c.refused);
     }

@@ -352,7 +352,7 @@ void PrescriptionPage::selectTemplate()
             if (!current.isValid() || !templateList->selectionModel()->isRowSelected(current.row(), QModelIndex()))
                 return;
             editedId = templateListModel->item(current.row()).id;
-            const QString title = qm::readConfig(qm::ConfigKey::skin);
+            const QString title = qm::readConfig(qm::ConfigKey::sheetTitle);
             PrescriptionStore store(userDatabase());
             PrescriptionRow row;
             if (!store.find(editedId, &row))
@@ -421,8 +421,8 @@ void PrescriptionPage::save()
                 qm::showMessage(QStringLiteral("请先填写完整再保存！"), this);
                 return;
             }
-            const QString title = qm::readConfig(qm::ConfigKey::skin);
-            const QString signature = qm::readConfig(qm::ConfigKey::nickname);
+            const QString title = qm::readConfig(qm::ConfigKey::sheetTitle);
+            const QString signature = qm::readConfig(qm::ConfigKey::signature);
             PrescriptionRow row;
             row.id = editedId;
             row.cfname = nameEdit->text();
