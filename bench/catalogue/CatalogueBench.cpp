@@ -9,12 +9,12 @@
 #include "catalogue/CatalogueStore.h"
 #include "catalogue/CatalogueTree.h"
 #include "catalogue/KeywordMatcher.h"
+#include "catalogue/PictureSizeRule.h"
 #include "catalogue/ui/CataloguePage.h"
 #include "catalogue/ui/CatalogueTreeWidget.h"
 #include "core/AppDir.h"
 #include "data/AppDatabases.h"
 #include "data/Database.h"
-#include "imaging/CatalogueJpeg.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -83,7 +83,7 @@ QByteArray photoJpeg()
 // written in a shuffled order (IDs do not follow the tree), 60 of them bookmarked.
 struct Fixture {
     QTemporaryDir dir;
-    std::unique_ptr<AppDatabases> databases;
+    std::unique_ptr<qm::AppDatabases> databases;
     std::unique_ptr<qm::CataloguePage> page;
     QString photoPath;
 
@@ -97,7 +97,7 @@ struct Fixture {
             db.exec(QString::fromUtf8(schema.readAll()));
             fill(db);
         }
-        databases = std::make_unique<AppDatabases>();
+        databases = std::make_unique<qm::AppDatabases>();
         databases->open();
         page = std::make_unique<qm::CataloguePage>(*databases);
         page->resize(1064, 600);

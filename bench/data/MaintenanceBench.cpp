@@ -32,7 +32,7 @@ QByteArray randomBytes(qsizetype size, QRandomGenerator &rng)
 struct Fixture {
     QTemporaryDir dir;
     QTemporaryDir elsewhere;
-    AppDatabases module;
+    qm::AppDatabases module;
     qint64 size = 0;
 
     Fixture()
@@ -89,9 +89,9 @@ void BM_Backup(benchmark::State &state)
 {
     Fixture &f = fixture();
     for (auto _ : state) {
-        const QString error = qm::backupUserDatabase(f.module, f.target());
-        if (!error.isEmpty())
-            state.SkipWithError(error.toUtf8().constData());
+        const qm::Status done = qm::backupUserDatabase(f.module, f.target());
+        if (!done)
+            state.SkipWithError(done.reason().toUtf8().constData());
     }
     state.counters["MB"] = static_cast<double>(f.size) / 1e6;
 }
@@ -102,7 +102,8 @@ void BM_CompactThenCopy(benchmark::State &state)
 {
     Fixture &f = fixture();
     for (auto _ : state) {
-        AppDatabases::compact(f.module.userDb);
+        if (!qm::AppDatabases::compact(f.module.userDb))
+            state.SkipWithError("compaction failed");
         QFile::remove(f.target());
         QFile::copy(QDir(f.dir.path()).filePath(QStringLiteral("data.db")), f.target());
     }
@@ -115,12 +116,12 @@ BENCHMARK(BM_CompactThenCopy)->Unit(benchmark::kMillisecond)->UseRealTime();
 void BM_Restore(benchmark::State &state)
 {
     Fixture &f = fixture();
-    if (!QFileInfo::exists(f.target()))
-        qm::backupUserDatabase(f.module, f.target());
+    if (!QFileInfo::exists(f.target()) && !qm::backupUserDatabase(f.module, f.target()))
+        state.SkipWithError("backup failed");
     for (auto _ : state) {
-        const QString error = qm::restoreUserDatabase(f.module, f.target());
-        if (!error.isEmpty())
-            state.SkipWithError(error.toUtf8().constData());
+        const qm::Status done = qm::restoreUserDatabase(f.module, f.target());
+        if (!done)
+            state.SkipWithError(done.reason().toUtf8().constData());
     }
 }
 BENCHMARK(BM_Restore)->Unit(benchmark::kMillisecond)->UseRealTime();

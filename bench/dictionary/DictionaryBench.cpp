@@ -189,8 +189,8 @@ void generate(const QString &path)
 
 struct World {
     QTemporaryDir dir;
-    std::unique_ptr<AppDatabases> module;
-    std::unique_ptr<DictionaryPage> page;
+    std::unique_ptr<qm::AppDatabases> module;
+    std::unique_ptr<qm::DictionaryPage> page;
     QString bigCategory;
     QString uniqueName;
 
@@ -201,9 +201,9 @@ struct World {
         qm::setAppDir(keep.isEmpty() ? dir.path() : keep);
         QFile::remove(qm::appFile(QStringLiteral("qmedo.db")));
         generate(qm::appFile(QStringLiteral("qmedo.db")));
-        module = std::make_unique<AppDatabases>();
+        module = std::make_unique<qm::AppDatabases>();
         module->open();
-        page = std::make_unique<DictionaryPage>(module->dictionaryDb);
+        page = std::make_unique<qm::DictionaryPage>(module->dictionaryDb);
         page->activate(); // also sizes the connection's cache, as the program does
         qm::Statement st = module->dictionaryDb.prepare(QStringLiteral(
             "SELECT c.Category FROM Category c JOIN CategoryLink l ON l.DrugCategoryTreeCode = c.TreeCode "
@@ -255,7 +255,7 @@ void BM_LookupMiss(benchmark::State &state)
 
 void BM_BuildWesternTree(benchmark::State &state)
 {
-    DictionaryPage &page = *world().page;
+    qm::DictionaryPage &page = *world().page;
     for (auto _ : state)
         page.buildWesternTree();
     state.counters["nodes"] = static_cast<double>(page.westernTree->topLevelItemCount());
@@ -263,7 +263,7 @@ void BM_BuildWesternTree(benchmark::State &state)
 
 void BM_ListCategory1000(benchmark::State &state)
 {
-    DictionaryPage &page = *world().page;
+    qm::DictionaryPage &page = *world().page;
     const auto found = page.westernTree->findItems(world().bigCategory, Qt::MatchExactly | Qt::MatchRecursive);
     page.westernTree->setCurrentItem(found.value(0));
     for (auto _ : state)
@@ -273,7 +273,7 @@ void BM_ListCategory1000(benchmark::State &state)
 
 void BM_SearchNames5000(benchmark::State &state)
 {
-    DictionaryPage &page = *world().page;
+    qm::DictionaryPage &page = *world().page;
     page.westernRadio->setChecked(true);
     page.searchEdit->setText(QStringLiteral("缓释"));
     for (auto _ : state)

@@ -98,7 +98,7 @@ QStringList cameraPictures()
             static std::vector<QImage> drawn;
             if (drawn.size() < 4)
                 drawn.push_back(photograph(cameraSize, unsigned(drawn.size() + 1)));
-            const QByteArray jpeg = qm::encodeJpeg(drawn[size_t(i) % drawn.size()], 88 + i % 8);
+            const QByteArray jpeg = qm::encodeJpeg(drawn[size_t(i) % drawn.size()], 88 + i % 8).valueOr(QByteArray());
             QFile out(path);
             if (!out.open(QIODevice::WriteOnly) || out.write(jpeg) != jpeg.size())
                 qFatal("cannot write %s", qPrintable(path));

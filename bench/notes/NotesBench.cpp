@@ -72,13 +72,13 @@ qint64 residentKilobytes()
 
 // The page opened on a store, as the header button opens it.
 struct OpenPage {
-    std::unique_ptr<AppDatabases> databases;
+    std::unique_ptr<qm::AppDatabases> databases;
     std::unique_ptr<NotesPage> page;
 
     explicit OpenPage(const QString &directory)
     {
         setAppDir(directory);
-        databases = std::make_unique<AppDatabases>();
+        databases = std::make_unique<qm::AppDatabases>();
         databases->open();
         page = std::make_unique<NotesPage>(*databases);
         page->resize(1064, 600);

@@ -58,7 +58,8 @@ QString mixedText()
         if (rng.bounded(3) == 0)
             s += QStringLiteral("Amoxicillin 0.25g×24 ");
         else
-            s += QChar(static_cast<char16_t>(pinyinTableFirst + rng.bounded(pinyinTableLast - pinyinTableFirst + 1)));
+            s += QChar(static_cast<char16_t>(qm::pinyinTableFirst +
+                                             rng.bounded(qm::pinyinTableLast - qm::pinyinTableFirst + 1)));
         if (rng.bounded(10) == 0)
             s += QStringLiteral("，");
     }
@@ -69,7 +70,7 @@ QString mixedText()
 // An application directory with a data.db of 20,000 templates, and the data module on it.
 struct Fixture {
     QTemporaryDir dir;
-    std::unique_ptr<AppDatabases> module;
+    std::unique_ptr<qm::AppDatabases> module;
 
     Fixture()
     {
@@ -85,7 +86,7 @@ struct Fixture {
             for (int i = 0; i < templateCount; ++i) {
                 PrescriptionRow row;
                 row.cfname = randomText(nameChars, 3 + rng.bounded(6), rng);
-                row.pinyin = pinyinInitials(row.cfname);
+                row.pinyin = qm::pinyinInitials(row.cfname);
                 row.zhenduan = randomText(diagnosisChars, 2 + rng.bounded(8), rng);
                 for (int line = 0; line < 8; ++line)
                     row.chufang += randomText(nameChars, 2 + rng.bounded(3), rng) +
@@ -99,7 +100,7 @@ struct Fixture {
         config.open(QIODevice::WriteOnly);
         config.write("[qmedo]\r\nskin=\xe4\xbb\x81\xe5\xbf\x83\xe8\xaf\x8a\xe6\x89\x80\r\nnickname=Li\r\n");
         config.close();
-        module = std::make_unique<AppDatabases>();
+        module = std::make_unique<qm::AppDatabases>();
         module->open();
     }
 };
@@ -114,7 +115,7 @@ void BM_GetPYInitials(benchmark::State &state)
 {
     const QString text = mixedText();
     for (auto _ : state) {
-        QString initials = pinyinInitials(text);
+        QString initials = qm::pinyinInitials(text);
         benchmark::DoNotOptimize(initials.data());
     }
     state.SetBytesProcessed(state.iterations() * text.size() * 2);

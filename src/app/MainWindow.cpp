@@ -1,7 +1,7 @@
 #include "app/MainWindow.h"
 
-#include "app/PlaceholderPage.h"
 #include "app/SettingsWindow.h"
+#include "app/StartPage.h"
 #include "core/AppDir.h"
 #include "core/Config.h"
 #include "core/Guard.h"
@@ -12,22 +12,12 @@
 #include "ui/Prompts.h"
 #include "ui/Skin.h"
 
-#ifdef QM_HAVE_CATALOGUE
 #include "catalogue/ui/CataloguePage.h"
-#endif
-#ifdef QM_HAVE_DICTIONARY
 #include "dictionary/ui/DictionaryPage.h"
 #include "dictionary/ui/LookupWindow.h"
-#endif
-#ifdef QM_HAVE_PRESCRIPTIONS
-#include "prescriptions/ui/PrescriptionPage.h"
-#endif
-#ifdef QM_HAVE_IMAGETOOL
 #include "imagetool/ui/ImageToolWindow.h"
-#endif
-#ifdef QM_HAVE_NOTES
 #include "notes/ui/NotesPage.h"
-#endif
+#include "prescriptions/ui/PrescriptionPage.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>
@@ -48,6 +38,8 @@
 #include <tuple>
 #include <utility>
 
+namespace qm {
+
 namespace {
 
 constexpr int headerHeight = 85;
@@ -57,7 +49,7 @@ constexpr int bannerTitleMargin = 30;
 // Space kept between the last header button and the title.
 constexpr int bannerTitleGap = 12;
 
-// A tab's widget holding its page; content may come later.
+// A tab's widget holding its page; pages made on first use come later.
 QWidget *pageHost(QWidget *content)
 {
     auto *host = new QWidget;
@@ -197,34 +189,11 @@ void MainWindow::buildPages()
 
     // The notes, dictionary and prescription pages are made the first time they are
     // needed: start-up builds only the page in front.
-#ifdef QM_HAVE_NOTES
     notesTab = qm::named(pageHost(nullptr), "notesTab", QStringLiteral("用药笔记"));
-#else
-    notesTab = qm::named(pageHost(new PlaceholderPage(QStringLiteral(":/icons/notes.svg"), QStringLiteral("用药笔记"))),
-                         "notesTab", QStringLiteral("用药笔记"));
-#endif
-#ifdef QM_HAVE_CATALOGUE
     cataloguePage = new qm::CataloguePage(m_databases);
     catalogueTab = qm::named(pageHost(cataloguePage), "catalogueTab", QStringLiteral("常用药品"));
-#else
-    catalogueTab =
-        qm::named(pageHost(new PlaceholderPage(QStringLiteral(":/icons/catalogue.svg"), QStringLiteral("常用药品"))),
-                  "catalogueTab", QStringLiteral("常用药品"));
-#endif
-#ifdef QM_HAVE_DICTIONARY
     dictionaryTab = qm::named(pageHost(nullptr), "dictionaryTab", QStringLiteral("药品字典"));
-#else
-    dictionaryTab =
-        qm::named(pageHost(new PlaceholderPage(QStringLiteral(":/icons/dictionary.svg"), QStringLiteral("药品字典"))),
-                  "dictionaryTab", QStringLiteral("药品字典"));
-#endif
-#ifdef QM_HAVE_PRESCRIPTIONS
     prescriptionsTab = qm::named(pageHost(nullptr), "prescriptionsTab", QStringLiteral("处方模版"));
-#else
-    prescriptionsTab =
-        qm::named(pageHost(new PlaceholderPage(QStringLiteral(":/icons/prescription.svg"), QStringLiteral("处方模版"))),
-                  "prescriptionsTab", QStringLiteral("处方模版"));
-#endif
     for (QWidget *page : {notesTab, catalogueTab, dictionaryTab, prescriptionsTab})
         pages->addWidget(page);
     setPage(CataloguePageIndex);
@@ -232,7 +201,6 @@ void MainWindow::buildPages()
 
 qm::NotesPage *MainWindow::notesPage()
 {
-#ifdef QM_HAVE_NOTES
     if (!m_notesPage) {
         m_notesPage = new qm::NotesPage(m_databases);
         notesTab->layout()->addWidget(m_notesPage);
@@ -240,33 +208,26 @@ qm::NotesPage *MainWindow::notesPage()
         connect(m_notesPage, &qm::NotesPage::closeCommandEnabledChanged, this,
                 [this](bool enabled) { m_closeCommandEnabled = enabled; });
     }
-#endif
     return m_notesPage;
 }
 
 DictionaryPage *MainWindow::dictionaryPage()
 {
-#ifdef QM_HAVE_DICTIONARY
     if (!m_dictionaryPage) {
         m_dictionaryPage = new DictionaryPage(m_databases.dictionaryDb);
         dictionaryTab->layout()->addWidget(m_dictionaryPage);
     }
-#endif
     return m_dictionaryPage;
 }
 
 PrescriptionPage *MainWindow::prescriptionPage()
 {
-#ifdef QM_HAVE_PRESCRIPTIONS
     if (!m_prescriptionPage) {
         m_prescriptionPage = new PrescriptionPage(m_databases);
         prescriptionsTab->layout()->addWidget(m_prescriptionPage);
-#ifdef QM_HAVE_DICTIONARY
         connect(m_prescriptionPage, &PrescriptionPage::lookupRequested, this,
                 [this](const QString &name) { showLookupWindow(name); });
-#endif
     }
-#endif
     return m_prescriptionPage;
 }
 
@@ -373,7 +334,7 @@ void MainWindow::prepare()
     reportMissingTables(QStringLiteral("qmedo.db"), m_databases.dictionaryDb, qm::missingDictionaryTables,
                         qm::missingDictionaryColumns);
 
-    const QString password = unscramblePassword(qm::readConfig(qm::ConfigKey::uid));
+    const QString password = unscramblePassword(qm::readConfig(qm::ConfigKey::password));
     if (!password.trimmed().isEmpty()) {
         // One try; the answer is masked. Cancel leaves it empty, which never matches.
         emit aboutToPrompt();
@@ -413,29 +374,29 @@ void MainWindow::showEvent(QShowEvent *event)
     if (m_shown)
         return;
     m_shown = true;
-#ifdef QM_HAVE_CATALOGUE
     // The catalogue is loaded once, when the window first shows, with its first
     // branches open.
     cataloguePage->loadCatalogue();
     cataloguePage->expandOpeningNodes();
-#endif
     showStartPage();
 }
 
 void MainWindow::showStartPage()
 {
     qm::guard("showStartPage", [&] {
-        const QString start = qm::readConfig(qm::ConfigKey::startui);
-        if (start == QStringLiteral("用药笔记")) {
+        switch (qm::startPageFromText(qm::readConfig(qm::ConfigKey::startPage))) {
+        case qm::StartPage::Notes:
             showNotes();
             notesButton->setFocus();
             setPage(NotesPageIndex);
-        } else if (start == QStringLiteral("处方模版")) {
-#ifdef QM_HAVE_PRESCRIPTIONS
+            break;
+        case qm::StartPage::Prescriptions:
             prescriptionPage()->listAll();
-#endif
             prescriptionsButton->setFocus();
             setPage(PrescriptionPageIndex);
+            break;
+        case qm::StartPage::Catalogue:
+            break;
         }
     });
 }
@@ -444,18 +405,14 @@ void MainWindow::showCatalogue()
 {
     qm::guard("showCatalogue", [&] {
         setPage(CataloguePageIndex);
-#ifdef QM_HAVE_CATALOGUE
         cataloguePage->activate();
-#endif
     });
 }
 
 void MainWindow::showNotes()
 {
     qm::guard("showNotes", [&] {
-#ifdef QM_HAVE_NOTES
         notesPage()->activate();
-#endif
         setPage(NotesPageIndex);
     });
 }
@@ -466,22 +423,18 @@ void MainWindow::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
-#ifdef QM_HAVE_NOTES
     // An unsaved edit of the open note is written before the program ends.
     if (m_notesPage && !m_notesPage->saveBeforeClosing()) {
         event->ignore();
         return;
     }
-#endif
     QMainWindow::closeEvent(event);
 }
 
 void MainWindow::showPrescriptions()
 {
     qm::guard("showPrescriptions", [&] {
-#ifdef QM_HAVE_PRESCRIPTIONS
         prescriptionPage()->listAll();
-#endif
         setPage(PrescriptionPageIndex);
     });
 }
@@ -490,9 +443,7 @@ void MainWindow::showDictionary()
 {
     qm::guard("showDictionary", [&] {
         setPage(DictionaryPageIndex);
-#ifdef QM_HAVE_DICTIONARY
         dictionaryPage()->activate();
-#endif
     });
 }
 
@@ -506,7 +457,6 @@ void MainWindow::openLookupWindow()
 
 void MainWindow::showLookupWindow(const QString &drugName)
 {
-#ifdef QM_HAVE_DICTIONARY
     if (!m_lookupWindow)
         m_lookupWindow = new LookupWindow(m_databases.dictionaryDb, this);
     if (!drugName.isEmpty())
@@ -514,9 +464,6 @@ void MainWindow::showLookupWindow(const QString &drugName)
     m_lookupWindow->show();
     m_lookupWindow->raise();
     m_lookupWindow->activateWindow();
-#else
-    Q_UNUSED(drugName);
-#endif
 }
 
 LookupWindow *MainWindow::lookupWindow() const
@@ -543,7 +490,6 @@ void MainWindow::openSettingsWindow()
 
 void MainWindow::showImageTool()
 {
-#ifdef QM_HAVE_IMAGETOOL
     qm::guard("showImageTool", [&] {
         if (!m_imageToolWindow)
             m_imageToolWindow = new qm::ImageToolWindow(this);
@@ -557,5 +503,6 @@ void MainWindow::showImageTool()
         m_imageToolWindow->raise();
         m_imageToolWindow->activateWindow();
     });
-#endif
 }
+
+} // namespace qm

@@ -6,16 +6,17 @@
 class QLabel;
 class QStackedWidget;
 class QToolButton;
-class AppDatabases;
+class PrescriptionPage;
+
 namespace qm {
+
+class AppDatabases;
 class CataloguePage;
 class Database;
-class ImageToolWindow;
-class NotesPage;
-} // namespace qm
 class DictionaryPage;
+class ImageToolWindow;
 class LookupWindow;
-class PrescriptionPage;
+class NotesPage;
 class SettingsWindow;
 
 // The main window: the header with the banner and six buttons, and the page control
@@ -47,7 +48,7 @@ public:
     QWidget *prescriptionsTab;
 
     qm::CataloguePage *cataloguePage = nullptr;
-    // The other pages, made the first time they are asked for (none without its subsystem).
+    // The other pages, made the first time they are asked for.
     qm::NotesPage *notesPage();
     DictionaryPage *dictionaryPage();
     PrescriptionPage *prescriptionPage();
@@ -105,3 +106,5 @@ private:
     bool m_shown = false;
     bool m_closeCommandEnabled = true;
 };
+
+} // namespace qm

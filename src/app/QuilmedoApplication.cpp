@@ -5,6 +5,8 @@
 
 #include <exception>
 
+namespace qm {
+
 QuilmedoApplication::QuilmedoApplication(int &argc, char **argv) : QApplication(argc, argv)
 {
     qm::installAccessibilityFixes();
@@ -21,3 +23,5 @@ bool QuilmedoApplication::notify(QObject *receiver, QEvent *event)
     }
     return false;
 }
+
+} // namespace qm

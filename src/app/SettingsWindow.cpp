@@ -1,5 +1,6 @@
 #include "app/SettingsWindow.h"
 
+#include "app/StartPage.h"
 #include "core/Config.h"
 #include "core/Guard.h"
 #include "core/PasswordScrambler.h"
@@ -22,6 +23,8 @@
 #include <QVBoxLayout>
 
 Q_LOGGING_CATEGORY(lcSettings, "qm.settings")
+
+namespace qm {
 
 namespace {
 
@@ -79,7 +82,8 @@ void SettingsWindow::buildSettingsPage()
     // A list to choose from, not a field to type in: what the box shows is always the
     // page the next start opens (any other text would open 常用药品 while showing itself).
     startPageCombo = qm::named(new QComboBox(settingsTab), "startPageCombo");
-    startPageCombo->addItems(startPages());
+    for (qm::StartPage page : qm::startPages())
+        startPageCombo->addItem(qm::startPageText(page));
 
     // Shown in clear: this is the user's own settings window, and a typo that nobody can
     // see would lock the user out at the next start.
@@ -188,15 +192,15 @@ void SettingsWindow::buildAboutPage()
 
 void SettingsWindow::readConfiguration()
 {
-    sheetTitleEdit->setText(qm::readConfig(qm::ConfigKey::skin));
-    const QString password = unscramblePassword(qm::readConfig(qm::ConfigKey::uid));
+    sheetTitleEdit->setText(qm::readConfig(qm::ConfigKey::sheetTitle));
+    const QString password = unscramblePassword(qm::readConfig(qm::ConfigKey::password));
     // A damaged stored password is not shown as a string of odd characters.
     passwordEdit->setText(password == invalidPassword() ? QString() : password);
     // A missing, empty or unknown start page opens 常用药品, and the box says so.
-    const int startPage = startPageCombo->findText(qm::readConfig(qm::ConfigKey::startui));
-    startPageCombo->setCurrentIndex(startPage >= 0 ? startPage : 0);
-    signatureEdit->setText(qm::readConfig(qm::ConfigKey::nickname));
-    splashPictureEdit->setText(qm::readConfig(qm::ConfigKey::startimg));
+    const qm::StartPage startPage = qm::startPageFromText(qm::readConfig(qm::ConfigKey::startPage));
+    startPageCombo->setCurrentIndex(static_cast<int>(qm::startPages().indexOf(startPage)));
+    signatureEdit->setText(qm::readConfig(qm::ConfigKey::signature));
+    splashPictureEdit->setText(qm::readConfig(qm::ConfigKey::splashPicture));
 }
 
 void SettingsWindow::save()
@@ -207,11 +211,11 @@ void SettingsWindow::save()
             if (!passwordCanBeTypedBack())
                 return;
             const std::pair<QString, QString> values[] = {
-                {qm::ConfigKey::skin, sheetTitleEdit->text()},
-                {qm::ConfigKey::uid, scramblePassword(passwordEdit->text())},
-                {qm::ConfigKey::nickname, signatureEdit->text()},
-                {qm::ConfigKey::startui, startPageCombo->currentText()},
-                {qm::ConfigKey::startimg, splashPictureEdit->text()},
+                {qm::ConfigKey::sheetTitle, sheetTitleEdit->text()},
+                {qm::ConfigKey::password, scramblePassword(passwordEdit->text())},
+                {qm::ConfigKey::signature, signatureEdit->text()},
+                {qm::ConfigKey::startPage, startPageCombo->currentText()},
+                {qm::ConfigKey::splashPicture, splashPictureEdit->text()},
             };
             for (const auto &[key, value] : values) {
                 if (!qm::writeConfig(key, value)) {
@@ -224,11 +228,6 @@ void SettingsWindow::save()
             qm::showMessage(QStringLiteral("设置已保存，重启后生效！"), this);
         },
         lcSettings());
-}
-
-QStringList SettingsWindow::startPages()
-{
-    return {QStringLiteral("常用药品"), QStringLiteral("用药笔记"), QStringLiteral("处方模版")};
 }
 
 bool SettingsWindow::passwordCanBeTypedBack()
@@ -279,10 +278,10 @@ void SettingsWindow::backUp()
                                                           QStringLiteral("备份文件(*.qmedo)|*.qmedo"), this);
             if (chosen.isEmpty())
                 return;
-            const QString error = qm::backupUserDatabase(m_databases, chosen + QStringLiteral(".qmedo"));
-            if (!error.isEmpty()) {
-                qm::prompts().message(QStringLiteral("备份失败：") + error, qm::appTitle, qm::MsgIcon::Warning,
-                                      qm::MsgButton::Ok, this);
+            const qm::Status backedUp = qm::backupUserDatabase(m_databases, chosen + QStringLiteral(".qmedo"));
+            if (!backedUp) {
+                qm::prompts().message(QStringLiteral("备份失败：") + backedUp.reason(), qm::appTitle,
+                                      qm::MsgIcon::Warning, qm::MsgButton::Ok, this);
                 return;
             }
             qm::showMessage(QStringLiteral("备份数据完成！"), this);
@@ -299,9 +298,10 @@ void SettingsWindow::restore()
                                                           QStringLiteral("Bak File (*.qmedo)|*.qmedo"), this);
             if (chosen.isEmpty())
                 return;
-            const QString error = qm::restoreUserDatabase(m_databases, chosen);
-            if (!error.isEmpty()) {
-                qm::prompts().message(QStringLiteral("恢复失败：") + error + QStringLiteral("。原有数据没有改变。"),
+            const qm::Status restored = qm::restoreUserDatabase(m_databases, chosen);
+            if (!restored) {
+                qm::prompts().message(QStringLiteral("恢复失败：") + restored.reason() +
+                                          QStringLiteral("。原有数据没有改变。"),
                                       qm::appTitle, qm::MsgIcon::Warning, qm::MsgButton::Ok, this);
                 return;
             }
@@ -309,3 +309,5 @@ void SettingsWindow::restore()
         },
         lcSettings());
 }
+
+} // namespace qm

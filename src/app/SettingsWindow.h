@@ -9,6 +9,9 @@ class QLineEdit;
 class QPushButton;
 class QTabWidget;
 class QToolButton;
+
+namespace qm {
+
 class AppDatabases;
 
 // The settings window "软件设置": start page, start-up password, splash picture, the
@@ -48,9 +51,6 @@ public:
     void backUp();
     void restore();
 
-    // The choices of the start-page box, the first being what any other value means.
-    static QStringList startPages();
-
 private:
     // False, after telling the user, when the password holds a character the stored
     // form cannot keep.
@@ -62,3 +62,5 @@ private:
 
     AppDatabases &m_databases;
 };
+
+} // namespace qm

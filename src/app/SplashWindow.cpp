@@ -11,6 +11,8 @@
 #include <QScreen>
 #include <QSvgRenderer>
 
+namespace qm {
+
 namespace {
 
 constexpr int splashWidth = 318;
@@ -75,7 +77,7 @@ SplashWindow::SplashWindow(QWidget *parent)
     loadingLabel->move(103, 127);
     loadingLabel->adjustSize();
 
-    loadPicture(qm::readConfig(qm::ConfigKey::startimg));
+    loadPicture(qm::readConfig(qm::ConfigKey::splashPicture));
 
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
@@ -97,3 +99,5 @@ bool SplashWindow::loadPicture(const QString &path)
     pictureLabel->setPixmap(QPixmap::fromImage(image));
     return true;
 }
+
+} // namespace qm

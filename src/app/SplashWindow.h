@@ -4,6 +4,8 @@
 
 class QLabel;
 
+namespace qm {
+
 // The window shown while the program loads: the built-in picture, or the one the user
 // chose in the settings, with the program's name over it.
 class SplashWindow : public QWidget {
@@ -19,3 +21,5 @@ public:
     // (the built-in picture stays).
     bool loadPicture(const QString &path);
 };
+
+} // namespace qm

@@ -15,6 +15,8 @@
 #include <ctime>
 #include <memory>
 
+namespace qm {
+
 namespace {
 
 // QM_EXIT_AFTER_SHOW=1 ends the program as soon as the main window has been painted
@@ -68,3 +70,5 @@ int runQuilmedo(QApplication &app)
     exitAfterFirstPaintIfAsked(&window);
     return app.exec();
 }
+
+} // namespace qm

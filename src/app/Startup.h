@@ -2,6 +2,10 @@
 
 class QApplication;
 
-// The start-up sequence: splash, data module, every window in its fixed order, then the
+namespace qm {
+
+// The start-up sequence: splash, the databases, every window in its fixed order, then the
 // main window and the event loop. Returns the process's exit code.
 int runQuilmedo(QApplication &app);
+
+} // namespace qm

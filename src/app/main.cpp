@@ -8,6 +8,6 @@ int main(int argc, char **argv)
     // The HTML engine is loaded late, as a plugin; it shares contexts only when asked
     // before the application object exists.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    QuilmedoApplication app(argc, argv);
-    return runQuilmedo(app);
+    qm::QuilmedoApplication app(argc, argv);
+    return qm::runQuilmedo(app);
 }

@@ -1,11 +1,25 @@
 #include "catalogue/PictureSizeRule.h"
 
 #include "catalogue/CatalogueLog.h"
-#include "imaging/CatalogueJpeg.h"
+#include "core/AppDir.h"
+#include "imaging/JpegRecompression.h"
 
 #include <QFile>
 
 namespace qm {
+
+namespace {
+constexpr int catalogueWidth = 320;
+constexpr int catalogueQuality = 60;
+} // namespace
+
+QString recompressForCatalogue(const QString &path)
+{
+    const QString target = appFile(QStringLiteral("ztmp.jpg"));
+    if (!recompressJpegFile(path, catalogueWidth, catalogueQuality, target))
+        return {};
+    return target;
+}
 
 std::optional<QString> pictureFileToStore(const QString &chosen)
 {

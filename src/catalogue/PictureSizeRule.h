@@ -11,6 +11,13 @@ namespace qm {
 // and the recompressed file is stored instead.
 constexpr qint64 largestPictureStoredAsChosen = 100000;
 
+// Recompresses a JPEG file for the catalogue: 320 pixels wide by the size rule
+// (200 × 100 becomes 320 × 160, 1000 × 333 becomes 320 × 106) at quality 60, written
+// (atomically) to "ztmp.jpg" in the application directory, replacing an earlier one.
+// Returns that path, or an empty string when the file cannot be read, is not a JPEG, or
+// the result cannot be written.
+QString recompressForCatalogue(const QString &path);
+
 // The file to store for a picture chosen in a picture dialog: the chosen file itself
 // when it is small enough, otherwise the path of its recompressed copy, or an empty text
 // when a large file could not be recompressed (not a JPEG, say). Nothing when the chosen

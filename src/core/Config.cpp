@@ -19,9 +19,11 @@ QString readConfig(const QString &key)
     return IniFile::read(configPath(), section, key);
 }
 
-bool writeConfig(const QString &key, const QString &value)
+Status writeConfig(const QString &key, const QString &value)
 {
-    return IniFile::write(configPath(), section, key, value);
+    if (!IniFile::write(configPath(), section, key, value))
+        return Failure{QStringLiteral("无法写入配置文件 ") + configPath()};
+    return {};
 }
 
 } // namespace qm

@@ -3,6 +3,8 @@
 #include "core/Config.h"
 #include "core/HexDigit.h"
 
+namespace qm {
+
 QByteArray defaultPasswordKey()
 {
     return QByteArray::fromHex("5a13c7e2914f3b6d");
@@ -55,3 +57,5 @@ qsizetype firstUnstorableCharacter(const QString &password)
             return i;
     return -1;
 }
+
+} // namespace qm

@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+namespace qm {
+
 // The start-up password is kept in config.ini in a reversible scrambled form: each
 // character's low byte XOR one byte of passwordKey, written as two upper-case hex digits.
 // It keeps the password out of plain sight; it is not encryption.
@@ -22,3 +24,5 @@ QString invalidPassword();
 // back as typed. Returns the position of the first character above it (a Chinese or a
 // full-width character, half of a surrogate pair), or -1 when the whole password can be kept.
 qsizetype firstUnstorableCharacter(const QString &password);
+
+} // namespace qm

@@ -5,6 +5,8 @@
 #include <iterator>
 #include <string>
 
+namespace qm {
+
 const char pinyinTable[] =
 #include "core/PinyinTable.inc"
     ;
@@ -136,3 +138,5 @@ QString characterInitials(const QString &ch, bool firstInitialOnly)
         result += QLatin1Char(e[i]);
     return result;
 }
+
+} // namespace qm

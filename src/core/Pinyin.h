@@ -4,6 +4,8 @@
 
 #include <span>
 
+namespace qm {
+
 // Pinyin initials of Chinese text, used to find prescription templates by the first
 // letters of their names' syllables (yqs finds 银翘散).
 
@@ -33,3 +35,5 @@ QString pinyinInitials(const QString &text);
 // (up to three). A character outside U+4E00..U+9FA5 is returned unchanged, an empty text
 // gives an empty text.
 QString characterInitials(const QString &ch, bool firstInitialOnly);
+
+} // namespace qm

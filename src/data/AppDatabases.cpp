@@ -2,12 +2,15 @@
 
 #include "core/AppDir.h"
 #include "data/Maintenance.h"
+#include "data/StoreCall.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
 
 Q_LOGGING_CATEGORY(lcData, "qm.data")
+
+namespace qm {
 
 namespace {
 
@@ -104,9 +107,9 @@ void AppDatabases::connectUserDatabase()
     openUserDatabase();
 }
 
-void AppDatabases::compact(qm::Database &connection)
+Status AppDatabases::compact(Database &connection)
 {
-    connection.exec(QStringLiteral("VACUUM;"));
+    return storeCall([&] { connection.exec(QStringLiteral("VACUUM;")); });
 }
 
 void AppDatabases::closeUserDatabase()
@@ -114,3 +117,5 @@ void AppDatabases::closeUserDatabase()
     emit userDatabaseClosing();
     userDb.close();
 }
+
+} // namespace qm

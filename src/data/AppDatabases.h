@@ -1,9 +1,12 @@
 #pragma once
 
+#include "core/Result.h"
 #include "data/Database.h"
 
 #include <QObject>
 #include <QString>
+
+namespace qm {
 
 // Holds the two connections of the program: userDb on the user database data.db
 // and dictionaryDb on the dictionary qmedo.db, both beside the executable. Created
@@ -27,8 +30,8 @@ public:
     // Points userDb at data.db again and makes sure it is connected.
     void connectUserDatabase();
 
-    // "VACUUM;" on the connection.
-    static void compact(qm::Database &connection);
+    // "VACUUM;" on the connection: done, or why not.
+    static Status compact(Database &connection);
 
     // Closes userDb after telling every holder of a dataset on it to let go.
     void closeUserDatabase();
@@ -51,3 +54,5 @@ private:
     void openUserDatabase();
     void openDictionary();
 };
+
+} // namespace qm

@@ -275,31 +275,26 @@ QString quoted(const QString &path)
 
 } // namespace
 
-bool isUserDatabase(const QString &path, QString *why)
+Status isUserDatabase(const QString &path)
 {
-    auto fail = [why](const QString &reason) {
-        if (why)
-            *why = reason;
-        return false;
-    };
     const QFileInfo info(path);
     if (!info.isFile())
-        return fail(QStringLiteral("文件不存在"));
+        return Failure{QStringLiteral("文件不存在")};
     if (info.size() == 0)
-        return fail(QStringLiteral("文件是空的"));
+        return Failure{QStringLiteral("文件是空的")};
     try {
         checkIsDatabase(path);
         Database db(path, Database::Mode::ReadOnly);
         const QStringList tables = missingUserTables(db);
         if (!tables.isEmpty())
-            return fail(QStringLiteral("这不是本软件的数据备份，缺少数据表 ") + tables.join(QStringLiteral("、")));
+            return Failure{QStringLiteral("这不是本软件的数据备份，缺少数据表 ") + tables.join(QStringLiteral("、"))};
         const QStringList columns = missingUserColumns(db);
         if (!columns.isEmpty())
-            return fail(QStringLiteral("这个备份缺少本软件要用的数据列 ") + columns.join(QStringLiteral("、")));
+            return Failure{QStringLiteral("这个备份缺少本软件要用的数据列 ") + columns.join(QStringLiteral("、"))};
     } catch (const DbError &e) {
-        return fail(QStringLiteral("这不是本软件的数据库文件：") + explainDatabaseError(e.message()));
+        return Failure{QStringLiteral("这不是本软件的数据库文件：") + explainDatabaseError(e.message())};
     }
-    return true;
+    return {};
 }
 
 QStringList missingUserTables(Database &db)
@@ -334,36 +329,35 @@ QString explainDatabaseError(const QString &sqliteMessage)
     return withDetail(reasonFor(SQLITE_ERROR), sqliteMessage);
 }
 
-QString backupUserDatabase(AppDatabases &module, const QString &targetPath)
+Status backupUserDatabase(AppDatabases &databases, const QString &targetPath)
 {
-    if (!module.userDb.isOpen())
-        module.connectUserDatabase();
-    if (!module.userDb.isOpen())
-        return QStringLiteral("无法打开data.db：") + explainDatabaseError(module.userDbError);
+    if (!databases.userDb.isOpen())
+        databases.connectUserDatabase();
+    if (!databases.userDb.isOpen())
+        return Failure{QStringLiteral("无法打开data.db：") + explainDatabaseError(databases.userDbError)};
 
     const QString temp = targetPath + QStringLiteral(".part");
-    const CopyResult copy = copyDatabase(module.userDb.handle(), temp);
+    const CopyResult copy = copyDatabase(databases.userDb.handle(), temp);
     if (!copy.ok()) {
         if (copy.sourceFailed && copy.locked())
-            return QStringLiteral("无法读取data.db：") + copy.sentence() +
-                   QStringLiteral("。请关闭正在使用它的程序后再试");
+            return Failure{QStringLiteral("无法读取data.db：") + copy.sentence() +
+                           QStringLiteral("。请关闭正在使用它的程序后再试")};
         if (copy.sourceFailed)
-            return QStringLiteral("无法读取data.db：") + copy.sentence();
-        return QStringLiteral("无法写入") + quoted(targetPath) + QStringLiteral("：") + copy.sentence();
+            return Failure{QStringLiteral("无法读取data.db：") + copy.sentence()};
+        return Failure{QStringLiteral("无法写入") + quoted(targetPath) + QStringLiteral("：") + copy.sentence()};
     }
     if (!replaceFile(temp, targetPath)) {
         const int error = errno;
         QFile::remove(temp);
-        return QStringLiteral("无法写入") + quoted(targetPath) + QStringLiteral("：") + errnoFailure(error);
+        return Failure{QStringLiteral("无法写入") + quoted(targetPath) + QStringLiteral("：") + errnoFailure(error)};
     }
     return {};
 }
 
-QString restoreUserDatabase(AppDatabases &module, const QString &sourcePath)
+Status restoreUserDatabase(AppDatabases &databases, const QString &sourcePath)
 {
-    QString why;
-    if (!isUserDatabase(sourcePath, &why))
-        return why;
+    if (Status usable = isUserDatabase(sourcePath); !usable)
+        return usable;
     const QString target = appFile(QStringLiteral("data.db"));
     const QString temp = appFile(restoreTemporaryName);
     const QString safetyCopy = appFile(restoreSafetyCopyName);
@@ -374,32 +368,33 @@ QString restoreUserDatabase(AppDatabases &module, const QString &sourcePath)
         const CopyResult copy = copyDatabase(source.handle(), temp);
         if (!copy.ok()) {
             if (copy.sourceFailed)
-                return QStringLiteral("无法读取") + quoted(sourcePath) + QStringLiteral("：") + copy.sentence();
-            return QStringLiteral("无法在程序文件夹") + quoted(appDir()) + QStringLiteral("中写入恢复的数据：") +
-                   copy.sentence();
+                return Failure{QStringLiteral("无法读取") + quoted(sourcePath) + QStringLiteral("：") +
+                               copy.sentence()};
+            return Failure{QStringLiteral("无法在程序文件夹") + quoted(appDir()) +
+                           QStringLiteral("中写入恢复的数据：") + copy.sentence()};
         }
     } catch (const DbError &e) {
         qCWarning(lcData) << "restore failed:" << e.what();
         QFile::remove(temp);
-        return QStringLiteral("无法读取") + quoted(sourcePath) + QStringLiteral("：") +
-               explainDatabaseError(e.message());
+        return Failure{QStringLiteral("无法读取") + quoted(sourcePath) + QStringLiteral("：") +
+                       explainDatabaseError(e.message())};
     }
     // The restored file keeps the permissions of the one it replaces.
     const bool replacing = QFileInfo::exists(target);
     if (replacing)
         QFile::setPermissions(temp, QFileInfo(target).permissions());
 
-    module.closeUserDatabase();
-    QString failure;
+    databases.closeUserDatabase();
+    Status replaced;
     if (replacing && !keepCopy(target, safetyCopy))
-        failure =
-            QStringLiteral("无法保留原有数据的副本") + quoted(safetyCopy) + QStringLiteral("：") + errnoFailure(errno);
+        replaced = Failure{QStringLiteral("无法保留原有数据的副本") + quoted(safetyCopy) + QStringLiteral("：") +
+                           errnoFailure(errno)};
     else if (!replaceFile(temp, target))
-        failure = QStringLiteral("无法替换") + quoted(target) + QStringLiteral("：") + errnoFailure(errno);
-    if (!failure.isEmpty())
+        replaced = Failure{QStringLiteral("无法替换") + quoted(target) + QStringLiteral("：") + errnoFailure(errno)};
+    if (!replaced)
         QFile::remove(temp);
-    module.connectUserDatabase();
-    return failure;
+    databases.connectUserDatabase();
+    return replaced;
 }
 
 } // namespace qm

@@ -1,17 +1,18 @@
 #pragma once
 
+#include "core/Result.h"
+
 #include <QString>
 #include <QStringList>
 
-class AppDatabases;
-
 namespace qm {
 
+class AppDatabases;
 class Database;
 
-// True when path is an SQLite database with every table and column of the user database
-// that the program uses; otherwise why not, in Chinese.
-bool isUserDatabase(const QString &path, QString *why = nullptr);
+// Done when path is an SQLite database with every table and column of the user database
+// that the program uses; otherwise a Failure saying why not, in Chinese.
+Status isUserDatabase(const QString &path);
 // Which of the user tables, and of the dictionary's tables, an open connection lacks.
 QStringList missingUserTables(Database &db);
 QStringList missingDictionaryTables(Database &db);
@@ -30,15 +31,15 @@ QString explainDatabaseError(const QString &sqliteMessage);
 // its folder is read-only or another program holds a write lock on it. The copy is made
 // beside the target and renamed into place, so a failed backup never leaves a half-written
 // file. Waits a few seconds at most for a lock that keeps data.db from being read.
-// Returns an empty text on success, otherwise why it failed in Chinese (naming targetPath).
-QString backupUserDatabase(AppDatabases &module, const QString &targetPath);
+// Done, or a Failure saying why in Chinese (naming targetPath).
+Status backupUserDatabase(AppDatabases &databases, const QString &targetPath);
 
 // Replaces data.db by the backup at sourcePath. The backup must pass isUserDatabase; it is
 // copied beside data.db, given data.db's permissions and renamed over it, so data.db is
 // either the old file or the whole new one. The replaced data.db is kept beside it as
 // restoreSafetyCopyName (one generation), so a mistaken restore can be undone by hand.
-// Returns an empty text on success.
-QString restoreUserDatabase(AppDatabases &module, const QString &sourcePath);
+// Done, or a Failure saying why in Chinese; data.db is then unchanged.
+Status restoreUserDatabase(AppDatabases &databases, const QString &sourcePath);
 
 // The file the replaced data.db is kept in by a restore.
 inline const QString restoreSafetyCopyName = QStringLiteral("data.db.before-restore");

@@ -122,27 +122,6 @@ Statement &Statement::bindNull(int index)
     return *this;
 }
 
-Statement &Statement::bindVariant(int index, const QVariant &value)
-{
-    if (!value.isValid() || value.isNull())
-        return bindNull(index);
-    switch (value.typeId()) {
-    case QMetaType::Bool:
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-        return bind(index, value.toLongLong());
-    case QMetaType::Double:
-    case QMetaType::Float:
-        return bind(index, value.toDouble());
-    case QMetaType::QByteArray:
-        return bindBlob(index, value.toByteArray());
-    default:
-        return bind(index, value.toString());
-    }
-}
-
 bool Statement::step()
 {
     const int rc = sqlite3_step(m_stmt);

@@ -33,8 +33,6 @@ public:
     Statement &bind(int index, bool value) { return bind(index, static_cast<qint64>(value ? 1 : 0)); }
     Statement &bindBlob(int index, const QByteArray &value);
     Statement &bindNull(int index);
-    // Binds a value with the SQLite storage class that matches its type.
-    Statement &bindVariant(int index, const QVariant &value);
 
     // Advances to the next row; false when the statement is done.
     bool step();

@@ -1,8 +1,7 @@
 #include "imagetool/CompressionBatch.h"
 
+#include "core/Background.h"
 #include "imagetool/ImageToolLog.h"
-
-#include <QMetaObject>
 
 namespace qm {
 
@@ -36,12 +35,13 @@ bool CompressionBatch::start(const QStringList &sources, const CompressionSettin
     m_cancel = std::make_shared<std::atomic_bool>(false);
     emit progressChanged(0, m_total);
     for (int row = 0; row < m_total; ++row) {
-        m_pool.start([this, row, source = sources[row], settings, cancel = m_cancel] {
-            const PictureOutcome outcome = compressPicture(row, source, settings, cancel.get());
-            // Back to the batch's thread; dropped if the batch is gone by then.
-            QMetaObject::invokeMethod(
-                this, [this, row, outcome] { onPictureDone(row, outcome); }, Qt::QueuedConnection);
-        });
+        // Each outcome comes back on the batch's thread; dropped if the batch is gone by then.
+        runInBackground(
+            this,
+            [row, source = sources[row], settings, cancel = m_cancel] {
+                return compressPicture(row, source, settings, cancel.get());
+            },
+            [this, row](const PictureOutcome &outcome) { onPictureDone(row, outcome); }, &m_pool);
     }
     return true;
 }

@@ -17,8 +17,9 @@ struct BatchSummary {
     int skipped = 0;
 };
 
-// One batch of the image tool: list row i is compressed into "001i_" + its name on two
-// worker threads, while the GUI thread only hears of each finished picture. Signals are
+// One batch of the image tool: list row i is compressed into "001i_" + its name on a
+// pool of two worker threads (through runInBackground), while the GUI thread only hears
+// of each finished picture. Signals are
 // emitted on the thread that owns the batch; finished comes once, after the last picture.
 class CompressionBatch : public QObject {
     Q_OBJECT

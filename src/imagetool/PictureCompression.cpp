@@ -77,10 +77,9 @@ PictureOutcome compressJpeg(PictureOutcome outcome, const QByteArray &bytes, con
     const std::optional<int> quality = readInteger(settings.qualityText);
     if (!quality)
         return failed(outcome, QStringLiteral("压缩质量不是有效的数字"), settings.qualityText);
-    QString error;
-    const std::optional<QByteArray> scaled = scaleJpeg(bytes, *target, *quality, &error);
+    const Result<QByteArray> scaled = scaleJpeg(bytes, *target, *quality);
     if (!scaled)
-        return failed(outcome, QStringLiteral("不是有效的 JPEG 图片"), error);
+        return failed(outcome, QStringLiteral("不是有效的 JPEG 图片"), scaled.reason());
     if (!writeWhole(settings.outputFolder, outcome.outputPath, *scaled))
         return failed(outcome, QStringLiteral("无法写入输出文件"), outcome.outputPath);
     outcome.outputSize = *target;
@@ -90,10 +89,10 @@ PictureOutcome compressJpeg(PictureOutcome outcome, const QByteArray &bytes, con
 PictureOutcome compressPng(PictureOutcome outcome, const QByteArray &bytes, const CompressionSettings &settings,
                            const std::atomic_bool *cancel)
 {
-    QString error;
-    const QImage picture = decodePng(bytes, &error);
-    if (picture.isNull())
-        return failed(outcome, QStringLiteral("不是有效的 PNG 图片"), error);
+    const Result<QImage> decoded = decodePng(bytes);
+    if (!decoded)
+        return failed(outcome, QStringLiteral("不是有效的 PNG 图片"), decoded.reason());
+    const QImage &picture = *decoded;
     const std::optional<QSize> target = outputSizeFor(picture.size(), settings.widthText);
     if (!target)
         return failed(outcome, QStringLiteral("宽度不是有效的数字"), settings.widthText);
@@ -109,9 +108,10 @@ PictureOutcome compressPng(PictureOutcome outcome, const QByteArray &bytes, cons
     const QString pattern = settings.outputFolder + QStringLiteral("/temp-XXXXXX.png");
     QTemporaryFile resampled(pattern);
     QTemporaryFile crushed(pattern);
-    const QByteArray png = encodePng(scaled, temporaryPngLevel, &error);
-    if (png.isEmpty())
-        return failed(outcome, QStringLiteral("内存不足"), error);
+    const Result<QByteArray> encoded = encodePng(scaled, temporaryPngLevel);
+    if (!encoded)
+        return failed(outcome, QStringLiteral("内存不足"), encoded.reason());
+    const QByteArray &png = *encoded;
     if (!resampled.open() || resampled.write(png) != png.size() || !resampled.flush() || !crushed.open())
         return failed(outcome, QStringLiteral("无法写入输出文件"), resampled.errorString());
     // Names taken while the files are open: that is when they surely have one.
@@ -119,8 +119,8 @@ PictureOutcome compressPng(PictureOutcome outcome, const QByteArray &bytes, cons
     const QString crushedPath = crushed.fileName();
     resampled.close();
     crushed.close();
-    if (!runPngcrush(*quality, resampledPath, crushedPath, &error, cancel))
-        return failed(outcome, QStringLiteral("PNG 优化（pngcrush）失败"), error);
+    if (const Status crushedDone = runPngcrush(*quality, resampledPath, crushedPath, cancel); !crushedDone)
+        return failed(outcome, QStringLiteral("PNG 优化（pngcrush）失败"), crushedDone.reason());
     if (!moveIntoPlace(crushed, crushedPath, outcome.outputPath))
         return failed(outcome, QStringLiteral("无法写入输出文件"), outcome.outputPath);
     outcome.outputSize = *target;

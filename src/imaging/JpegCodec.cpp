@@ -124,10 +124,10 @@ struct DecodeState {
     int orientation = 1;
 };
 
-void setMessage(QString *error, const char *text)
+// libjpeg's own words for why it gave up.
+Failure failureFrom(const char *text)
 {
-    if (error)
-        *error = QString::fromLocal8Bit(text);
+    return Failure{QString::fromLocal8Bit(text)};
 }
 
 // Decodes into s->image; false when libjpeg gave up (s->err.message says why).
@@ -262,25 +262,22 @@ bool runEncode(EncodeState *s, const QImage *image, int quality, const QByteArra
 
 } // namespace
 
-std::optional<QSize> readJpegSize(const QByteArray &jpeg, QString *error)
+Result<QSize> readJpegSize(const QByteArray &jpeg)
 {
     DecodeState s;
     installErrorManager(s.err);
     const bool ok = runDecode(&s, &jpeg, {}, true);
     if (s.created)
         jpeg_destroy_decompress(&s.cinfo);
-    if (!ok) {
-        setMessage(error, s.err.message);
-        return std::nullopt;
-    }
+    if (!ok)
+        return failureFrom(s.err.message);
     return s.headerSize;
 }
 
 namespace {
 
 // Decodes into storage when given one, else into an image of its own.
-QImage decodeWithState(const QByteArray &jpeg, QSize atLeast, std::vector<uchar> *storage, QString *error,
-                       int *orientation)
+Result<QImage> decodeWithState(const QByteArray &jpeg, QSize atLeast, std::vector<uchar> *storage, int *orientation)
 {
     DecodeState s;
     s.storage = storage;
@@ -288,10 +285,8 @@ QImage decodeWithState(const QByteArray &jpeg, QSize atLeast, std::vector<uchar>
     const bool ok = runDecode(&s, &jpeg, atLeast, false);
     if (s.created)
         jpeg_destroy_decompress(&s.cinfo);
-    if (!ok) {
-        setMessage(error, s.err.message);
-        return {};
-    }
+    if (!ok)
+        return failureFrom(s.err.message);
     if (orientation)
         *orientation = s.orientation;
     return std::move(s.image);
@@ -299,15 +294,14 @@ QImage decodeWithState(const QByteArray &jpeg, QSize atLeast, std::vector<uchar>
 
 } // namespace
 
-QImage decodeJpeg(const QByteArray &jpeg, QSize atLeast, QString *error)
+Result<QImage> decodeJpeg(const QByteArray &jpeg, QSize atLeast)
 {
-    return decodeWithState(jpeg, atLeast, nullptr, error, nullptr);
+    return decodeWithState(jpeg, atLeast, nullptr, nullptr);
 }
 
-QImage decodeJpegInto(const QByteArray &jpeg, QSize atLeast, std::vector<uchar> &storage, QString *error,
-                      int *orientation)
+Result<QImage> decodeJpegInto(const QByteArray &jpeg, QSize atLeast, std::vector<uchar> &storage, int *orientation)
 {
-    return decodeWithState(jpeg, atLeast, &storage, error, orientation);
+    return decodeWithState(jpeg, atLeast, &storage, orientation);
 }
 
 int jpegOrientation(const QByteArray &jpeg)
@@ -320,12 +314,10 @@ int jpegOrientation(const QByteArray &jpeg)
     return ok ? s.orientation : 1;
 }
 
-QByteArray encodeJpeg(const QImage &image, int quality, QString *error, int orientation)
+Result<QByteArray> encodeJpeg(const QImage &image, int quality, int orientation)
 {
-    if (image.isNull()) {
-        setMessage(error, "no picture");
-        return {};
-    }
+    if (image.isNull())
+        return failureFrom("no picture");
     QImage source = image;
     if (source.format() != QImage::Format_RGB888 && source.format() != QImage::Format_Grayscale8) {
         // Transparent parts go onto white, as a viewer shows them.
@@ -354,11 +346,9 @@ QByteArray encodeJpeg(const QImage &image, int quality, QString *error, int orie
     const bool ok = runEncode(&s, &source, std::clamp(quality, 1, 100), &exif);
     if (s.created)
         jpeg_destroy_compress(&s.cinfo);
-    QByteArray out;
-    if (ok)
-        out = QByteArray(reinterpret_cast<const char *>(s.buffer), qsizetype(s.size));
-    else
-        setMessage(error, s.err.message);
+    Result<QByteArray> out =
+        ok ? Result<QByteArray>(QByteArray(reinterpret_cast<const char *>(s.buffer), qsizetype(s.size)))
+           : Result<QByteArray>(failureFrom(s.err.message));
     std::free(s.buffer);
     return out;
 }

@@ -131,15 +131,15 @@ bool runEncode(EncodeState *s, const QImage *image, int level)
     return true;
 }
 
-void setMessage(QString *error, const char *text)
+// libpng's own words for why it gave up.
+Failure failureFrom(const char *text)
 {
-    if (error)
-        *error = QString::fromUtf8(text);
+    return Failure{QString::fromUtf8(text)};
 }
 
 } // namespace
 
-QImage decodePng(const QByteArray &png, QString *error)
+Result<QImage> decodePng(const QByteArray &png)
 {
     DecodeState s;
     s.reader.bytes = &png;
@@ -148,24 +148,19 @@ QImage decodePng(const QByteArray &png, QString *error)
         s.info = png_create_info_struct(s.png);
     if (!s.png || !s.info) {
         png_destroy_read_struct(&s.png, &s.info, nullptr);
-        setMessage(error, "out of memory");
-        return {};
+        return failureFrom("out of memory");
     }
     const bool ok = runDecode(&s);
     png_destroy_read_struct(&s.png, &s.info, nullptr);
-    if (!ok) {
-        setMessage(error, s.messages.text);
-        return {};
-    }
+    if (!ok)
+        return failureFrom(s.messages.text);
     return std::move(s.image);
 }
 
-QByteArray encodePng(const QImage &image, int compressionLevel, QString *error)
+Result<QByteArray> encodePng(const QImage &image, int compressionLevel)
 {
-    if (image.isNull()) {
-        setMessage(error, "no picture");
-        return {};
-    }
+    if (image.isNull())
+        return failureFrom("no picture");
     QImage source = image;
     if (source.format() != QImage::Format_Grayscale8 && source.format() != QImage::Format_RGB888)
         source = source.convertToFormat(source.hasAlphaChannel() ? QImage::Format_RGBA8888 : QImage::Format_RGB888);
@@ -175,15 +170,12 @@ QByteArray encodePng(const QImage &image, int compressionLevel, QString *error)
         s.info = png_create_info_struct(s.png);
     if (!s.png || !s.info) {
         png_destroy_write_struct(&s.png, &s.info);
-        setMessage(error, "out of memory");
-        return {};
+        return failureFrom("out of memory");
     }
     const bool ok = runEncode(&s, &source, std::clamp(compressionLevel, 0, 9));
     png_destroy_write_struct(&s.png, &s.info);
-    if (!ok) {
-        setMessage(error, s.messages.text);
-        return {};
-    }
+    if (!ok)
+        return failureFrom(s.messages.text);
     return std::move(s.out);
 }
 

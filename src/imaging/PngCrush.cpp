@@ -6,14 +6,6 @@
 
 namespace qm {
 
-namespace {
-void setMessage(QString *error, const QString &text)
-{
-    if (error)
-        *error = text;
-}
-} // namespace
-
 QStringList pngcrushArguments(int quality, const QString &input, const QString &output)
 {
     QStringList arguments{QStringLiteral("-rem"), QStringLiteral("alla"), QStringLiteral("-reduce")};
@@ -31,23 +23,18 @@ QString pngcrushProgram()
     return QStandardPaths::findExecutable(QStringLiteral("pngcrush"));
 }
 
-bool runPngcrush(int quality, const QString &input, const QString &output, QString *error,
-                 const std::atomic_bool *cancel)
+Status runPngcrush(int quality, const QString &input, const QString &output, const std::atomic_bool *cancel)
 {
     const QString program = pngcrushProgram();
-    if (program.isEmpty()) {
-        setMessage(error, QStringLiteral("pngcrush is not installed"));
-        return false;
-    }
+    if (program.isEmpty())
+        return Failure{QStringLiteral("pngcrush is not installed")};
     QProcess process;
     process.setProgram(program);
     process.setArguments(pngcrushArguments(quality, input, output));
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.start();
-    if (!process.waitForStarted(10000)) {
-        setMessage(error, QStringLiteral("pngcrush cannot be started: ") + process.errorString());
-        return false;
-    }
+    if (!process.waitForStarted(10000))
+        return Failure{QStringLiteral("pngcrush cannot be started: ") + process.errorString()};
     while (!process.waitForFinished(100)) {
         if (process.state() == QProcess::NotRunning)
             break;
@@ -55,25 +42,20 @@ bool runPngcrush(int quality, const QString &input, const QString &output, QStri
         if (cancel && cancel->load()) {
             process.kill();
             process.waitForFinished(5000);
-            setMessage(error, QStringLiteral("cancelled"));
-            return false;
+            return Failure{QStringLiteral("cancelled")};
         }
     }
-    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
-        setMessage(error, QStringLiteral("pngcrush failed (%1): %2")
-                              .arg(process.exitCode())
-                              .arg(QString::fromLocal8Bit(process.readAll()).trimmed().right(300)));
-        return false;
-    }
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        return Failure{QStringLiteral("pngcrush failed (%1): %2")
+                           .arg(process.exitCode())
+                           .arg(QString::fromLocal8Bit(process.readAll()).trimmed().right(300))};
     // pngcrush ends with 0 even when it could not read its input; what counts is a PNG
     // at the output.
     QFile written(output);
-    if (!written.open(QIODevice::ReadOnly) || written.read(8) != QByteArray("\x89PNG\r\n\x1a\n", 8)) {
-        setMessage(error, QStringLiteral("pngcrush wrote no picture: ") +
-                              QString::fromLocal8Bit(process.readAll()).trimmed().right(300));
-        return false;
-    }
-    return true;
+    if (!written.open(QIODevice::ReadOnly) || written.read(8) != QByteArray("\x89PNG\r\n\x1a\n", 8))
+        return Failure{QStringLiteral("pngcrush wrote no picture: ") +
+                       QString::fromLocal8Bit(process.readAll()).trimmed().right(300)};
+    return {};
 }
 
 } // namespace qm

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Result.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -18,10 +20,10 @@ QStringList pngcrushArguments(int quality, const QString &input, const QString &
 QString pngcrushProgram();
 
 // Runs pngcrush from `input` to `output` and waits for it (call it off the GUI thread:
-// -brute on a large picture takes seconds). True when it ended normally, with exit
-// code 0, and left a PNG at `output`. A set `cancel` ends the run early (false).
-// Give absolute paths: pngcrush would take a name starting with "-" for an option.
-bool runPngcrush(int quality, const QString &input, const QString &output, QString *error = nullptr,
-                 const std::atomic_bool *cancel = nullptr);
+// -brute on a large picture takes seconds). Done when it ended normally, with exit
+// code 0, and left a PNG at `output`; otherwise a Failure saying why. A set `cancel`
+// ends the run early (a Failure). Give absolute paths: pngcrush would take a name
+// starting with "-" for an option.
+Status runPngcrush(int quality, const QString &input, const QString &output, const std::atomic_bool *cancel = nullptr);
 
 } // namespace qm

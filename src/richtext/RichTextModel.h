@@ -85,9 +85,6 @@ public:
     const QTextCharFormat &charFormat(int index) const { return m_charFormats[static_cast<size_t>(index)]; }
     const ParagraphFormat &paragraphFormat(int index) const { return m_paragraphFormats[static_cast<size_t>(index)]; }
     const QTextListFormat &list(int index) const { return m_lists[static_cast<size_t>(index)]; }
-    int charFormatCount() const { return static_cast<int>(m_charFormats.size()); }
-    int paragraphFormatCount() const { return static_cast<int>(m_paragraphFormats.size()); }
-    int listCount() const { return static_cast<int>(m_lists.size()); }
     const std::vector<Image> &images() const { return m_images; }
 
     std::vector<Block> &blocks() { return m_blocks; }

@@ -91,26 +91,6 @@ QString decodeCodePage(const QByteArray &bytes, int codePage)
     return fromGbk(bytes);
 }
 
-bool looksLikeDbcs(const QByteArray &bytes, int codePage)
-{
-    if (!isDbcsCodePage(codePage))
-        return false;
-    bool sawPair = false;
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
-        const auto b = static_cast<unsigned char>(bytes[i]);
-        if (b < 0x81)
-            continue;
-        if (b == 0xFF || i + 1 >= bytes.size())
-            return false;
-        const auto t = static_cast<unsigned char>(bytes[i + 1]);
-        if (t < 0x40 || t == 0x7F || t == 0xFF)
-            return false;
-        sawPair = true;
-        ++i;
-    }
-    return sawPair;
-}
-
 QString decodeLatinOrDbcs(const QByteArray &bytes, int dbcsCodePage)
 {
     QString out;

@@ -14,8 +14,6 @@ bool isDbcsCodePage(int codePage);
 QByteArray iconvName(int codePage);
 // Decodes bytes written in a Windows code page; unknown code pages fall back to GBK.
 QString decodeCodePage(const QByteArray &bytes, int codePage);
-// True when every byte >= 0x81 in bytes starts a well-formed double-byte pair of codePage.
-bool looksLikeDbcs(const QByteArray &bytes, int codePage);
 
 // Bytes under a Latin (charset 0) font in a document whose code page is double-byte:
 // pairs of high bytes are read in that code page, lone high bytes as Windows-1252.

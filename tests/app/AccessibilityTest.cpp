@@ -4,12 +4,8 @@
 #include "support/ScriptedPrompts.h"
 #include "support/TempAppDir.h"
 
-#ifdef QM_HAVE_DICTIONARY
 #include "dictionary/ui/DictionaryPage.h"
-#endif
-#ifdef QM_HAVE_PRESCRIPTIONS
 #include "prescriptions/ui/PrescriptionPage.h"
-#endif
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -78,12 +74,12 @@ TEST(Accessibility, CaptionedAndLabelledControlsCarryTheirNames)
     dir.writeConfig();
     dir.createUserDatabase();
     dir.createDictionary();
-    AppDatabases module;
+    qm::AppDatabases module;
     module.open();
     {
-        MainWindow window(module);
+        qm::MainWindow window(module);
         expectNamed(&window);
-        SettingsWindow settings(module);
+        qm::SettingsWindow settings(module);
         expectNamed(&settings);
     }
 }
@@ -97,10 +93,10 @@ TEST(Accessibility, ControlsAreSpokenByTheirCaptionOrLabel)
     dir.writeConfig({QStringLiteral("startui=处方模版")});
     dir.createUserDatabase();
     dir.createDictionary();
-    AppDatabases databases;
+    qm::AppDatabases databases;
     databases.open();
-    MainWindow window(databases);
-    SettingsWindow settings(databases);
+    qm::MainWindow window(databases);
+    qm::SettingsWindow settings(databases);
     const struct {
         QWidget *root;
         const char *control;
@@ -121,20 +117,16 @@ TEST(Accessibility, ControlsAreSpokenByTheirCaptionOrLabel)
         {&settings, "signatureEdit", "处方签名："},
         {&settings, "backupButton", "数据备份"},
         {&settings, "restoreButton", "恢复数据"},
-#ifdef QM_HAVE_DICTIONARY
         {window.dictionaryPage(), "searchButton", "查找"},
         {window.dictionaryPage(), "westernRadio", "化学药品"},
         {window.dictionaryPage(), "nameEdit", "名称："},
         {window.dictionaryPage(), "contraindicationsText", "用药禁忌："},
-#endif
-#ifdef QM_HAVE_PRESCRIPTIONS
         {window.prescriptionPage(), "templateList", "处方模版列表"},
         {window.prescriptionPage(), "nameEdit", "姓名："},
         {window.prescriptionPage(), "diagnosisEdit", "诊断："},
         {window.prescriptionPage(), "bodyText", "处方："},
         {window.prescriptionPage(), "newButton", "新建"},
         {window.prescriptionPage(), "printButton", "打印"},
-#endif
     };
     for (const auto &e : expected) {
         const QList<QWidget *> found = e.root->findChildren<QWidget *>(QString::fromLatin1(e.control));
@@ -158,18 +150,18 @@ TEST(Accessibility, PageButtonsSwitchPagesThroughTheirActions)
     dir.writeConfig();
     dir.createUserDatabase();
     dir.createDictionary();
-    AppDatabases databases;
+    qm::AppDatabases databases;
     databases.open();
-    MainWindow window(databases);
+    qm::MainWindow window(databases);
     const struct {
         QToolButton *button;
         int page;
         const QString &action;
     } presses[] = {
-        {window.notesButton, MainWindow::NotesPageIndex, QAccessibleActionInterface::toggleAction()},
-        {window.prescriptionsButton, MainWindow::PrescriptionPageIndex, QAccessibleActionInterface::toggleAction()},
-        {window.catalogueButton, MainWindow::CataloguePageIndex, QAccessibleActionInterface::toggleAction()},
-        {window.dictionaryButton, MainWindow::DictionaryPageIndex, QAccessibleActionInterface::toggleAction()},
+        {window.notesButton, qm::MainWindow::NotesPageIndex, QAccessibleActionInterface::toggleAction()},
+        {window.prescriptionsButton, qm::MainWindow::PrescriptionPageIndex, QAccessibleActionInterface::toggleAction()},
+        {window.catalogueButton, qm::MainWindow::CataloguePageIndex, QAccessibleActionInterface::toggleAction()},
+        {window.dictionaryButton, qm::MainWindow::DictionaryPageIndex, QAccessibleActionInterface::toggleAction()},
     };
     for (const auto &p : presses) {
         QAccessibleInterface *face = QAccessible::queryAccessibleInterface(p.button);

@@ -6,16 +6,10 @@
 #include "support/ScriptedPrompts.h"
 #include "support/TempAppDir.h"
 
-#ifdef QM_HAVE_PRESCRIPTIONS
-#include "prescriptions/ui/PrescriptionPage.h"
-#endif
-#ifdef QM_HAVE_IMAGETOOL
-#include "imagetool/ui/ImageToolWindow.h"
-#endif
-#ifdef QM_HAVE_DICTIONARY
 #include "dictionary/ui/LookupWindow.h"
+#include "imagetool/ui/ImageToolWindow.h"
+#include "prescriptions/ui/PrescriptionPage.h"
 #include "ui/HtmlView.h"
-#endif
 
 #include <QApplication>
 #include <QLabel>
@@ -37,8 +31,8 @@ namespace {
 struct App {
     qm::TempAppDir dir;
     qm::ScopedScriptedPrompts prompts;
-    std::unique_ptr<AppDatabases> module;
-    std::unique_ptr<MainWindow> window;
+    std::unique_ptr<qm::AppDatabases> module;
+    std::unique_ptr<qm::MainWindow> window;
 
     explicit App(bool config = true, bool dictionary = true, bool user = true, QStringList settings = {})
     {
@@ -51,9 +45,9 @@ struct App {
     }
     void create()
     {
-        module = std::make_unique<AppDatabases>();
+        module = std::make_unique<qm::AppDatabases>();
         module->open();
-        window = std::make_unique<MainWindow>(*module);
+        window = std::make_unique<qm::MainWindow>(*module);
         window->prepare();
     }
 };
@@ -64,7 +58,7 @@ TEST(MainWindow, FrameHasCaptionSizeAndHeaderButtons)
 {
     App app;
     app.create();
-    MainWindow &w = *app.window;
+    qm::MainWindow &w = *app.window;
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Quilmedo V4.5"));
     EXPECT_EQ(w.size(), QSize(1064, 689));
     const std::tuple<QToolButton *, const char *, int> buttons[] = {
@@ -88,7 +82,7 @@ TEST(MainWindow, BannerTitleNeverCoversTheHeaderButtons)
 {
     App app;
     app.create();
-    MainWindow &w = *app.window;
+    qm::MainWindow &w = *app.window;
     w.pages->hide();
     w.show();
     const auto *title = w.headerPanel->findChild<QWidget *>(QStringLiteral("bannerTitle"));
@@ -185,7 +179,7 @@ TEST(MainWindow, StartupPasswordAsksOnceAndComparesExactly)
         {QStringLiteral("pw"), true, QStringLiteral("pw"), false, true}, // Cancel
     };
     for (const Case &c : cases) {
-        App app(true, true, true, {QStringLiteral("uid=") + scramblePassword(c.stored)});
+        App app(true, true, true, {QStringLiteral("uid=") + qm::scramblePassword(c.stored)});
         if (c.asks)
             app.prompts->answerInput(c.answer, c.accepted);
         app.create();
@@ -232,7 +226,7 @@ TEST(MainWindow, HeaderButtonsSwitchPages)
 {
     App app;
     app.create();
-    MainWindow &w = *app.window;
+    qm::MainWindow &w = *app.window;
     const std::pair<QToolButton *, int> cases[] = {{w.notesButton, 0},
                                                    {w.prescriptionsButton, 3},
                                                    {w.dictionaryButton, 2},
@@ -284,7 +278,6 @@ TEST(MainWindow, DatabasesWithoutTheirTablesOrColumnsAreReportedButNotFatal)
     }
 }
 
-#if defined(QM_HAVE_PRESCRIPTIONS) && defined(QM_HAVE_DICTIONARY)
 TEST(MainWindow, PrescriptionDrugIsHandedToTheLookupWindow)
 {
     App app;
@@ -303,7 +296,7 @@ TEST(MainWindow, PrescriptionDrugIsHandedToTheLookupWindow)
     page.bodyText->setTextCursor(cursor);
 
     QTest::mouseClick(page.lookUpDrugButton, Qt::LeftButton);
-    LookupWindow *lookup = app.window->lookupWindow();
+    qm::LookupWindow *lookup = app.window->lookupWindow();
     ASSERT_NE(lookup, nullptr);
     EXPECT_TRUE(lookup->isVisible());
     EXPECT_TRUE(lookup->pendingDrugName.isEmpty()); // consumed by the showing
@@ -333,9 +326,7 @@ TEST(MainWindow, PrescriptionDrugIsHandedToTheLookupWindow)
     EXPECT_EQ(lookup->conversationView->html(), conversation);
     EXPECT_EQ(lookup->questionEdit->text(), QStringLiteral("阿莫"));
 }
-#endif
 
-#ifdef QM_HAVE_IMAGETOOL
 TEST(MainWindow, ImageToolIsOneModelessWindowCentredOnTheMainWindow)
 {
     App app;
@@ -354,4 +345,3 @@ TEST(MainWindow, ImageToolIsOneModelessWindowCentredOnTheMainWindow)
     EXPECT_EQ(app.window->imageToolWindow(), tool);
     EXPECT_TRUE(tool->isVisible());
 }
-#endif

@@ -24,8 +24,8 @@ namespace {
 struct Settings {
     qm::TempAppDir dir;
     qm::ScopedScriptedPrompts prompts;
-    AppDatabases module;
-    std::unique_ptr<SettingsWindow> form;
+    qm::AppDatabases module;
+    std::unique_ptr<qm::SettingsWindow> form;
 
     explicit Settings(const QStringList &config)
     {
@@ -33,7 +33,7 @@ struct Settings {
         dir.createUserDatabase();
         dir.createDictionary();
         module.open();
-        form = std::make_unique<SettingsWindow>(module);
+        form = std::make_unique<qm::SettingsWindow>(module);
     }
 };
 
@@ -42,9 +42,9 @@ struct Settings {
 TEST(SettingsWindow, FieldsAreFilledOnceFromConfiguration)
 {
     Settings s({QStringLiteral("skin=某某医院处方笺"),
-                QStringLiteral("uid=") + scramblePassword(QStringLiteral("secret")), QStringLiteral("nickname=李医生"),
-                QStringLiteral("startimg=/tmp/x.jpg")});
-    SettingsWindow &f = *s.form;
+                QStringLiteral("uid=") + qm::scramblePassword(QStringLiteral("secret")),
+                QStringLiteral("nickname=李医生"), QStringLiteral("startimg=/tmp/x.jpg")});
+    qm::SettingsWindow &f = *s.form;
     EXPECT_EQ(f.windowTitle(), QStringLiteral("软件设置"));
     EXPECT_EQ(f.pages->currentWidget(), f.settingsTab);
     EXPECT_EQ(f.sheetTitleEdit->text(), QStringLiteral("某某医院处方笺"));
@@ -68,7 +68,7 @@ TEST(SettingsWindow, EitherSaveButtonWritesAllFiveKeysInOrder)
 {
     for (bool prescriptionPage : {false, true}) {
         Settings s({QStringLiteral("extra=keep")});
-        SettingsWindow &f = *s.form;
+        qm::SettingsWindow &f = *s.form;
         f.sheetTitleEdit->setText(QStringLiteral("标题"));
         f.passwordEdit->setText(QStringLiteral("pw"));
         f.signatureEdit->setText(QStringLiteral("王医生"));
@@ -76,11 +76,11 @@ TEST(SettingsWindow, EitherSaveButtonWritesAllFiveKeysInOrder)
         QTest::mouseClick(prescriptionPage ? f.prescriptionSaveButton : f.saveButton, Qt::LeftButton);
 
         EXPECT_EQ(s.prompts->messageTexts(), QStringList{QStringLiteral("设置已保存，重启后生效！")});
-        EXPECT_EQ(qm::readConfig(qm::ConfigKey::skin), QStringLiteral("标题"));
-        EXPECT_EQ(unscramblePassword(qm::readConfig(qm::ConfigKey::uid)), QStringLiteral("pw"));
-        EXPECT_EQ(qm::readConfig(qm::ConfigKey::nickname), QStringLiteral("王医生"));
-        EXPECT_EQ(qm::readConfig(qm::ConfigKey::startui), QStringLiteral("处方模版"));
-        EXPECT_EQ(qm::readConfig(qm::ConfigKey::startimg), QString());
+        EXPECT_EQ(qm::readConfig(qm::ConfigKey::sheetTitle), QStringLiteral("标题"));
+        EXPECT_EQ(qm::unscramblePassword(qm::readConfig(qm::ConfigKey::password)), QStringLiteral("pw"));
+        EXPECT_EQ(qm::readConfig(qm::ConfigKey::signature), QStringLiteral("王医生"));
+        EXPECT_EQ(qm::readConfig(qm::ConfigKey::startPage), QStringLiteral("处方模版"));
+        EXPECT_EQ(qm::readConfig(qm::ConfigKey::splashPicture), QString());
         EXPECT_EQ(qm::readConfig(QStringLiteral("extra")), QStringLiteral("keep"));
         const QByteArray bytes = s.dir.readFile(QStringLiteral("config.ini"));
         const QByteArray order[] = {"skin=", "uid=", "nickname=", "startui=", "startimg="};
@@ -104,7 +104,7 @@ TEST(SettingsWindow, APasswordThatCouldNotBeTypedBackIsRefused)
     };
     for (const Case &c : cases) {
         Settings s({QStringLiteral("skin=old")});
-        SettingsWindow &f = *s.form;
+        qm::SettingsWindow &f = *s.form;
         f.pages->setCurrentWidget(f.prescriptionTab);
         f.sheetTitleEdit->setText(QStringLiteral("new"));
         f.passwordEdit->setText(c.password);
@@ -113,7 +113,7 @@ TEST(SettingsWindow, APasswordThatCouldNotBeTypedBackIsRefused)
         const auto message = s.prompts->messages()[0];
         if (c.refused.isEmpty()) {
             EXPECT_EQ(message.text, QStringLiteral("设置已保存，重启后生效！"));
-            EXPECT_EQ(unscramblePassword(qm::readConfig(qm::ConfigKey::uid)), c.password);
+            EXPECT_EQ(qm::unscramblePassword(qm::readConfig(qm::ConfigKey::password)), c.password);
             continue;
         }
         EXPECT_EQ(message.text, QStringLiteral("启动密码不能含有“") + c.refused +
@@ -122,8 +122,8 @@ TEST(SettingsWindow, APasswordThatCouldNotBeTypedBackIsRefused)
         EXPECT_EQ(message.caption, QStringLiteral("Quilmedo"));
         EXPECT_EQ(message.icon, qm::MsgIcon::Warning);
         // Nothing written, and the user is shown the character.
-        EXPECT_EQ(qm::readConfig(qm::ConfigKey::skin), QStringLiteral("old"));
-        EXPECT_EQ(qm::readConfig(qm::ConfigKey::uid), QString());
+        EXPECT_EQ(qm::readConfig(qm::ConfigKey::sheetTitle), QStringLiteral("old"));
+        EXPECT_EQ(qm::readConfig(qm::ConfigKey::password), QString());
         EXPECT_EQ(f.pages->currentWidget(), f.settingsTab);
         EXPECT_EQ(f.passwordEdit->selectedText(), c.refused);
     }
@@ -132,7 +132,7 @@ TEST(SettingsWindow, APasswordThatCouldNotBeTypedBackIsRefused)
 TEST(SettingsWindow, OneLineFieldsTakeATextOfDocumentedLength)
 {
     Settings s({});
-    SettingsWindow &f = *s.form;
+    qm::SettingsWindow &f = *s.form;
     for (QLineEdit *field : {f.passwordEdit, f.sheetTitleEdit, f.signatureEdit}) {
         field->setText(QString(1500, QLatin1Char('x')));
         EXPECT_EQ(field->text().size(), 1000) << field->objectName().toStdString();
@@ -142,7 +142,7 @@ TEST(SettingsWindow, OneLineFieldsTakeATextOfDocumentedLength)
 TEST(SettingsWindow, ReturnHidesAndPictureChooserCancelEmptiesField)
 {
     Settings s({QStringLiteral("startimg=/old.jpg")});
-    SettingsWindow &f = *s.form;
+    qm::SettingsWindow &f = *s.form;
     f.show();
     QTest::mouseClick(f.prescriptionReturnButton, Qt::LeftButton);
     EXPECT_FALSE(f.isVisible());
@@ -161,7 +161,7 @@ TEST(SettingsWindow, ReturnHidesAndPictureChooserCancelEmptiesField)
 TEST(SettingsWindow, BackupAppendsExtensionAndReportsSuccessOrFailure)
 {
     Settings s({});
-    SettingsWindow &f = *s.form;
+    qm::SettingsWindow &f = *s.form;
 
     s.prompts->answerFile(s.dir.file(QStringLiteral("mine")));
     QTest::mouseClick(f.backupButton, Qt::LeftButton);
@@ -212,7 +212,7 @@ TEST(SettingsWindow, BackupWhileAnotherProgramWritesDataDb)
 TEST(SettingsWindow, RestoreChecksTheFileBeforeReplacingData)
 {
     Settings s({});
-    SettingsWindow &f = *s.form;
+    qm::SettingsWindow &f = *s.form;
     s.prompts->answerFile(s.dir.file(QStringLiteral("good")));
     QTest::mouseClick(f.backupButton, Qt::LeftButton);
     s.module.userDb.exec(QStringLiteral("INSERT INTO mycf (cfname) VALUES ('after backup')"));
@@ -243,7 +243,7 @@ TEST(SettingsWindow, PagesRenderForReview)
 {
     Settings s(
         {QStringLiteral("skin=仁济医院处方笺"), QStringLiteral("nickname=张医生"), QStringLiteral("startui=常用药品")});
-    SettingsWindow &f = *s.form;
+    qm::SettingsWindow &f = *s.form;
     f.show();
     for (int i = 0; i < f.pages->count(); ++i) {
         f.pages->setCurrentIndex(i);

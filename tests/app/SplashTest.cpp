@@ -22,7 +22,7 @@ TEST(Splash, ShowsConfiguredPictureOnlyWhenItIsOne)
                                               {QString(), false}};
     for (const auto &[path, shown] : cases) {
         dir.writeConfig({QStringLiteral("startimg=") + path});
-        SplashWindow splash;
+        qm::SplashWindow splash;
         const QImage shownImage = splash.pictureLabel->pixmap().toImage();
         const bool isRed = shownImage.pixelColor(shownImage.width() / 2, shownImage.height() / 2).red() > 200 &&
                            shownImage.pixelColor(shownImage.width() / 2, shownImage.height() / 2).green() < 60;

@@ -24,13 +24,13 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Show && qobject_cast<MainWindow *>(watched))
+        if (event->type() == QEvent::Show && qobject_cast<qm::MainWindow *>(watched))
             ++mainWindowsShown;
         return QObject::eventFilter(watched, event);
     }
 };
 
-// Keeps what runQuilmedo changes application-wide, and puts it back.
+// Keeps what qm::runQuilmedo changes application-wide, and puts it back.
 struct ApplicationState {
     QFont font = QApplication::font();
     QString name = QCoreApplication::applicationName();
@@ -56,7 +56,7 @@ TEST(Startup, MainWindowIsShownOnlyAfterTheRightPassword)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.answer);
         qm::TempAppDir dir;
-        dir.writeConfig({QStringLiteral("uid=") + scramblePassword(QStringLiteral("pw"))});
+        dir.writeConfig({QStringLiteral("uid=") + qm::scramblePassword(QStringLiteral("pw"))});
         dir.createDictionary();
         dir.createUserDatabase();
         qm::ScopedScriptedPrompts prompts;
@@ -66,7 +66,7 @@ TEST(Startup, MainWindowIsShownOnlyAfterTheRightPassword)
         qApp->installEventFilter(&watcher);
         // With a right answer the run ends by itself once the main window has painted.
         qputenv("QM_EXIT_AFTER_SHOW", "1");
-        const int exitCode = runQuilmedo(*qApp);
+        const int exitCode = qm::runQuilmedo(*qApp);
         qunsetenv("QM_EXIT_AFTER_SHOW");
         qApp->removeEventFilter(&watcher);
 
@@ -85,7 +85,7 @@ TEST(Startup, MissingFilesEndTheRunWithoutShowingTheMainWindow)
     ApplicationState keep;
     ShowWatcher watcher;
     qApp->installEventFilter(&watcher);
-    const int exitCode = runQuilmedo(*qApp);
+    const int exitCode = qm::runQuilmedo(*qApp);
     qApp->removeEventFilter(&watcher);
     EXPECT_EQ(exitCode, 1);
     EXPECT_EQ(watcher.mainWindowsShown, 0);

@@ -80,7 +80,7 @@ protected:
     {
         dir.writeConfig();
         dir.createUserDatabase();
-        databases = std::make_unique<AppDatabases>();
+        databases = std::make_unique<qm::AppDatabases>();
         databases->open();
     }
     void TearDown() override
@@ -167,7 +167,7 @@ protected:
 
     qm::TempAppDir dir;
     qm::ScopedScriptedPrompts prompts;
-    std::unique_ptr<AppDatabases> databases;
+    std::unique_ptr<qm::AppDatabases> databases;
     std::unique_ptr<qm::CataloguePage> page;
 };
 
@@ -559,7 +559,7 @@ TEST_F(CataloguePageTest, ARestoredDatabaseIsReadAgain)
         QFile::copy(other.file(QStringLiteral("data.db")), dir.file(QStringLiteral("backup.qmedo")));
     }
     qm::setAppDir(dir.path()); // the second temporary directory had taken it over
-    ASSERT_TRUE(qm::restoreUserDatabase(*databases, dir.file(QStringLiteral("backup.qmedo"))).isEmpty());
+    ASSERT_TRUE(qm::restoreUserDatabase(*databases, dir.file(QStringLiteral("backup.qmedo"))).ok());
     QApplication::processEvents();
     EXPECT_EQ(outline(), QStringList{QStringLiteral("另一个目录")});
     EXPECT_EQ(page->bookmarkList->count(), 0);

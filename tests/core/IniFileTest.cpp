@@ -13,12 +13,12 @@ using qm::IniFile;
 TEST(IniFile, MissingFileSectionOrKeyReadsEmpty)
 {
     qm::TempAppDir dir;
-    EXPECT_EQ(qm::readConfig(qm::ConfigKey::nickname), QString());
+    EXPECT_EQ(qm::readConfig(qm::ConfigKey::signature), QString());
     dir.writeFile(QStringLiteral("config.ini"), "[other]\nnickname=x\n");
-    EXPECT_EQ(qm::readConfig(qm::ConfigKey::nickname), QString());
+    EXPECT_EQ(qm::readConfig(qm::ConfigKey::signature), QString());
     dir.writeConfig({QStringLiteral("skin=标题")});
-    EXPECT_EQ(qm::readConfig(qm::ConfigKey::nickname), QString());
-    EXPECT_EQ(qm::readConfig(qm::ConfigKey::skin), QStringLiteral("标题"));
+    EXPECT_EQ(qm::readConfig(qm::ConfigKey::signature), QString());
+    EXPECT_EQ(qm::readConfig(qm::ConfigKey::sheetTitle), QStringLiteral("标题"));
 }
 
 TEST(IniFile, WriteKeepsOtherSectionsKeysAndComments)
@@ -26,14 +26,14 @@ TEST(IniFile, WriteKeepsOtherSectionsKeysAndComments)
     qm::TempAppDir dir;
     dir.writeFile(QStringLiteral("config.ini"),
                   "; kept comment\r\n[first]\r\na=1\r\n\r\n[qmedo]\r\nskin=old\r\nextra=keep me\r\n[last]\r\nb=2\r\n");
-    ASSERT_TRUE(qm::writeConfig(qm::ConfigKey::skin, QStringLiteral("新标题")));
-    ASSERT_TRUE(qm::writeConfig(qm::ConfigKey::nickname, QStringLiteral("张医生")));
+    ASSERT_TRUE(qm::writeConfig(qm::ConfigKey::sheetTitle, QStringLiteral("新标题")));
+    ASSERT_TRUE(qm::writeConfig(qm::ConfigKey::signature, QStringLiteral("张医生")));
     const QString path = qm::configPath();
     EXPECT_EQ(IniFile::read(path, QStringLiteral("first"), QStringLiteral("a")), QStringLiteral("1"));
     EXPECT_EQ(IniFile::read(path, QStringLiteral("last"), QStringLiteral("b")), QStringLiteral("2"));
     EXPECT_EQ(IniFile::read(path, QStringLiteral("qmedo"), QStringLiteral("extra")), QStringLiteral("keep me"));
-    EXPECT_EQ(qm::readConfig(qm::ConfigKey::skin), QStringLiteral("新标题"));
-    EXPECT_EQ(qm::readConfig(qm::ConfigKey::nickname), QStringLiteral("张医生"));
+    EXPECT_EQ(qm::readConfig(qm::ConfigKey::sheetTitle), QStringLiteral("新标题"));
+    EXPECT_EQ(qm::readConfig(qm::ConfigKey::signature), QStringLiteral("张医生"));
     const QByteArray bytes = dir.readFile(QStringLiteral("config.ini"));
     EXPECT_TRUE(bytes.startsWith("; kept comment"));
     // the new key went into its own section, not after [last]
@@ -43,9 +43,9 @@ TEST(IniFile, WriteKeepsOtherSectionsKeysAndComments)
 TEST(IniFile, FirstWriteCreatesFileAndValuesStaySingleLine)
 {
     qm::TempAppDir dir;
-    ASSERT_TRUE(qm::writeConfig(qm::ConfigKey::nickname, QStringLiteral("a\r\nstartui=处方模版")));
-    EXPECT_EQ(qm::readConfig(qm::ConfigKey::startui), QString());
-    EXPECT_EQ(qm::readConfig(qm::ConfigKey::nickname), QStringLiteral("a  startui=处方模版"));
+    ASSERT_TRUE(qm::writeConfig(qm::ConfigKey::signature, QStringLiteral("a\r\nstartui=处方模版")));
+    EXPECT_EQ(qm::readConfig(qm::ConfigKey::startPage), QString());
+    EXPECT_EQ(qm::readConfig(qm::ConfigKey::signature), QStringLiteral("a  startui=处方模版"));
 }
 
 TEST(IniFile, ReadsEveryEncodingWindowsEditorsSave)
@@ -65,12 +65,12 @@ TEST(IniFile, ReadsEveryEncodingWindowsEditorsSave)
     for (const auto &[encoding, bytes] : files) {
         qm::TempAppDir dir;
         dir.writeFile(QStringLiteral("config.ini"), bytes);
-        EXPECT_EQ(qm::readConfig(qm::ConfigKey::nickname), QStringLiteral("张三")) << encoding;
-        EXPECT_EQ(qm::readConfig(qm::ConfigKey::startui), QStringLiteral("处方模版")) << encoding;
+        EXPECT_EQ(qm::readConfig(qm::ConfigKey::signature), QStringLiteral("张三")) << encoding;
+        EXPECT_EQ(qm::readConfig(qm::ConfigKey::startPage), QStringLiteral("处方模版")) << encoding;
         // A write keeps what was there, now in UTF-8.
-        ASSERT_TRUE(qm::writeConfig(qm::ConfigKey::skin, QStringLiteral("标题"))) << encoding;
-        EXPECT_EQ(qm::readConfig(qm::ConfigKey::nickname), QStringLiteral("张三")) << encoding;
-        EXPECT_EQ(qm::readConfig(qm::ConfigKey::skin), QStringLiteral("标题")) << encoding;
+        ASSERT_TRUE(qm::writeConfig(qm::ConfigKey::sheetTitle, QStringLiteral("标题"))) << encoding;
+        EXPECT_EQ(qm::readConfig(qm::ConfigKey::signature), QStringLiteral("张三")) << encoding;
+        EXPECT_EQ(qm::readConfig(qm::ConfigKey::sheetTitle), QStringLiteral("标题")) << encoding;
         EXPECT_TRUE(dir.readFile(QStringLiteral("config.ini")).startsWith("; \xE8\xAE\xBE")) << encoding;
     }
 }
@@ -82,9 +82,9 @@ TEST(IniFile, SurvivesGarbage)
     for (int i = 0; i < 4096; ++i)
         garbage.append(static_cast<char>((i * 7919) & 0xFF));
     dir.writeFile(QStringLiteral("config.ini"), garbage);
-    EXPECT_EQ(qm::readConfig(qm::ConfigKey::uid), QString());
-    EXPECT_TRUE(qm::writeConfig(qm::ConfigKey::uid, QStringLiteral("AB")));
-    EXPECT_EQ(qm::readConfig(qm::ConfigKey::uid), QStringLiteral("AB"));
+    EXPECT_EQ(qm::readConfig(qm::ConfigKey::password), QString());
+    EXPECT_TRUE(qm::writeConfig(qm::ConfigKey::password, QStringLiteral("AB")));
+    EXPECT_EQ(qm::readConfig(qm::ConfigKey::password), QStringLiteral("AB"));
 }
 
 TEST(IniFile, WriteFailsCleanlyInReadOnlyDirectory)
@@ -93,6 +93,6 @@ TEST(IniFile, WriteFailsCleanlyInReadOnlyDirectory)
         GTEST_SKIP() << "root ignores directory permissions";
     qm::TempAppDir dir;
     QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner);
-    EXPECT_FALSE(qm::writeConfig(qm::ConfigKey::skin, QStringLiteral("x")));
+    EXPECT_FALSE(qm::writeConfig(qm::ConfigKey::sheetTitle, QStringLiteral("x")));
     QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }

@@ -16,7 +16,7 @@ namespace {
 
 QString entryOf(char16_t c)
 {
-    return QString::fromLatin1(pinyinTable + 3 * (c - pinyinTableFirst), 3);
+    return QString::fromLatin1(qm::pinyinTable + 3 * (c - qm::pinyinTableFirst), 3);
 }
 
 // Every initial of every character (flag not set), other characters copied.
@@ -24,7 +24,7 @@ QString allInitials(const QString &text)
 {
     QString result;
     for (const QChar c : text)
-        result += c.unicode() < 128 ? QString(c) : characterInitials(QString(c), false);
+        result += c.unicode() < 128 ? QString(c) : qm::characterInitials(QString(c), false);
     return result;
 }
 
@@ -45,8 +45,8 @@ TEST(Pinyin, TellingRowsOfTheTable)
     for (const auto &[c, entry] : rows) {
         SCOPED_TRACE(QString(QChar(c)).toStdString());
         EXPECT_EQ(entryOf(c), QLatin1String(entry));
-        EXPECT_EQ(characterInitials(QString(QChar(c)), false), QString::fromLatin1(entry).trimmed());
-        EXPECT_EQ(characterInitials(QString(QChar(c)), true), QString(QLatin1Char(entry[0])));
+        EXPECT_EQ(qm::characterInitials(QString(QChar(c)), false), QString::fromLatin1(entry).trimmed());
+        EXPECT_EQ(qm::characterInitials(QString(QChar(c)), true), QString(QLatin1Char(entry[0])));
     }
 }
 
@@ -67,7 +67,7 @@ TEST(Pinyin, InitialsOfNamesInBothModes)
     for (const Row &row : rows) {
         const QString text = QString::fromUtf16(row.text);
         SCOPED_TRACE(text.toStdString());
-        EXPECT_EQ(pinyinInitials(text), QString::fromUtf8(row.first));
+        EXPECT_EQ(qm::pinyinInitials(text), QString::fromUtf8(row.first));
         EXPECT_EQ(allInitials(text), QString::fromUtf8(row.all));
     }
 }
@@ -81,7 +81,7 @@ TEST(Pinyin, DrugAndFormulaNamesUseTheirSpokenReadings)
         {u"藏红花", "zhh"}, {u"银翘散", "yqs"}, {u"柴胡疏肝散", "chsgs"}, {u"川芎茶调散", "cxcts"},
     };
     for (const auto &[text, initials] : rows)
-        EXPECT_EQ(pinyinInitials(QString::fromUtf16(text)), QLatin1String(initials))
+        EXPECT_EQ(qm::pinyinInitials(QString::fromUtf16(text)), QLatin1String(initials))
             << QString::fromUtf16(text).toStdString();
 }
 
@@ -130,7 +130,7 @@ TEST(Pinyin, PharmacyReadingsOfWords)
     for (const auto &[text, initials] : rows) {
         const QString input = QString::fromUtf16(text);
         SCOPED_TRACE(input.toStdString());
-        EXPECT_EQ(pinyinInitials(input), QString::fromUtf8(initials));
+        EXPECT_EQ(qm::pinyinInitials(input), QString::fromUtf8(initials));
     }
 }
 
@@ -138,10 +138,10 @@ TEST(Pinyin, PharmacyReadingsOfWords)
 // reading differently from its characters' first initials (else it would be useless).
 TEST(Pinyin, WordTableIsWellFormed)
 {
-    const auto words = pinyinWords();
+    const auto words = qm::pinyinWords();
     ASSERT_GE(words.size(), 5u);
     QString previous;
-    for (const PinyinWord &w : words) {
+    for (const qm::PinyinWord &w : words) {
         const QString word = QString::fromUtf16(w.word);
         const QString initials = QString::fromLatin1(w.initials);
         SCOPED_TRACE(word.toStdString());
@@ -153,9 +153,9 @@ TEST(Pinyin, WordTableIsWellFormed)
             EXPECT_TRUE(c >= u'a' && c <= u'z');
         QString byCharacter;
         for (const QChar c : word)
-            byCharacter += characterInitials(QString(c), true);
+            byCharacter += qm::characterInitials(QString(c), true);
         EXPECT_NE(byCharacter, initials);
-        EXPECT_EQ(pinyinInitials(word), initials);
+        EXPECT_EQ(qm::pinyinInitials(word), initials);
     }
 }
 
@@ -166,26 +166,26 @@ TEST(Pinyin, CharactersOutsideTheBlockPassThrough)
         QString(QChar(0x9FA6)), QString(QChar(0xF900)), QStringLiteral("Ａ"),
     };
     for (const QString &s : outside) {
-        EXPECT_EQ(pinyinInitials(s), s);
-        EXPECT_EQ(characterInitials(s, true), s);
-        EXPECT_EQ(characterInitials(s, false), s);
+        EXPECT_EQ(qm::pinyinInitials(s), s);
+        EXPECT_EQ(qm::characterInitials(s, true), s);
+        EXPECT_EQ(qm::characterInitials(s, false), s);
     }
     // Each half of a surrogate pair is copied, so the pair survives.
     const QString pair = QString::fromUcs4(U"\U00020000\U0002A6D6");
-    EXPECT_EQ(pinyinInitials(pair), pair);
-    EXPECT_EQ(characterInitials(QString(), true), QString());
-    EXPECT_EQ(characterInitials(QString(), false), QString());
+    EXPECT_EQ(qm::pinyinInitials(pair), pair);
+    EXPECT_EQ(qm::characterInitials(QString(), true), QString());
+    EXPECT_EQ(qm::characterInitials(QString(), false), QString());
     // The two ends of the block are in the table.
-    EXPECT_EQ(characterInitials(QString(QChar(0x4E00)), true), QStringLiteral("y"));
-    EXPECT_NE(characterInitials(QString(QChar(0x9FA5)), true), QString(QChar(0x9FA5)));
+    EXPECT_EQ(qm::characterInitials(QString(QChar(0x4E00)), true), QStringLiteral("y"));
+    EXPECT_NE(qm::characterInitials(QString(QChar(0x9FA5)), true), QString(QChar(0x9FA5)));
 }
 
 TEST(Pinyin, EveryEntryIsOneToThreeDistinctInitials)
 {
     const QByteArray allowed("abcdefghjklmnopqrstwxyz");
     int counts[4] = {};
-    for (int c = pinyinTableFirst; c <= pinyinTableLast; ++c) {
-        const QByteArray e(pinyinTable + 3 * (c - pinyinTableFirst), 3);
+    for (int c = qm::pinyinTableFirst; c <= qm::pinyinTableLast; ++c) {
+        const QByteArray e(qm::pinyinTable + 3 * (c - qm::pinyinTableFirst), 3);
         ASSERT_TRUE(allowed.contains(e[0])) << std::hex << c;
         int letters = 1;
         QSet<char> seen{e[0]};

@@ -17,9 +17,15 @@
 
 namespace {
 
+// Why a backup or restore failed; empty when it was done.
+QString reasonOf(const qm::Status &status)
+{
+    return status.ok() ? QString() : status.reason();
+}
+
 struct OpenModule {
     qm::TempAppDir dir;
-    AppDatabases module;
+    qm::AppDatabases module;
     explicit OpenModule(bool open = true)
     {
         dir.createUserDatabase();
@@ -83,23 +89,23 @@ void writeUserDatabase(const QString &path, const QString &changes)
 
 TEST(Maintenance, OpensBothDatabasesAndTellsWhenDataDbWasEmpty)
 {
-    const std::pair<const char *, AppDatabases::UserDbSetUp> cases[] = {
-        {"zero bytes", AppDatabases::UserDbSetUp::FromEmptyFile},
-        {"a database without tables", AppDatabases::UserDbSetUp::FromNoTables},
-        {"the shipped empty database", AppDatabases::UserDbSetUp::None},
+    const std::pair<const char *, qm::AppDatabases::UserDbSetUp> cases[] = {
+        {"zero bytes", qm::AppDatabases::UserDbSetUp::FromEmptyFile},
+        {"a database without tables", qm::AppDatabases::UserDbSetUp::FromNoTables},
+        {"the shipped empty database", qm::AppDatabases::UserDbSetUp::None},
     };
     for (const auto &[what, setUp] : cases) {
         qm::TempAppDir dir;
-        if (setUp == AppDatabases::UserDbSetUp::FromEmptyFile) {
+        if (setUp == qm::AppDatabases::UserDbSetUp::FromEmptyFile) {
             dir.writeFile(QStringLiteral("data.db"), QByteArray());
-        } else if (setUp == AppDatabases::UserDbSetUp::FromNoTables) {
+        } else if (setUp == qm::AppDatabases::UserDbSetUp::FromNoTables) {
             qm::Database db(dir.file(QStringLiteral("data.db")), qm::Database::Mode::ReadWriteCreate);
             db.exec(QStringLiteral("PRAGMA user_version = 7"));
         } else {
             dir.createUserDatabase();
         }
         dir.createDictionary();
-        AppDatabases module;
+        qm::AppDatabases module;
         module.open();
         ASSERT_TRUE(module.userDb.isOpen()) << what;
         ASSERT_TRUE(module.dictionaryDb.isOpen()) << what;
@@ -115,7 +121,7 @@ TEST(Maintenance, UnusableFilesAreReportedNotCreated)
 {
     qm::TempAppDir dir;
     dir.writeFile(QStringLiteral("qmedo.db"), "garbage garbage garbage garbage garbage garbage garbage garbage");
-    AppDatabases module;
+    qm::AppDatabases module;
     module.open();
     EXPECT_FALSE(module.userDb.isOpen());
     EXPECT_TRUE(module.userDbError.isEmpty()); // missing: left to the presence check
@@ -142,13 +148,13 @@ TEST(Maintenance, BackupIsAConsistentCopyAndRestoreBringsItBack)
     OpenModule m;
     m.addPrescription(QStringLiteral("银翘散"));
     const QString backup = m.dir.file(QStringLiteral("b.qmedo"));
-    ASSERT_EQ(qm::backupUserDatabase(m.module, backup), QString());
-    EXPECT_TRUE(qm::isUserDatabase(backup));
+    ASSERT_EQ(reasonOf(qm::backupUserDatabase(m.module, backup)), QString());
+    EXPECT_TRUE(qm::isUserDatabase(backup).ok());
     EXPECT_FALSE(QFileInfo::exists(backup + QStringLiteral(".part")));
 
     m.addPrescription(QStringLiteral("桂枝汤"));
     ASSERT_EQ(m.prescriptions(), 2);
-    ASSERT_EQ(qm::restoreUserDatabase(m.module, backup), QString());
+    ASSERT_EQ(reasonOf(qm::restoreUserDatabase(m.module, backup)), QString());
     ASSERT_TRUE(m.module.userDb.isOpen());
     EXPECT_EQ(m.prescriptions(), 1);
     EXPECT_FALSE(QFileInfo::exists(m.dir.file(qm::restoreTemporaryName)));
@@ -181,10 +187,10 @@ TEST(Maintenance, BackupNeedsNeitherCompactionNorWritingDataDb)
             m.module.open();
         }
         ASSERT_TRUE(m.module.userDb.isOpen());
-        EXPECT_THROW(AppDatabases::compact(m.module.userDb), qm::DbError) << n;
+        EXPECT_FALSE(qm::AppDatabases::compact(m.module.userDb).ok()) << n;
 
         const QString backup = QDir(elsewhere.path()).filePath(QStringLiteral("b.qmedo"));
-        EXPECT_EQ(qm::backupUserDatabase(m.module, backup), QString()) << n;
+        EXPECT_EQ(reasonOf(qm::backupUserDatabase(m.module, backup)), QString()) << n;
         EXPECT_EQ(prescriptionsInFile(backup), 1) << n;
     }
 }
@@ -203,17 +209,17 @@ TEST(Maintenance, AFailedBackupSaysWhyAndNamesTheChosenFile)
         switch (c) {
         case Case::NoSuchFolder:
             target = QDir(elsewhere.path()).filePath(QStringLiteral("gone/备份.qmedo"));
-            error = qm::backupUserDatabase(m.module, target);
+            error = reasonOf(qm::backupUserDatabase(m.module, target));
             reason = QStringLiteral("无法创建或打开文件");
             break;
         case Case::FolderInTheWay:
             QDir(elsewhere.path()).mkdir(QStringLiteral("备份.qmedo"));
-            error = qm::backupUserDatabase(m.module, target);
+            error = reasonOf(qm::backupUserDatabase(m.module, target));
             reason = QStringLiteral("已有同名的文件夹");
             break;
         case Case::DiskFull: {
             const FileSizeLimit full(8192);
-            error = qm::backupUserDatabase(m.module, target);
+            error = reasonOf(qm::backupUserDatabase(m.module, target));
             reason = QStringLiteral("磁盘"); // 磁盘空间不足, or 读写磁盘时出错 when the write is cut short
             break;
         }
@@ -233,7 +239,8 @@ TEST(Maintenance, BackupWaitsForAnExclusiveLockOnlySoLong)
     qm::Database other = otherProgram(m.dir);
     other.exec(QStringLiteral("BEGIN EXCLUSIVE; INSERT INTO mycf (cfname) VALUES ('x')"));
     QTemporaryDir elsewhere;
-    const QString error = qm::backupUserDatabase(m.module, QDir(elsewhere.path()).filePath(QStringLiteral("b.qmedo")));
+    const QString error =
+        reasonOf(qm::backupUserDatabase(m.module, QDir(elsewhere.path()).filePath(QStringLiteral("b.qmedo"))));
     EXPECT_TRUE(error.startsWith(QStringLiteral("无法读取data.db：文件正被其他程序锁定（database is locked）")))
         << error.toStdString();
     EXPECT_TRUE(QDir(elsewhere.path()).isEmpty());
@@ -265,7 +272,7 @@ TEST(Maintenance, RestoreRefusesWhatIsNotAUserBackupAndKeepsDataDb)
         {"missing.qmedo", QStringLiteral("文件不存在")},
     };
     for (const auto &[name, why] : cases) {
-        const QString error = qm::restoreUserDatabase(m.module, m.dir.file(QString::fromLatin1(name)));
+        const QString error = reasonOf(qm::restoreUserDatabase(m.module, m.dir.file(QString::fromLatin1(name))));
         EXPECT_TRUE(error.startsWith(why)) << name << ": " << error.toStdString();
         EXPECT_EQ(m.dir.readFile(QStringLiteral("data.db")), before) << name;
         EXPECT_EQ(m.prescriptions(), 1) << name;
@@ -279,7 +286,7 @@ TEST(Maintenance, RestoreAcceptsABackupWithoutTheNotesTextTable)
     const QString backup = m.dir.file(QStringLiteral("older.qmedo"));
     writeUserDatabase(backup, QStringLiteral("DROP TRIGGER CoDispText_Delete; DROP TRIGGER CoDispText_Update;"
                                              "DROP TABLE CoDispText; INSERT INTO mycf (cfname) VALUES ('桂枝汤');"));
-    EXPECT_EQ(qm::restoreUserDatabase(m.module, backup), QString());
+    EXPECT_EQ(reasonOf(qm::restoreUserDatabase(m.module, backup)), QString());
     EXPECT_EQ(m.prescriptions(), 1);
 }
 
@@ -291,18 +298,18 @@ TEST(Maintenance, RestoreKeepsTheReplacedDataDbAndItsPermissions)
     ASSERT_TRUE(QFile::setPermissions(dataDb, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
     const QFileDevice::Permissions permissions = QFileInfo(dataDb).permissions();
     const QString empty = m.dir.file(QStringLiteral("empty-backup.qmedo"));
-    ASSERT_EQ(qm::backupUserDatabase(m.module, empty), QString());
+    ASSERT_EQ(reasonOf(qm::backupUserDatabase(m.module, empty)), QString());
 
     m.addPrescription(QStringLiteral("银翘散"));
     m.addPrescription(QStringLiteral("桂枝汤"));
-    ASSERT_EQ(qm::restoreUserDatabase(m.module, empty), QString());
+    ASSERT_EQ(reasonOf(qm::restoreUserDatabase(m.module, empty)), QString());
     EXPECT_EQ(m.prescriptions(), 0);
     EXPECT_EQ(prescriptionsInFile(safetyCopy), 2);
     EXPECT_EQ(QFileInfo(dataDb).permissions(), permissions);
 
     // One generation: the next restore keeps what it replaced, not the older copy.
     m.addPrescription(QStringLiteral("麻黄汤"));
-    ASSERT_EQ(qm::restoreUserDatabase(m.module, empty), QString());
+    ASSERT_EQ(reasonOf(qm::restoreUserDatabase(m.module, empty)), QString());
     EXPECT_EQ(prescriptionsInFile(safetyCopy), 1);
     EXPECT_EQ(QFileInfo(dataDb).permissions(), permissions);
 }

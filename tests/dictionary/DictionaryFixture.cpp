@@ -61,7 +61,7 @@ DictionaryFixture::DictionaryFixture()
         Database db(dir.file(QStringLiteral("qmedo.db")));
         db.exec(QString::fromUtf8(fixtureSql));
     }
-    m_module = std::make_unique<AppDatabases>();
+    m_module = std::make_unique<qm::AppDatabases>();
     m_module->open();
 }
 

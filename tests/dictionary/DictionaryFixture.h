@@ -15,14 +15,14 @@ public:
     ~DictionaryFixture();
 
     Database &db() { return m_module->dictionaryDb; }
-    AppDatabases &databases() { return *m_module; }
+    qm::AppDatabases &databases() { return *m_module; }
     // Runs SQL on the dictionary (to add or remove rows for one test).
     void exec(const QString &sql) { db().exec(sql); }
 
     TempAppDir dir;
 
 private:
-    std::unique_ptr<AppDatabases> m_module;
+    std::unique_ptr<qm::AppDatabases> m_module;
 };
 
 } // namespace qm::test

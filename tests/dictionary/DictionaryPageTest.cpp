@@ -66,11 +66,11 @@ void clickLine(QListWidget *list, int row)
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
 }
 
-QList<DrugTextPopup *> popups()
+QList<qm::DrugTextPopup *> popups()
 {
-    QList<DrugTextPopup *> out;
+    QList<qm::DrugTextPopup *> out;
     for (QWidget *w : QApplication::topLevelWidgets())
-        if (auto *p = qobject_cast<DrugTextPopup *>(w); p && p->isVisible())
+        if (auto *p = qobject_cast<qm::DrugTextPopup *>(w); p && p->isVisible())
             out << p;
     return out;
 }
@@ -95,7 +95,7 @@ QColor rowColour(QTreeWidget *tree, QTreeWidgetItem *item)
 
 struct PageTest : ::testing::Test {
     DictionaryFixture f;
-    DictionaryPage page{f.db()};
+    qm::DictionaryPage page{f.db()};
     void SetUp() override
     {
         page.resize(1000, 700);
@@ -134,7 +134,7 @@ TEST(DictionaryPage, EmptyOrFailingTreeIsTriedAgainOnTheNextActivation)
 {
     DictionaryFixture f;
     f.exec(QStringLiteral("ALTER TABLE CategoryTree RENAME TO Hidden"));
-    DictionaryPage page{f.db()};
+    qm::DictionaryPage page{f.db()};
     page.activate(); // the western tree fails; nothing is reported
     EXPECT_EQ(page.westernTree->topLevelItemCount(), 0);
     f.exec(QStringLiteral("ALTER TABLE Hidden RENAME TO CategoryTree"));
@@ -270,9 +270,9 @@ TEST_F(PageTest, DoubleClickOpensAPopupPerClick)
     page.detailTabs->setCurrentIndex(2); // 注意事项
     QTest::mouseDClick(page.contraindicationsText->viewport(), Qt::LeftButton);
     QTest::mouseDClick(page.contraindicationsText->viewport(), Qt::LeftButton);
-    QList<DrugTextPopup *> open = popups();
+    QList<qm::DrugTextPopup *> open = popups();
     ASSERT_EQ(open.size(), 2);
-    for (DrugTextPopup *p : open) {
+    for (qm::DrugTextPopup *p : open) {
         EXPECT_EQ(p->windowTitle(), QStringLiteral("药品详情"));
         EXPECT_EQ(p->textView->toPlainText(), QStringLiteral("青霉素过敏者禁用"));
         EXPECT_TRUE(p->textView->isReadOnly());
@@ -386,7 +386,7 @@ TEST(DictionaryPage, LongNamesAreShownWhole)
                           "INSERT INTO CategoryLink (DrugCategoryTreeCode, drugID) VALUES ('Z029202', 15);"
                           "INSERT INTO CYIndex (ID, GenericName, PinYin) VALUES (15, '%2', 'X');")
                .arg(longCategory, longDrug));
-    DictionaryPage page{f.db()};
+    qm::DictionaryPage page{f.db()};
     page.resize(1000, 700);
     page.show();
     page.activate();

@@ -25,7 +25,7 @@ TEST(DictionaryStore, WesternTreeRowsKeepOnlyHCodesNamedById)
 {
     DictionaryFixture f;
     f.exec(QStringLiteral("INSERT INTO CategoryTree VALUES ('H010204', 999)")); // no Category row: empty name
-    EXPECT_EQ(names(DictionaryStore(f.db()).westernTreeRows()),
+    EXPECT_EQ(names(DictionaryStore(f.db()).westernTreeRows().valueOr({})),
               (QStringList{"H01=化学药品", "H0101=抗微生物药", "H010101=青霉素类", "H010102=头孢菌素类",
                            "H0102=心血管药", "H010201=钙拮抗剂", "H010202=O'Brien类", "H010203=空类", "H010204="}));
 }
@@ -34,26 +34,31 @@ TEST(DictionaryStore, PatentTreeRowsUnderOneRoot)
 {
     DictionaryFixture f;
     DictionaryStore store(f.db());
-    EXPECT_EQ(names(store.patentTreeRows(QStringLiteral("Z0291"))), (QStringList{"Z0291=内科用药", "Z029101=解表剂"}));
-    EXPECT_EQ(names(store.patentTreeRows(QStringLiteral("Z0292"))), (QStringList{"Z0292=外科用药", "Z029201=清热剂"}));
+    EXPECT_EQ(names(store.patentTreeRows(QStringLiteral("Z0291")).valueOr({})),
+              (QStringList{"Z0291=内科用药", "Z029101=解表剂"}));
+    EXPECT_EQ(names(store.patentTreeRows(QStringLiteral("Z0292")).valueOr({})),
+              (QStringList{"Z0292=外科用药", "Z029201=清热剂"}));
 }
 
 TEST(DictionaryStore, CategoryMembersByNameAndCode)
 {
     DictionaryFixture f;
     DictionaryStore store(f.db());
-    EXPECT_EQ(store.categoryCode(QStringLiteral("青霉素类")), QStringLiteral("H010101"));
-    EXPECT_EQ(store.categoryCode(QStringLiteral("O'Brien类")),
+    EXPECT_EQ(store.categoryCode(QStringLiteral("青霉素类")).valueOr(QStringLiteral("failed")),
+              QStringLiteral("H010101"));
+    EXPECT_EQ(store.categoryCode(QStringLiteral("O'Brien类")).valueOr(QStringLiteral("failed")),
               QStringLiteral("H010202")); // a quote is just a character
-    EXPECT_EQ(store.categoryCode(QStringLiteral("不存在")), QString());
-    const QStringList ids = store.categoryMembers(QStringLiteral("H010101"));
+    EXPECT_EQ(store.categoryCode(QStringLiteral("不存在")).valueOr(QStringLiteral("failed")), QString());
+    const QStringList ids = store.categoryMembers(QStringLiteral("H010101")).valueOr({});
     EXPECT_EQ(ids, (QStringList{"1", "2", "99", "4"}));
     // Identifiers bound as text still find the integer keys; 99 is missing and skipped;
     // two drugs of the same name both appear.
-    EXPECT_EQ(store.memberNames(DrugKind::Western, ids), (QStringList{"阿莫西林", "青霉素V钾", "阿莫西林"}));
-    EXPECT_EQ(store.memberNames(DrugKind::Patent, store.categoryMembers(QStringLiteral("Z029201"))),
-              (QStringList{"牛黄解毒片", "板蓝根颗粒"}));
-    EXPECT_TRUE(store.categoryMembers(QString()).isEmpty());
+    EXPECT_EQ(store.memberNames(DrugKind::Western, ids).valueOr({}),
+              (QStringList{"阿莫西林", "青霉素V钾", "阿莫西林"}));
+    EXPECT_EQ(
+        store.memberNames(DrugKind::Patent, store.categoryMembers(QStringLiteral("Z029201")).valueOr({})).valueOr({}),
+        (QStringList{"牛黄解毒片", "板蓝根颗粒"}));
+    EXPECT_TRUE(store.categoryMembers(QString()).valueOr({QStringLiteral("failed")}).isEmpty());
 }
 
 TEST(DictionaryStore, SearchesByKindWithWildcardsAndQuotes)
@@ -77,44 +82,47 @@ TEST(DictionaryStore, SearchesByKindWithWildcardsAndQuotes)
         {DrugKind::Herbal, QStringLiteral("%"), {"板蓝根", "黄连"}},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(store.searchNames(c.kind, c.text), c.expected) << c.text.toStdString();
+        EXPECT_EQ(store.searchNames(c.kind, c.text).valueOr({QStringLiteral("failed")}), c.expected)
+            << c.text.toStdString();
 }
 
 TEST(DictionaryStore, DetailsByKind)
 {
     DictionaryFixture f;
     DictionaryStore store(f.db());
-    const auto western = store.loadDetail(DrugKind::Western, QStringLiteral("阿莫西林"));
+    const auto western = store.loadDetail(DrugKind::Western, QStringLiteral("阿莫西林")).valueOr(std::nullopt);
     ASSERT_TRUE(western);
     EXPECT_EQ(western->name, QStringLiteral("阿莫西林"));
     EXPECT_EQ(western->specification, QStringLiteral("0.25gx24粒"));      // cleaned
     EXPECT_EQ(western->indications, QStringLiteral("敏感菌感染 <b>&\"")); // the first of two same-named drugs
     EXPECT_EQ(western->geriatric, QStringLiteral("减量"));
 
-    const auto patent = store.loadDetail(DrugKind::Patent, QStringLiteral("感冒清热颗粒"));
+    const auto patent = store.loadDetail(DrugKind::Patent, QStringLiteral("感冒清热颗粒")).valueOr(std::nullopt);
     ASSERT_TRUE(patent);
     EXPECT_EQ(patent->specification, QStringLiteral("每袋装12g"));
     EXPECT_EQ(patent->usage, QStringLiteral("疏风散寒，解表清热。用于风寒感冒"));
     EXPECT_EQ(patent->indications, patent->usage);
     EXPECT_TRUE(patent->pharmacokinetics.isEmpty());
 
-    const auto herb = store.loadDetail(DrugKind::Herbal, QStringLiteral("板蓝根"));
+    const auto herb = store.loadDetail(DrugKind::Herbal, QStringLiteral("板蓝根")).valueOr(std::nullopt);
     ASSERT_TRUE(herb);
     EXPECT_EQ(herb->characters, QStringLiteral("清热解毒"));
     EXPECT_EQ(herb->usage, QStringLiteral("苦，寒"));
     EXPECT_EQ(herb->pregnancy, QStringLiteral("无"));
 
     // Not found: a search hit without an XYIndex row, a name of the wrong kind, a quote.
-    EXPECT_FALSE(store.loadDetail(DrugKind::Western, QStringLiteral("仅搜索药")));
-    EXPECT_FALSE(store.loadDetail(DrugKind::Herbal, QStringLiteral("阿莫西林")));
-    EXPECT_FALSE(store.loadDetail(DrugKind::Patent, QStringLiteral("x' OR '1'='1")));
+    EXPECT_FALSE(store.loadDetail(DrugKind::Western, QStringLiteral("仅搜索药")).valueOr(DrugDetail()));
+    EXPECT_FALSE(store.loadDetail(DrugKind::Herbal, QStringLiteral("阿莫西林")).valueOr(DrugDetail()));
+    EXPECT_FALSE(store.loadDetail(DrugKind::Patent, QStringLiteral("x' OR '1'='1")).valueOr(DrugDetail()));
 }
 
 TEST(DictionaryStore, MissingTableFails)
 {
     DictionaryFixture f;
     f.exec(QStringLiteral("DROP TABLE CYTree"));
-    EXPECT_THROW(DictionaryStore(f.db()).patentTreeRows(QStringLiteral("Z0291")), DbError);
+    const Result<QList<TreeRow>> rows = DictionaryStore(f.db()).patentTreeRows(QStringLiteral("Z0291"));
+    ASSERT_FALSE(rows.ok());
+    EXPECT_TRUE(rows.reason().contains(QStringLiteral("no such table: CYTree"))) << rows.reason().toStdString();
 }
 
 namespace {

@@ -22,11 +22,11 @@ const QString crlf = QStringLiteral("\r\n");
 
 struct LookupWindowTest : ::testing::Test {
     DictionaryFixture f;
-    std::unique_ptr<LookupWindow> form;
+    std::unique_ptr<qm::LookupWindow> form;
     void SetUp() override
     {
         f.dir.writeConfig({QStringLiteral("nickname=张药师")});
-        form = std::make_unique<LookupWindow>(f.db());
+        form = std::make_unique<qm::LookupWindow>(f.db());
     }
     void ask(const QString &text)
     {

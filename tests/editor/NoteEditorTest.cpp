@@ -488,14 +488,20 @@ TEST_F(NoteEditorTest, ContextMenuCompactionReadAloudAndFocus)
     EXPECT_EQ(prompts->messages()[0].caption, QStringLiteral("提示信息"));
 
     int compactions = 0;
-    editor->setDatabaseCompaction([&] { ++compactions; });
+    editor->setDatabaseCompaction([&] {
+        ++compactions;
+        return qm::Status();
+    });
     editor->compactButton->click();
     EXPECT_EQ(compactions, 1);
     ASSERT_EQ(prompts->messages().size(), 2);
     EXPECT_EQ(prompts->messages()[1].text, QStringLiteral("压缩数据库完毕"));
-    editor->setDatabaseCompaction([] { throw std::runtime_error("database is locked"); });
+    editor->setDatabaseCompaction([] { return qm::Status(qm::Failure{QStringLiteral("文件正被其他程序锁定")}); });
     editor->compactButton->click();
     EXPECT_EQ(prompts->messages().size(), 2) << "a failed compaction shows no completion";
+    editor->setDatabaseCompaction([]() -> qm::Status { throw std::runtime_error("database is locked"); });
+    editor->compactButton->click();
+    EXPECT_EQ(prompts->messages().size(), 2) << "nor does one that throws";
 
     QSignalSpy left(editor.get(), &NoteEditor::editingFinished);
     QLineEdit other(editor.get());

@@ -238,7 +238,7 @@ TEST(ImageToolWindow, MixedBatchWritesExactlyTheNamedFiles)
     EXPECT_EQ(sizeOf("0015_small.jpeg"), QSize(640, 400));
     QFile png(tool.out.filePath(QStringLiteral("0012_scan.png")));
     ASSERT_TRUE(png.open(QIODevice::ReadOnly));
-    EXPECT_EQ(qm::decodePng(png.readAll()).size(), QSize(640, 426));
+    EXPECT_EQ(qm::decodePng(png.readAll()).valueOr(QImage()).size(), QSize(640, 426));
 
     // The list tells each picture's size before and after, and why one is missing.
     auto after = [&](int row) { return w.pictureList->topLevelItem(row)->text(qm::ImageToolWindow::SizeAfterColumn); };

@@ -82,7 +82,7 @@ TEST_F(CompressPicture, JpegBySizeRuleAndQuality)
     EXPECT_EQ(o.outputPath, out.filePath(QStringLiteral("0010_big.jpg")));
     const QByteArray written = read(o.outputPath);
     EXPECT_EQ(qm::jpegSize(written), QSize(1280, 960));
-    EXPECT_EQ(written, qm::scaleJpeg(large, {1280, 960}, 60).value_or(QByteArray()));
+    EXPECT_EQ(written, qm::scaleJpeg(large, {1280, 960}, 60).valueOr(QByteArray()));
     EXPECT_EQ(o.sizeBefore, large.size());
     EXPECT_EQ(o.sizeAfter, written.size());
     EXPECT_LT(o.sizeAfter, o.sizeBefore);
@@ -125,7 +125,7 @@ TEST_F(CompressPicture, PngIsResampledAndOptimisedWithBothOptionSets)
         const qm::PictureOutcome o = qm::compressPicture(10, k, settings(QString::fromLatin1(quality), "640"));
         ASSERT_EQ(o.status, Status::Written) << o.reason.toStdString();
         EXPECT_EQ(o.outputPath, out.filePath(QStringLiteral("00110_k.png")));
-        const QImage written = qm::decodePng(read(o.outputPath));
+        const QImage written = qm::decodePng(read(o.outputPath)).valueOr(QImage());
         ASSERT_EQ(written.size(), QSize(640, 480));
         EXPECT_EQ(written.pixelColor(100, 240), QColor(Qt::red));
         EXPECT_EQ(written.pixelColor(600, 240), QColor(Qt::blue));

@@ -43,11 +43,10 @@ TEST_P(ScaleJpegKinds, ComesOutAtExactlyTheTargetWithItsColours)
     ASSERT_EQ(qm::jpegSize(source), QSize(1200, 800));
 
     for (const QSize target : {QSize(640, 426), QSize(301, 97), QSize(1200, 800), QSize(1500, 1000)}) {
-        QString error;
-        const std::optional<QByteArray> scaled = qm::scaleJpeg(source, target, 80, &error);
-        ASSERT_TRUE(scaled.has_value()) << error.toStdString();
+        const qm::Result<QByteArray> scaled = qm::scaleJpeg(source, target, 80);
+        ASSERT_TRUE(scaled.ok()) << scaled.reason().toStdString();
         EXPECT_EQ(qm::jpegSize(*scaled), target);
-        const QImage decoded = qm::decodeJpeg(*scaled);
+        const QImage decoded = qm::decodeJpeg(*scaled).valueOr(QImage());
         ASSERT_EQ(decoded.size(), target);
         EXPECT_EQ(decoded.format(), grey ? QImage::Format_Grayscale8 : QImage::Format_RGB888);
         if (grey) {
@@ -102,10 +101,12 @@ TEST(ScaleJpeg, FailsCleanlyOnDamagedOrForeignInput)
 {
     for (const BadInput &input : badInputs()) {
         SCOPED_TRACE(input.name);
-        QString error;
-        EXPECT_FALSE(qm::scaleJpeg(input.bytes, {100, 75}, 80, &error).has_value());
-        EXPECT_FALSE(error.isEmpty());
-        EXPECT_TRUE(qm::decodeJpeg(input.bytes).isNull());
+        const qm::Result<QByteArray> scaled = qm::scaleJpeg(input.bytes, {100, 75}, 80);
+        ASSERT_FALSE(scaled.ok());
+        EXPECT_FALSE(scaled.reason().isEmpty());
+        const qm::Result<QImage> decoded = qm::decodeJpeg(input.bytes);
+        ASSERT_FALSE(decoded.ok());
+        EXPECT_FALSE(decoded.reason().isEmpty());
         EXPECT_EQ(qm::jpegSize(input.bytes).has_value(), input.headerReadable);
     }
 }
@@ -113,15 +114,15 @@ TEST(ScaleJpeg, FailsCleanlyOnDamagedOrForeignInput)
 TEST(ScaleJpeg, RefusesAnEmptyTarget)
 {
     const QByteArray source = qm::test::makeJpeg(qm::test::twoHalves({64, 48}));
-    EXPECT_FALSE(qm::scaleJpeg(source, {0, 48}, 80).has_value());
-    EXPECT_FALSE(qm::scaleJpeg(source, {64, -1}, 80).has_value());
+    EXPECT_FALSE(qm::scaleJpeg(source, {0, 48}, 80).ok());
+    EXPECT_FALSE(qm::scaleJpeg(source, {64, -1}, 80).ok());
 }
 
 TEST(ScaleJpeg, QualityMakesTheDifference)
 {
     const QByteArray source = qm::test::makeJpeg(qm::test::photoLike({800, 600}), JpegKind::Baseline, 95);
-    const QByteArray low = qm::scaleJpeg(source, {400, 300}, 30).value_or(QByteArray());
-    const QByteArray high = qm::scaleJpeg(source, {400, 300}, 95).value_or(QByteArray());
+    const QByteArray low = qm::scaleJpeg(source, {400, 300}, 30).valueOr(QByteArray());
+    const QByteArray high = qm::scaleJpeg(source, {400, 300}, 95).valueOr(QByteArray());
     ASSERT_FALSE(low.isEmpty());
     ASSERT_FALSE(high.isEmpty());
     EXPECT_LT(low.size() * 2, high.size());
@@ -160,7 +161,7 @@ TEST(ScaleJpeg, KeepsTheCameraOrientationAndNothingElseOfExif)
     const QImage picture = qm::test::twoHalves({400, 300});
     const QByteArray turned = qm::test::makeJpeg(picture, JpegKind::Baseline, 90, exifLittleEndian(6));
     ASSERT_EQ(qm::jpegOrientation(turned), 6);
-    const QByteArray scaled = qm::scaleJpeg(turned, {200, 150}, 80).value_or(QByteArray());
+    const QByteArray scaled = qm::scaleJpeg(turned, {200, 150}, 80).valueOr(QByteArray());
     EXPECT_EQ(qm::jpegSize(scaled), QSize(200, 150)); // the pixels are not turned
     EXPECT_EQ(qm::jpegOrientation(scaled), 6);
     EXPECT_FALSE(scaled.contains("abc"));
@@ -170,7 +171,7 @@ TEST(ScaleJpeg, KeepsTheCameraOrientationAndNothingElseOfExif)
     QImageReader reader(&buffer, "jpeg");
     EXPECT_EQ(reader.transformation(), QImageIOHandler::TransformationRotate90);
 
-    const QByteArray plain = qm::scaleJpeg(qm::test::makeJpeg(picture), {200, 150}, 80).value_or(QByteArray());
+    const QByteArray plain = qm::scaleJpeg(qm::test::makeJpeg(picture), {200, 150}, 80).valueOr(QByteArray());
     EXPECT_EQ(qm::jpegOrientation(plain), 1);
     EXPECT_FALSE(plain.contains("Exif"));
 
@@ -178,7 +179,7 @@ TEST(ScaleJpeg, KeepsTheCameraOrientationAndNothingElseOfExif)
     for (const QByteArray &odd : {exifLittleEndian(6, true), exifLittleEndian(9), QByteArray("Exif\0\0MM", 8)}) {
         const QByteArray jpeg = qm::test::makeJpeg(picture, JpegKind::Baseline, 90, odd);
         EXPECT_EQ(qm::jpegOrientation(jpeg), 1);
-        EXPECT_EQ(qm::jpegOrientation(qm::scaleJpeg(jpeg, {200, 150}, 80).value_or(QByteArray())), 1);
+        EXPECT_EQ(qm::jpegOrientation(qm::scaleJpeg(jpeg, {200, 150}, 80).valueOr(QByteArray())), 1);
     }
 }
 
@@ -193,7 +194,7 @@ class DctScaling : public ::testing::TestWithParam<DctCase> {};
 TEST_P(DctScaling, DecodesTheSmallestSizeNotBelowTheTarget)
 {
     static const QByteArray source = qm::test::makeJpeg(qm::test::photoLike({1600, 1200}));
-    EXPECT_EQ(qm::decodeJpeg(source, GetParam().atLeast).size(), GetParam().decoded);
+    EXPECT_EQ(qm::decodeJpeg(source, GetParam().atLeast).valueOr(QImage()).size(), GetParam().decoded);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, DctScaling,

@@ -53,15 +53,15 @@ TEST(DecodePng, ReadsEveryKindItMeets)
     };
     for (const PngCase &c : cases) {
         SCOPED_TRACE(c.name);
-        QString error;
-        const QImage decoded = qm::decodePng(qm::test::makePng(c.source), &error);
-        ASSERT_FALSE(decoded.isNull()) << error.toStdString();
+        const qm::Result<QImage> result = qm::decodePng(qm::test::makePng(c.source));
+        ASSERT_TRUE(result.ok()) << result.reason().toStdString();
+        const QImage &decoded = *result;
         if (c.source.format() != QImage::Format_Mono) { // Qt writes 1-bit pictures with a palette
             EXPECT_EQ(decoded.format(), c.decodedFormat);
         }
         EXPECT_TRUE(samePixels(decoded, c.source.convertToFormat(QImage::Format_RGBA8888)));
     }
-    const QImage interlaced = qm::decodePng(qm::test::makeInterlacedPng(photo));
+    const QImage interlaced = qm::decodePng(qm::test::makeInterlacedPng(photo)).valueOr(QImage());
     EXPECT_TRUE(samePixels(interlaced, photo));
 }
 
@@ -84,9 +84,9 @@ TEST(DecodePng, FailsCleanlyOnDamagedOrForeignInput)
     };
     for (const auto &[name, bytes] : inputs) {
         SCOPED_TRACE(name);
-        QString error;
-        EXPECT_TRUE(qm::decodePng(bytes, &error).isNull());
-        EXPECT_FALSE(error.isEmpty());
+        const qm::Result<QImage> decoded = qm::decodePng(bytes);
+        ASSERT_FALSE(decoded.ok());
+        EXPECT_FALSE(decoded.reason().isEmpty());
     }
 }
 
@@ -96,11 +96,11 @@ TEST(EncodePng, IsLosslessForEachFormat)
     QImage premultiplied = withAlpha().convertToFormat(QImage::Format_ARGB32_Premultiplied);
     for (const QImage &image : {photo, photo.convertToFormat(QImage::Format_Grayscale8), withAlpha(),
                                 photo.convertToFormat(QImage::Format_RGB32)}) {
-        const QImage back = qm::decodePng(qm::encodePng(image, 1));
+        const QImage back = qm::decodePng(qm::encodePng(image, 1).valueOr(QByteArray())).valueOr(QImage());
         EXPECT_TRUE(samePixels(back, image));
     }
     // Premultiplied pixels go out as plain RGBA.
-    const QImage back = qm::decodePng(qm::encodePng(premultiplied, 9));
+    const QImage back = qm::decodePng(qm::encodePng(premultiplied, 9).valueOr(QByteArray())).valueOr(QImage());
     EXPECT_EQ(back.format(), QImage::Format_RGBA8888);
     EXPECT_TRUE(samePixels(back, premultiplied));
 }
@@ -137,36 +137,32 @@ TEST_F(RunPngcrush, WritesTheSamePicturesSmaller)
     flat.fill(QColor(20, 120, 200));
     for (int quality : {60, 90}) {
         SCOPED_TRACE(quality);
-        const QString in = write(QStringLiteral("in.png"), qm::encodePng(flat, 0));
+        const QString in = write(QStringLiteral("in.png"), qm::encodePng(flat, 0).valueOr(QByteArray()));
         const QString out = dir.filePath(QStringLiteral("out %1 名.png").arg(quality)); // spaces, Chinese
-        QString error;
-        ASSERT_TRUE(qm::runPngcrush(quality, in, out, &error)) << error.toStdString();
+        const qm::Status crushed = qm::runPngcrush(quality, in, out);
+        ASSERT_TRUE(crushed.ok()) << crushed.reason().toStdString();
         QFile written(out);
         ASSERT_TRUE(written.open(QIODevice::ReadOnly));
         const QByteArray bytes = written.readAll();
         EXPECT_LT(bytes.size(), QFileInfo(in).size());
-        EXPECT_TRUE(samePixels(qm::decodePng(bytes), flat));
+        EXPECT_TRUE(samePixels(qm::decodePng(bytes).valueOr(QImage()), flat));
         EXPECT_TRUE(QFile::exists(in)); // the input is left for the caller to remove
     }
 }
 
 TEST_F(RunPngcrush, ReportsWhatWentWrong)
 {
-    QString error;
     const QString garbage = write(QStringLiteral("garbage.png"), QByteArray("not a png"));
-    EXPECT_FALSE(qm::runPngcrush(90, garbage, dir.filePath(QStringLiteral("o1.png")), &error));
-    EXPECT_FALSE(error.isEmpty());
-
     const QString good = write(QStringLiteral("good.png"), qm::test::makePng(qm::test::photoLike({20, 20})));
-    error.clear();
-    EXPECT_FALSE(qm::runPngcrush(90, good, dir.filePath(QStringLiteral("no/such/folder/o2.png")), &error));
-    EXPECT_FALSE(error.isEmpty());
-
+    const qm::Status unreadable = qm::runPngcrush(90, garbage, dir.filePath(QStringLiteral("o1.png")));
+    const qm::Status noFolder = qm::runPngcrush(90, good, dir.filePath(QStringLiteral("no/such/folder/o2.png")));
     qputenv("QM_PNGCRUSH", QFile::encodeName(dir.filePath(QStringLiteral("no-such-program"))));
-    error.clear();
-    EXPECT_FALSE(qm::runPngcrush(90, good, dir.filePath(QStringLiteral("o3.png")), &error));
+    const qm::Status noProgram = qm::runPngcrush(90, good, dir.filePath(QStringLiteral("o3.png")));
     qunsetenv("QM_PNGCRUSH");
-    EXPECT_FALSE(error.isEmpty());
+    for (const qm::Status *status : {&unreadable, &noFolder, &noProgram}) {
+        ASSERT_FALSE(status->ok());
+        EXPECT_FALSE(status->reason().isEmpty());
+    }
 }
 
 } // namespace

@@ -1,5 +1,4 @@
 #include "imaging/SizeRule.h"
-#include "imaging/CatalogueJpeg.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +24,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, WidthScaledSize,
                                            SizeCase{{320, 200}, 640, {640, 400}},  // narrower pictures are enlarged
                                            SizeCase{{640, 480}, 640, {640, 480}},  // unchanged
                                            SizeCase{{1000, 333}, 320, {320, 106}}, // 106.56 truncated
-                                           SizeCase{{200, 100}, 320, {320, 160}},
+                                           SizeCase{{200, 100}, 320, {320, 160}}, SizeCase{{320, 240}, 320, {320, 240}},
+                                           SizeCase{{4000, 3000}, 320, {320, 240}},
                                            // 640/3000 kept to 11 places is 0.21333333333: 479.9999999925 → 479.
                                            SizeCase{{3000, 2250}, 640, {640, 479}},
                                            // 0.29 × 100 is 29 in decimals (binary floating point gives 28.999…).
@@ -35,13 +35,5 @@ INSTANTIATE_TEST_SUITE_P(Cases, WidthScaledSize,
                                            SizeCase{{10000, 10}, 320, {320, 1}}, // a thin strip keeps one row
                                            SizeCase{{65535, 65535}, 1280, {1280, 1280}}, SizeCase{{0, 10}, 320, {}},
                                            SizeCase{{10, 10}, 0, {}}));
-
-TEST(CatalogueSize, Is320WideByTheSizeRule)
-{
-    EXPECT_EQ(qm::catalogueSize({200, 100}), QSize(320, 160));
-    EXPECT_EQ(qm::catalogueSize({1000, 333}), QSize(320, 106));
-    EXPECT_EQ(qm::catalogueSize({320, 240}), QSize(320, 240));
-    EXPECT_EQ(qm::catalogueSize({4000, 3000}), QSize(320, 240));
-}
 
 } // namespace

@@ -1,9 +1,7 @@
 #include "app/MainWindow.h"
 #include "data/AppDatabases.h"
 #include "editor/ui/NoteEditor.h"
-#ifdef QM_HAVE_IMAGETOOL
 #include "imagetool/ui/ImageToolWindow.h"
-#endif
 #include "notes/NoteDocumentFormat.h"
 #include "notes/NotesStore.h"
 #include "notes/ui/NoteTreeItem.h"
@@ -40,20 +38,20 @@ namespace {
 struct App {
     qm::TempAppDir dir;
     qm::ScopedScriptedPrompts prompts;
-    std::unique_ptr<AppDatabases> databases;
-    std::unique_ptr<MainWindow> window;
+    std::unique_ptr<qm::AppDatabases> databases;
+    std::unique_ptr<qm::MainWindow> window;
 
     explicit App(const QStringList &settings = {})
     {
         dir.writeConfig(settings);
         dir.createDictionary();
         dir.createUserDatabase();
-        databases = std::make_unique<AppDatabases>();
+        databases = std::make_unique<qm::AppDatabases>();
         databases->open();
     }
     void create()
     {
-        window = std::make_unique<MainWindow>(*databases);
+        window = std::make_unique<qm::MainWindow>(*databases);
         window->prepare();
     }
     qm::NotesPage *page() const { return window->notesPage(); }
@@ -79,7 +77,7 @@ TEST(NotesInMainWindow, TheStartPageOpensTheNotesAndQuittingKeepsAnUnsavedEdit)
     QSignalSpy refreshed(app.page(), &qm::NotesPage::refreshFinished);
     app.window->show();
     ASSERT_TRUE(refreshed.wait(10000));
-    EXPECT_EQ(app.window->pages->currentIndex(), MainWindow::NotesPageIndex);
+    EXPECT_EQ(app.window->pages->currentIndex(), qm::MainWindow::NotesPageIndex);
     EXPECT_TRUE(app.window->notesButton->isChecked());
 
     qm::NotesTreeWidget *tree = app.page()->notesTree;
@@ -106,11 +104,11 @@ TEST(NotesInMainWindow, TheHeaderButtonBuildsTheTreeOnceAndKeepsAnOpenDocument)
     store.insertDocument(store.insertCategory(1, QStringLiteral("分类"), {}, 0), QStringLiteral("笔记"), {}, {});
     app.create();
     app.window->show();
-    EXPECT_EQ(app.window->pages->currentIndex(), MainWindow::CataloguePageIndex);
+    EXPECT_EQ(app.window->pages->currentIndex(), qm::MainWindow::CataloguePageIndex);
     QSignalSpy refreshed(app.page(), &qm::NotesPage::refreshFinished);
     app.window->notesButton->click();
     ASSERT_TRUE(refreshed.wait(10000));
-    EXPECT_EQ(app.window->pages->currentIndex(), MainWindow::NotesPageIndex);
+    EXPECT_EQ(app.window->pages->currentIndex(), qm::MainWindow::NotesPageIndex);
     qm::NotesTreeWidget *tree = app.page()->notesTree;
     tree->setCurrentItem(tree->rootNode()->child(0)->child(0));
     QTreeWidgetItem *before = tree->currentItem();
@@ -120,10 +118,9 @@ TEST(NotesInMainWindow, TheHeaderButtonBuildsTheTreeOnceAndKeepsAnOpenDocument)
     QTest::qWait(50);
     EXPECT_EQ(refreshed.size(), 1);
     EXPECT_EQ(tree->currentItem(), before);
-    EXPECT_EQ(app.window->pages->currentIndex(), MainWindow::NotesPageIndex);
+    EXPECT_EQ(app.window->pages->currentIndex(), qm::MainWindow::NotesPageIndex);
 }
 
-#ifdef QM_HAVE_IMAGETOOL
 // The editor's "图片压缩" opens the picture compression tool beside the main window.
 TEST(NotesInMainWindow, TheEditorsPictureButtonOpensTheImageTool)
 {
@@ -136,4 +133,3 @@ TEST(NotesInMainWindow, TheEditorsPictureButtonOpensTheImageTool)
     EXPECT_TRUE(app.window->imageToolWindow()->isVisible());
     EXPECT_EQ(app.window->imageToolWindow()->windowTitle(), QStringLiteral("图片压缩工具"));
 }
-#endif

@@ -90,7 +90,7 @@ protected:
     {
         dir.writeConfig();
         dir.createUserDatabase();
-        databases = std::make_unique<AppDatabases>();
+        databases = std::make_unique<qm::AppDatabases>();
         databases->open();
         page = std::make_unique<NotesPage>(*databases);
         page->resize(1064, 600);
@@ -184,7 +184,7 @@ protected:
 
     TempAppDir dir;
     ScopedScriptedPrompts prompts;
-    std::unique_ptr<AppDatabases> databases;
+    std::unique_ptr<qm::AppDatabases> databases;
     std::unique_ptr<NotesPage> page;
 };
 

@@ -60,7 +60,7 @@ protected:
     {
         dir.writeConfig({QStringLiteral("skin=仁心诊所"), QStringLiteral("nickname=李医师")});
         dir.createUserDatabase();
-        module = std::make_unique<AppDatabases>();
+        module = std::make_unique<qm::AppDatabases>();
         module->open();
         page = std::make_unique<PrescriptionPage>(*module);
         page->resize(1064, 600);
@@ -105,7 +105,7 @@ protected:
 
     qm::TempAppDir dir;
     qm::ScopedScriptedPrompts prompts;
-    std::unique_ptr<AppDatabases> module;
+    std::unique_ptr<qm::AppDatabases> module;
     std::unique_ptr<PrescriptionPage> page;
 };
 

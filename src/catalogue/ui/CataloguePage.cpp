@@ -741,14 +741,14 @@ void CataloguePage::showDrug(qint64 id)
             loadDescription(*descriptionEdit->document(), row->note);
 
             if (row->ext.toLower() == QLatin1String(".jpg")) {
-                QString error;
-                const QImage image = decodeJpeg(row->picture, {}, &error);
-                if (image.isNull()) {
+                const Result<QImage> image = decodeJpeg(row->picture);
+                if (!image) {
                     // The description is shown; the previous picture stays.
-                    qCInfo(lcCatalogue).noquote() << "the picture of drug" << id << "cannot be shown:" << error;
+                    qCInfo(lcCatalogue).noquote()
+                        << "the picture of drug" << id << "cannot be shown:" << image.reason();
                     return;
                 }
-                pictureView->setPicture(image);
+                pictureView->setPicture(*image);
             } else if (row->picture.isEmpty()) {
                 pictureView->clear(); // a drug added without a picture
             }

@@ -4,7 +4,6 @@
 
 #include <optional>
 
-class AppDatabases;
 class QAction;
 class QLabel;
 class QLineEdit;
@@ -18,6 +17,7 @@ class QTextEdit;
 class QTreeWidgetItem;
 
 namespace qm {
+class AppDatabases;
 
 class CatalogueListItem;
 class CatalogueStore;

@@ -34,7 +34,19 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <tuple>
+
+namespace qm {
+
 namespace {
+
+// A read of qmedo.db that failed: logged, and the handler ends there, as it always has
+// (the dictionary is read-only; nothing the user typed is lost). Always false.
+bool readFailed(const char *handler, const Failure &failure)
+{
+    qCWarning(lcDictionary).noquote() << handler << "failed:" << failure.reason;
+    return false;
+}
 
 const QString searchPrompt = QStringLiteral("请输入药品名称查找");
 
@@ -374,7 +386,8 @@ void DictionaryPage::activate()
         [&] {
             if (westernTree->topLevelItemCount() == 0) {
                 ensureOpen(dictionary());
-                buildWesternTree();
+                if (!buildWesternTree())
+                    return;
             }
             if (patentTree->topLevelItemCount() == 0) {
                 ensureOpen(dictionary());
@@ -382,30 +395,36 @@ void DictionaryPage::activate()
                     const QSignalBlocker block(patentTree);
                     patentTree->clear();
                 }
-                buildPatentTree(QStringLiteral("Z0291"));
-                buildPatentTree(QStringLiteral("Z0292"));
+                if (buildPatentTree(QStringLiteral("Z0291")))
+                    buildPatentTree(QStringLiteral("Z0292"));
             }
         },
         lcDictionary());
 }
 
-void DictionaryPage::buildWesternTree()
+bool DictionaryPage::buildWesternTree()
 {
-    const QList<qm::TreeRow> rows = qm::DictionaryStore(dictionary()).westernTreeRows();
+    const Result<QList<TreeRow>> rows = DictionaryStore(dictionary()).westernTreeRows();
+    if (!rows)
+        return readFailed("buildWesternTree", rows.failure());
     const QSignalBlocker block(westernTree);
     westernTree->setUpdatesEnabled(false);
     westernTree->clear();
-    addNodes(westernTree, qm::placeByLevelSlots(rows));
+    addNodes(westernTree, placeByLevelSlots(*rows));
     expandFirstTwo(westernTree);
     westernTree->setUpdatesEnabled(true);
+    return true;
 }
 
-void DictionaryPage::buildPatentTree(const QString &rootCode)
+bool DictionaryPage::buildPatentTree(const QString &rootCode)
 {
-    const QList<qm::TreeRow> rows = qm::DictionaryStore(dictionary()).patentTreeRows(rootCode);
+    const Result<QList<TreeRow>> rows = DictionaryStore(dictionary()).patentTreeRows(rootCode);
+    if (!rows)
+        return readFailed("buildPatentTree", rows.failure());
     const QSignalBlocker block(patentTree);
-    addNodes(patentTree, qm::placeByLevelSlots(rows));
+    addNodes(patentTree, placeByLevelSlots(*rows));
     expandFirstTwo(patentTree);
+    return true;
 }
 
 void DictionaryPage::showWesternCategory()
@@ -422,20 +441,34 @@ void DictionaryPage::showPatentCategory()
 
 void DictionaryPage::chooseCategory(QTreeWidget *tree)
 {
-    qm::DictionaryStore store(dictionary());
+    DictionaryStore store(dictionary());
     QString code;
     QTreeWidgetItem *node = tree->currentItem();
-    if (node && !node->text(0).isEmpty())
-        code = store.categoryCode(node->text(0));
-    const QStringList members = store.categoryMembers(code);
-    drugList->clear();
-    if (code.contains(QLatin1Char('H'))) {
-        westernRadio->setChecked(true);
-        appendNames(drugList, store.memberNames(qm::DrugKind::Western, members));
+    if (node && !node->text(0).isEmpty()) {
+        const Result<QString> found = store.categoryCode(node->text(0));
+        if (!found) {
+            readFailed("chooseCategory", found.failure());
+            return;
+        }
+        code = *found;
     }
-    if (code.contains(QLatin1Char('Z'))) {
-        patentRadio->setChecked(true);
-        appendNames(drugList, store.memberNames(qm::DrugKind::Patent, members));
+    const Result<QStringList> members = store.categoryMembers(code);
+    if (!members) {
+        readFailed("chooseCategory", members.failure());
+        return;
+    }
+    drugList->clear();
+    for (const auto &[letter, kind, radio] : {std::tuple{QLatin1Char('H'), DrugKind::Western, westernRadio},
+                                              std::tuple{QLatin1Char('Z'), DrugKind::Patent, patentRadio}}) {
+        if (!code.contains(letter))
+            continue;
+        radio->setChecked(true);
+        const Result<QStringList> names = store.memberNames(kind, *members);
+        if (!names) {
+            readFailed("chooseCategory", names.failure());
+            return;
+        }
+        appendNames(drugList, *names);
     }
     if (drugList->count() > 0)
         browseTabs->setCurrentWidget(drugListTab);
@@ -455,10 +488,14 @@ void DictionaryPage::search()
             const QString text = searchEdit->text();
             if (text.isEmpty() || qm::refuseOverlongSearch(text, this))
                 return;
-            const QStringList names = qm::DictionaryStore(dictionary()).searchNames(drugKind(), text);
+            const Result<QStringList> names = DictionaryStore(dictionary()).searchNames(drugKind(), text);
+            if (!names) {
+                readFailed("search", names.failure());
+                return;
+            }
             drugList->setUpdatesEnabled(false);
             drugList->clear();
-            appendNames(drugList, names);
+            appendNames(drugList, *names);
             drugList->setUpdatesEnabled(true);
             browseTabs->setCurrentWidget(drugListTab);
         },
@@ -485,10 +522,14 @@ void DictionaryPage::showSelectedDrug()
             if (!item || drugList->count() == 0 || !item->isSelected())
                 return;
             const qm::DrugKind kind = drugKind();
-            const std::optional<qm::DrugDetail> detail =
-                qm::DictionaryStore(dictionary()).loadDetail(kind, item->text());
-            if (detail)
-                showDetail(kind, *detail);
+            const Result<std::optional<DrugDetail>> detail =
+                DictionaryStore(dictionary()).loadDetail(kind, item->text());
+            if (!detail) {
+                readFailed("showSelectedDrug", detail.failure());
+                return;
+            }
+            if (*detail)
+                showDetail(kind, **detail);
         },
         lcDictionary());
 }
@@ -542,7 +583,10 @@ void DictionaryPage::compactDictionary()
             else
                 db.reopen();
             qm::tuneDictionaryConnection(db);
-            AppDatabases::compact(db);
+            if (const qm::Status compacted = AppDatabases::compact(db); !compacted) {
+                qCWarning(lcDictionary).noquote() << "compactDictionary failed:" << compacted.reason();
+                return;
+            }
             qm::showMessage(QStringLiteral("压缩数据库完毕"), this);
         },
         lcDictionary());
@@ -585,3 +629,5 @@ bool DictionaryPage::eventFilter(QObject *watched, QEvent *event)
     }
     return QWidget::eventFilter(watched, event);
 }
+
+} // namespace qm

@@ -20,8 +20,8 @@ class QTextEdit;
 class QTreeWidget;
 
 namespace qm {
+
 class Database;
-}
 
 // The drug dictionary page: a search group and two category trees with a drug list on
 // the left, the chosen drug's insert on five tabs on the right. It reads qmedo.db through
@@ -47,8 +47,10 @@ public:
     void showTextPopup(QPlainTextEdit *memo);
 
     // Tree building (also used on activation).
-    void buildWesternTree();
-    void buildPatentTree(const QString &rootCode);
+    // False when the tree could not be read (logged; the tree is tried again on the next
+    // activation).
+    bool buildWesternTree();
+    bool buildPatentTree(const QString &rootCode);
 
     // Search group.
     QGroupBox *searchGroup;
@@ -106,3 +108,5 @@ private:
 
     QList<QPlainTextEdit *> m_texts;
 };
+
+} // namespace qm

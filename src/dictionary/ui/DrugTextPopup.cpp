@@ -7,6 +7,8 @@
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
+namespace qm {
+
 DrugTextPopup::DrugTextPopup(QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
@@ -31,3 +33,5 @@ void DrugTextPopup::showText(const QString &text)
 {
     textView->setPlainText(text);
 }
+
+} // namespace qm

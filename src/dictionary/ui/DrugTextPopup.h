@@ -4,6 +4,8 @@
 
 class QPlainTextEdit;
 
+namespace qm {
+
 // The detail popup: one field of a drug's insert in a window of its own. Each popup is
 // independent and lives until the user closes it.
 class DrugTextPopup : public QWidget {
@@ -15,3 +17,5 @@ public:
 
     QPlainTextEdit *textView;
 };
+
+} // namespace qm

@@ -24,6 +24,8 @@
 
 #include <utility>
 
+namespace qm {
+
 namespace {
 QByteArray resourceBytes(const QString &path)
 {
@@ -40,7 +42,7 @@ LookupWindow::LookupWindow(qm::Database &dictionary, QWidget *parent)
     setWindowTitle(QStringLiteral("查找药品"));
     resize(624, 454);
 
-    nickname = qm::readConfig(qm::ConfigKey::nickname);
+    nickname = qm::readConfig(qm::ConfigKey::signature);
 
     conversationView = qm::named(new qm::HtmlView(this), "conversationView", QStringLiteral("对话"));
     conversationView->setBaseFont(QStringLiteral("Tahoma"), 17);
@@ -193,3 +195,5 @@ bool LookupWindow::eventFilter(QObject *watched, QEvent *event)
         ask();
     return QWidget::eventFilter(watched, event);
 }
+
+} // namespace qm

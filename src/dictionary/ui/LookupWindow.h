@@ -9,9 +9,9 @@ class QMenu;
 class QPlainTextEdit;
 
 namespace qm {
+
 class Database;
 class HtmlView;
-} // namespace qm
 
 // The lookup window "查找药品": a typed drug name or pinyin code is answered as a chat,
 // the question on the right, the answer (one matching drug and what it is for) on the left.
@@ -53,3 +53,5 @@ private:
     qm::Database &m_dictionary;
     bool m_placed = false;
 };
+
+} // namespace qm

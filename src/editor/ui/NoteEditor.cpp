@@ -384,8 +384,15 @@ void NoteEditor::compactDatabase()
 {
     if (!m_compact)
         return;
-    if (guard("compactDatabase", m_compact, lcEditor()))
-        showMessage(QStringLiteral("压缩数据库完毕"), this);
+    Status compacted;
+    if (!guard(
+            "compactDatabase", [&] { compacted = m_compact(); }, lcEditor()))
+        return;
+    if (!compacted) {
+        qCWarning(lcEditor).noquote() << "compactDatabase failed:" << compacted.reason();
+        return;
+    }
+    showMessage(QStringLiteral("压缩数据库完毕"), this);
 }
 
 void NoteEditor::showFindDialog()

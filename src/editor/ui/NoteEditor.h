@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Result.h"
 #include "editor/FormatConversion.h"
 #include "editor/NoteFiles.h"
 
@@ -49,9 +50,8 @@ public:
 
     // The notes page lets the context menu open only while a node of its tree is selected.
     void setContextMenuEnabled(bool enabled) { m_contextMenuEnabled = enabled; }
-    bool isContextMenuEnabled() const { return m_contextMenuEnabled; }
-    // What "压缩" runs: the compaction of the user database; it throws when it fails.
-    void setDatabaseCompaction(std::function<void()> compact) { m_compact = std::move(compact); }
+    // What "压缩" runs: the compaction of the user database, done or why not.
+    void setDatabaseCompaction(std::function<Status()> compact) { m_compact = std::move(compact); }
 
     // Toolbar and menu commands.
     void save();
@@ -165,7 +165,7 @@ private:
     QTextDocument *m_emptyDocument;
     QTextDocument *m_placeholderDocument;
     Speaker *m_speaker;
-    std::function<void()> m_compact;
+    std::function<Status()> m_compact;
     bool m_hasDocument = false;
     bool m_contextMenuEnabled = true;
     QMetaObject::Connection m_modifiedConnection;

@@ -357,7 +357,7 @@ void NotesPage::buildEditorPane()
     noteEditor->setDatabaseCompaction([this] {
         saveIfModified();
         writePendingSaves();
-        AppDatabases::compact(m_databases.userDb);
+        return AppDatabases::compact(m_databases.userDb);
     });
 }
 

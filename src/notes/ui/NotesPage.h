@@ -10,7 +10,6 @@
 #include <memory>
 #include <optional>
 
-class AppDatabases;
 class QAction;
 class QComboBox;
 class QListWidget;
@@ -25,6 +24,7 @@ class QTextEdit;
 class QToolButton;
 
 namespace qm {
+class AppDatabases;
 
 class Database;
 class NoteEditor;

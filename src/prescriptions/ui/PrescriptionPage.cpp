@@ -79,7 +79,8 @@ qm::Database &PrescriptionPage::userDatabase()
     return m_databases.userDb;
 }
 
-PrescriptionPage::PrescriptionPage(AppDatabases &databases, QWidget *parent) : QWidget(parent), m_databases(databases)
+PrescriptionPage::PrescriptionPage(qm::AppDatabases &databases, QWidget *parent)
+    : QWidget(parent), m_databases(databases)
 {
     setObjectName(QStringLiteral("PrescriptionPage"));
     auto *layout = new QHBoxLayout(this);
@@ -351,7 +352,7 @@ void PrescriptionPage::selectTemplate()
             if (!current.isValid() || !templateList->selectionModel()->isRowSelected(current.row(), QModelIndex()))
                 return;
             editedId = templateListModel->item(current.row()).id;
-            const QString title = qm::readConfig(qm::ConfigKey::skin);
+            const QString title = qm::readConfig(qm::ConfigKey::sheetTitle);
             PrescriptionStore store(userDatabase());
             PrescriptionRow row;
             if (!store.find(editedId, &row))
@@ -420,12 +421,12 @@ void PrescriptionPage::save()
                 qm::showMessage(QStringLiteral("请先填写完整再保存！"), this);
                 return;
             }
-            const QString title = qm::readConfig(qm::ConfigKey::skin);
-            const QString signature = qm::readConfig(qm::ConfigKey::nickname);
+            const QString title = qm::readConfig(qm::ConfigKey::sheetTitle);
+            const QString signature = qm::readConfig(qm::ConfigKey::signature);
             PrescriptionRow row;
             row.id = editedId;
             row.cfname = nameEdit->text();
-            row.pinyin = pinyinInitials(row.cfname);
+            row.pinyin = qm::pinyinInitials(row.cfname);
             row.zhenduan = diagnosisEdit->text();
             row.chufang = memoText();
             row.yizhu = signature;

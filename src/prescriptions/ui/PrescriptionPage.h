@@ -15,9 +15,8 @@ class PrescriptionListModel;
 class PrescriptionPreviewPane;
 struct PrescriptionRow;
 
-class AppDatabases;
-
 namespace qm {
+class AppDatabases;
 class Database;
 class HtmlView;
 } // namespace qm
@@ -28,7 +27,7 @@ class HtmlView;
 class PrescriptionPage : public QWidget {
     Q_OBJECT
 public:
-    explicit PrescriptionPage(AppDatabases &databases, QWidget *parent = nullptr);
+    explicit PrescriptionPage(qm::AppDatabases &databases, QWidget *parent = nullptr);
     ~PrescriptionPage() override;
 
     // Fills the list with every template.
@@ -93,7 +92,7 @@ protected:
 
 private:
     qm::Database &userDatabase();
-    AppDatabases &m_databases;
+    qm::AppDatabases &m_databases;
     void buildLeft();
     void buildForm();
     void buildRight();
