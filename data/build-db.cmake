@@ -1,6 +1,7 @@
-# cmake -DSQLITE3=... -DOUT=file.db -DSOURCES=a.sql;b.sql -P build-db.cmake
-# Builds a fresh database from SQL scripts, inside one transaction, then renames it into
-# place so that an interrupted build never leaves a half-filled file.
+# cmake -DSQLITE3=... -DOUT=file.db -DSOURCES=a.sql;b.sql [-DINDEXER=program] -P build-db.cmake
+# Builds a fresh database from SQL scripts, inside one transaction, then (when INDEXER is
+# given) adds its search index with that program, then renames it into place so that an
+# interrupted build never leaves a half-filled file.
 set(tmp "${OUT}.tmp")
 file(REMOVE "${tmp}")
 set(script "${OUT}.script")
@@ -13,6 +14,13 @@ execute_process(COMMAND "${SQLITE3}" "${tmp}" INPUT_FILE "${script}" RESULT_VARI
 if(NOT rc EQUAL 0)
   file(REMOVE "${tmp}")
   message(FATAL_ERROR "building ${OUT} failed: ${err}")
+endif()
+if(INDEXER)
+  execute_process(COMMAND "${INDEXER}" "${tmp}" RESULT_VARIABLE rc ERROR_VARIABLE err)
+  if(NOT rc EQUAL 0)
+    file(REMOVE "${tmp}")
+    message(FATAL_ERROR "indexing ${OUT} failed: ${err}")
+  endif()
 endif()
 file(RENAME "${tmp}" "${OUT}")
 file(REMOVE "${script}")

@@ -1,6 +1,7 @@
 #include "data/Database.h"
 
 #include "data/FastLike.h"
+#include "data/SearchTokenizer.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -59,6 +60,7 @@ void Database::open(const QString &path, Mode mode)
     sqlite3_extended_result_codes(db, 1);
     sqlite3_busy_timeout(db, 2000);
     installFastLike(db);
+    installSearchTokenizer(db);
     m_db = db;
     // sqlite3_open_v2 is lazy: a file that is not a database only fails on first read.
     try {

@@ -1,5 +1,7 @@
 #include "data/FastLike.h"
 
+#include "core/TextFold.h"
+
 #include <sqlite3.h>
 
 #include <cstring>
@@ -16,6 +18,11 @@ constexpr unsigned char matchOne = '_';
 inline unsigned char lower(unsigned char c)
 {
     return (c >= 'A' && c <= 'Z') ? static_cast<unsigned char>(c + 32) : c;
+}
+
+inline bool same(unsigned a, unsigned b)
+{
+    return a == b || foldChar(a) == foldChar(b);
 }
 
 // Reads one character as SQLite does: a malformed sequence reads as U+FFFD.
@@ -57,8 +64,7 @@ Result compare(const unsigned char *p, const unsigned char *pEnd, const unsigned
             const unsigned first = readChar(rest, pEnd);
             while (s < sEnd) {
                 const unsigned c2 = readChar(s, sEnd);
-                const bool same = c2 == first || (first < 0x80 && c2 < 0x80 && lower(first) == lower(c2));
-                if (same) {
+                if (same(first, c2)) {
                     const Result r = compare(rest, pEnd, s, sEnd);
                     if (r != NoMatch)
                         return r;
@@ -69,9 +75,7 @@ Result compare(const unsigned char *p, const unsigned char *pEnd, const unsigned
         if (s >= sEnd)
             return NoMatch;
         const unsigned c2 = readChar(s, sEnd);
-        if (c == c2)
-            continue;
-        if (c < 0x80 && c2 < 0x80 && lower(static_cast<unsigned char>(c)) == lower(static_cast<unsigned char>(c2)))
+        if (same(c, c2))
             continue;
         if (c == matchOne)
             continue;
@@ -138,8 +142,34 @@ void likeFunction(sqlite3_context *context, int, sqlite3_value **argv)
 
 bool likeMatch(const unsigned char *pattern, int patternLength, const unsigned char *text, int textLength)
 {
-    if (isPlainContains(pattern, patternLength))
-        return containsFolded(text, textLength, pattern + 1, patternLength - 2);
+    if (isPlainContains(pattern, patternLength)) {
+        // A byte search finds the literal as typed, ASCII letters folded. Folding can add
+        // matches only where the literal holds a character that other characters fold to
+        // and the text holds one of those others: a full-width form (lead byte 0xEF) for
+        // an ASCII character, a variant for 卓, 蛰 and the like; those go the long way.
+        const unsigned char *needle = pattern + 1;
+        const int needleLength = patternLength - 2;
+        bool foldable = false;
+        bool asciiOnly = true;
+        for (const unsigned char *p = needle; p < needle + needleLength && !foldable;) {
+            const unsigned c = readChar(p, needle + needleLength);
+            asciiOnly &= c < 0x80;
+            foldable = c >= 0x80 && (foldChar(c) != c || isFoldTarget(c));
+        }
+        if (!foldable) {
+            if (containsFolded(text, textLength, needle, needleLength))
+                return true;
+            if (asciiOnly && !memchr(text, 0xEF, static_cast<size_t>(textLength)))
+                return false;
+            if (!asciiOnly) {
+                bool hasAsciiTarget = false;
+                for (int i = 0; i < needleLength; ++i)
+                    hasAsciiTarget |= needle[i] > 0x20 && needle[i] < 0x80;
+                if (!hasAsciiTarget || !memchr(text, 0xEF, static_cast<size_t>(textLength)))
+                    return false;
+            }
+        }
+    }
     return compare(pattern, pattern + patternLength, text, text + textLength) == Match;
 }
 

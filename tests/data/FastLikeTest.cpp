@@ -104,3 +104,19 @@ TEST(FastLike, ConnectionsUseItWithNullsAndLimits)
     tooLong.bind(1, QString(60000, QLatin1Char('%')));
     EXPECT_THROW(tooLong.step(), qm::DbError);
 }
+
+TEST(FastLike, FoldsVariantsFullWidthAndCaseBothWays)
+{
+    const struct {
+        const char *pattern;
+        const char *text;
+        bool matches;
+    } cases[] = {
+        {"%地尔硫卓%", "盐酸地尔硫䓬片", true}, {"%地尔硫䓬%", "地尔硫卓", true}, {"%大黄蛰虫%", "大黄䗪虫丸", true},
+        {"%维生素b6%", "维生素Ｂ６片", true},   {"%Ｂ６%", "维生素B6", true},     {"%b6%", "维生素Ｂ７", false},
+        {"地尔硫卓", "地尔硫䓬", true},         {"%苷%", "强心甙", true},         {"%卓%", "地尔硫", false},
+        {"%ｄｅｌｚ%", "DELZ", true},           {"%莫西%", "阿莫西林", true},     {"%莫西%", "阿莫林", false},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(ours(QByteArray(c.pattern), QByteArray(c.text)), c.matches) << c.pattern << " ~ " << c.text;
+}
