@@ -45,7 +45,8 @@ Corpus readCorpus()
                     if (s.trimmed().size() > 4)
                         corpus.sentences << s.trimmed();
     };
-    collect(QStringLiteral("SELECT Indications, DAA, AdverseReactions, Contraindications, Cautions, PAT FROM XYDetail"));
+    collect(
+        QStringLiteral("SELECT Indications, DAA, AdverseReactions, Contraindications, Cautions, PAT FROM XYDetail"));
     collect(QStringLiteral("SELECT EffectsAndIndications, DosageAndAdministration, Cautions FROM CYDetail"));
     collect(QStringLiteral("SELECT Effects, Indications, Cautions FROM ZYDetail"));
     auto names = [&](const QString &sql, QStringList &out) {
@@ -53,7 +54,8 @@ Corpus readCorpus()
         while (st.step())
             out << st.text(0);
     };
-    names(QStringLiteral("SELECT GenericName FROM XYIndex UNION ALL SELECT GenericName FROM CYIndex"), corpus.drugNames);
+    names(QStringLiteral("SELECT GenericName FROM XYIndex UNION ALL SELECT GenericName FROM CYIndex"),
+          corpus.drugNames);
     names(QStringLiteral("SELECT GenericName FROM ZYDetail"), corpus.herbNames);
     return corpus;
 }
@@ -104,7 +106,8 @@ void generateDictionary(const Corpus &corpus)
     auto xy = db.prepare(QStringLiteral("INSERT INTO XYIndex VALUES (?1, ?2)"));
     auto info = db.prepare(QStringLiteral("INSERT INTO druginfo VALUES (?1, ?2, ?3)"));
     auto link = db.prepare(QStringLiteral("INSERT INTO CategoryLink VALUES (?1, ?2)"));
-    auto detail = db.prepare(QStringLiteral("INSERT INTO XYDetail (XDrugID, Indications, DAA, Cautions) VALUES (?1, ?2, ?3, ?4)"));
+    auto detail = db.prepare(
+        QStringLiteral("INSERT INTO XYDetail (XDrugID, Indications, DAA, Cautions) VALUES (?1, ?2, ?3, ?4)"));
     for (int id = 1; id <= 30000; ++id) {
         const QString name = pick(corpus.drugNames, rng) + QString::number(id);
         xy.reset();
@@ -118,8 +121,8 @@ void generateDictionary(const Corpus &corpus)
         detail.bind(4, paragraph(corpus, rng, 300)).step();
     }
     auto cy = db.prepare(QStringLiteral("INSERT INTO CYIndex VALUES (?1, ?2, ?3)"));
-    auto cyDetail = db.prepare(
-        QStringLiteral("INSERT INTO CYDetail (HerbPreparationID, EffectsAndIndications, Cautions) VALUES (?1, ?2, ?3)"));
+    auto cyDetail = db.prepare(QStringLiteral(
+        "INSERT INTO CYDetail (HerbPreparationID, EffectsAndIndications, Cautions) VALUES (?1, ?2, ?3)"));
     for (int id = 1; id <= 15000; ++id) {
         const QString name = pick(corpus.drugNames, rng) + QString::number(id);
         cy.reset();
@@ -159,7 +162,10 @@ void generateUserData(const Corpus &corpus)
     auto text = db.prepare(QStringLiteral("INSERT INTO CoDispText (ID, Body) VALUES (?1, ?2)"));
     for (int id = 2; id < 20002; ++id) {
         doc.reset();
-        doc.bind(1, id).bind(2, 2 + rng.bounded(500)).bind(3, pick(corpus.drugNames, rng) + QStringLiteral("笔记")).step();
+        doc.bind(1, id)
+            .bind(2, 2 + rng.bounded(500))
+            .bind(3, pick(corpus.drugNames, rng) + QStringLiteral("笔记"))
+            .step();
         text.reset();
         text.bind(1, id).bind(2, paragraph(corpus, rng, 500 + rng.bounded(3000))).step();
     }
@@ -180,7 +186,12 @@ void generateUserData(const Corpus &corpus)
             body += pick(corpus.herbNames, rng) + QStringLiteral(" %1g ").arg(3 + rng.bounded(15));
         const QString name = pick(corpus.drugNames, rng).left(4) + QStringLiteral("方");
         cf.reset();
-        cf.bind(1, id).bind(2, name).bind(3, pinyinInitials(name)).bind(4, paragraph(corpus, rng, 20)).bind(5, body).step();
+        cf.bind(1, id)
+            .bind(2, name)
+            .bind(3, pinyinInitials(name))
+            .bind(4, paragraph(corpus, rng, 20))
+            .bind(5, body)
+            .step();
     }
     db.exec(QStringLiteral("COMMIT"));
     db.close();

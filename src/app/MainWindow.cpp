@@ -18,6 +18,8 @@
 #include "imagetool/ui/ImageToolWindow.h"
 #include "notes/ui/NotesPage.h"
 #include "prescriptions/ui/PrescriptionPage.h"
+#include "search/GlobalSearch.h"
+#include "search/ui/SearchPanel.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>
@@ -26,9 +28,12 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QScreen>
+#include <QShortcut>
 #include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QSvgRenderer>
@@ -46,8 +51,12 @@ constexpr int headerHeight = 85;
 // The banner title sits at the right end of the header: its box and its margin to the edge.
 constexpr int bannerTitleWidth = 300;
 constexpr int bannerTitleMargin = 30;
-// Space kept between the last header button and the title.
+// Space kept between the search field and the title.
 constexpr int bannerTitleGap = 12;
+// The search field after the last header button.
+constexpr int searchFieldGap = 20;
+constexpr int searchFieldWidth = 200;
+constexpr int searchFieldHeight = 28;
 
 // A tab's widget holding its page; pages made on first use come later.
 QWidget *pageHost(QWidget *content)
@@ -78,15 +87,68 @@ MainWindow::MainWindow(AppDatabases &databases, QWidget *parent) : QMainWindow(p
     layout->addWidget(headerPanel);
     buildPages();
     layout->addWidget(pages, 1);
+    buildSearch(central);
 
-    // Narrower than this, the banner title would run over the header's last button.
-    setMinimumWidth(settingsButton->geometry().right() + 1 + bannerTitleGap + bannerTitleWidth + bannerTitleMargin);
+    // Narrower than this, the banner title would run over the search field.
+    const QWidget *title = headerPanel->findChild<QWidget *>(QStringLiteral("bannerTitle"));
+    setMinimumWidth(searchPanel->field()->geometry().right() + 1 + bannerTitleGap + title->sizeHint().width() +
+                    bannerTitleMargin);
     resize(1064, 689);
     if (const QScreen *screen = QGuiApplication::primaryScreen()) {
         QRect frame(QPoint(), size());
         frame.moveCenter(screen->availableGeometry().center());
         move(frame.topLeft());
     }
+}
+
+void MainWindow::buildSearch(QWidget *central)
+{
+    searchPanel = new SearchPanel(&m_databases.dictionaryDb, &m_databases.userDb, central);
+    QLineEdit *field = searchPanel->field();
+    field->setParent(headerPanel);
+    field->setGeometry(settingsButton->geometry().right() + searchFieldGap, (headerHeight - searchFieldHeight) / 2,
+                       searchFieldWidth, searchFieldHeight);
+    connect(searchPanel, &SearchPanel::openRequested, this, &MainWindow::openSearchHit);
+    auto *shortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_K), this);
+    connect(shortcut, &QShortcut::activated, searchPanel, &SearchPanel::activate);
+}
+
+// Ctrl+F opens the search over everything wherever the focus is but in a text editor,
+// whose own Ctrl+F (find in the note) takes the key before it comes here.
+void MainWindow::keyPressEvent(QKeyEvent *event)
+{
+    if (event->matches(QKeySequence::Find)) {
+        searchPanel->activate();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
+void MainWindow::openSearchHit(const SearchHit &hit, const QString &typed)
+{
+    Q_UNUSED(typed)
+    qm::guard("openSearchHit", [&] {
+        switch (hit.kind) {
+        case SearchKind::WesternDrug:
+        case SearchKind::PatentMedicine:
+        case SearchKind::Herb:
+            showDictionary();
+            dictionaryPage()->showDrug(hit.kind == SearchKind::WesternDrug      ? DrugKind::Western
+                                       : hit.kind == SearchKind::PatentMedicine ? DrugKind::Patent
+                                                                                : DrugKind::Herbal,
+                                       hit.name);
+            break;
+        case SearchKind::CatalogueDrug:
+            showCatalogue();
+            break;
+        case SearchKind::Note:
+            showNotes();
+            break;
+        case SearchKind::Prescription:
+            showPrescriptions();
+            break;
+        }
+    });
 }
 
 QToolButton *MainWindow::headerButton(const char *name, const QString &caption, const QString &icon, int x)
@@ -345,6 +407,7 @@ void MainWindow::prepare()
     }
 
     m_databases.connectUserDatabase();
+    searchPanel->keepIndexUpToDate();
 }
 
 void MainWindow::reportMissingTables(const QString &file, qm::Database &connection,

@@ -17,6 +17,8 @@ class DictionaryPage;
 class ImageToolWindow;
 class LookupWindow;
 class NotesPage;
+class SearchPanel;
+struct SearchHit;
 class SettingsWindow;
 
 // The main window: the header with the banner and six buttons, and the page control
@@ -48,6 +50,8 @@ public:
     QWidget *prescriptionsTab;
 
     qm::CataloguePage *cataloguePage = nullptr;
+    // The one search over everything: its field sits in the header, its results over the page.
+    SearchPanel *searchPanel = nullptr;
     // The other pages, made the first time they are asked for.
     qm::NotesPage *notesPage();
     DictionaryPage *dictionaryPage();
@@ -69,6 +73,8 @@ public:
     qm::ImageToolWindow *imageToolWindow() const { return m_imageToolWindow; }
     // Runs when the window is first shown: start page from the configuration.
     void showStartPage();
+    // Opens a result of the search over everything on its own page.
+    void openSearchHit(const SearchHit &hit, const QString &typed);
     // The Close command is disabled while the notes tree is being refreshed.
     bool isCloseCommandEnabled() const { return m_closeCommandEnabled; }
 
@@ -79,12 +85,14 @@ signals:
 protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     QToolButton *headerButton(const char *name, const QString &caption, const QString &icon, int x);
     void buildHeader();
     void buildPages();
+    void buildSearch(QWidget *central);
     void setPage(Page page);
     void requestTermination() { m_terminate = true; }
     void renderBanner();

@@ -11,15 +11,14 @@ struct Variant {
 
 // The rare or old forms found in drug names and texts, with the form users type.
 constexpr Variant variants[] = {
-    {U'䓬', U'卓'}, // 地尔硫䓬, 氯氮䓬, 苯二氮䓬
-    {U'䗪', U'蛰'}, // 大黄䗪虫丸, 䗪虫
-    {U'蟅', U'蛰'}, // 蟅虫
-    {U'㖞', U'歪'}, // 口眼㖞斜
-    {U'喎', U'歪'},
-    {U'甙', U'苷'}, // 强心甙, 皂甙
-    {U'硷', U'碱'}, // 生物硷
-    {U'粘', U'黏'}, // 粘膜, 粘液
-    {U'醯', U'酰'}, // 乙醯
+    {U'䓬', U'卓'},                 // 地尔硫䓬, 氯氮䓬, 苯二氮䓬
+    {U'䗪', U'蛰'},                 // 大黄䗪虫丸, 䗪虫
+    {U'蟅', U'蛰'},                 // 蟅虫
+    {U'㖞', U'歪'},                 // 口眼㖞斜
+    {U'喎', U'歪'}, {U'甙', U'苷'}, // 强心甙, 皂甙
+    {U'硷', U'碱'},                 // 生物硷
+    {U'粘', U'黏'},                 // 粘膜, 粘液
+    {U'醯', U'酰'},                 // 乙醯
     {U'痺', U'痹'},
 };
 
@@ -68,9 +67,9 @@ bool isFoldTarget(char32_t c)
 
 bool isHan(char32_t c)
 {
-    return (c >= 0x4E00 && c <= 0x9FFF)     // unified ideographs
-           || (c >= 0x3400 && c <= 0x4DBF)  // extension A
-           || (c >= 0xF900 && c <= 0xFAFF)  // compatibility ideographs
+    return (c >= 0x4E00 && c <= 0x9FFF)      // unified ideographs
+           || (c >= 0x3400 && c <= 0x4DBF)   // extension A
+           || (c >= 0xF900 && c <= 0xFAFF)   // compatibility ideographs
            || (c >= 0x20000 && c <= 0x3134F) // extensions B to G
            || c == 0x3007;                   // 〇
 }

@@ -86,7 +86,8 @@ using TokenCallback = int (*)(void *, int, const char *, int, int, int);
 
 class Tokenizer {
 public:
-    Tokenizer(void *context, TokenCallback callback, bool queryMode) : m_context(context), m_emit(callback), m_query(queryMode)
+    Tokenizer(void *context, TokenCallback callback, bool queryMode)
+        : m_context(context), m_emit(callback), m_query(queryMode)
     {
     }
 
@@ -182,8 +183,7 @@ private:
 };
 
 // FTS5 wants an object per table; the tokenizer keeps no state between calls.
-struct Instance {
-};
+struct Instance {};
 
 int createTokenizer(void *, const char **, int, Fts5Tokenizer **out)
 {

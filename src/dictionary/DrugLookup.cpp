@@ -1,5 +1,6 @@
 #include "dictionary/DrugLookup.h"
 
+#include "core/TextFold.h"
 #include "data/Database.h"
 #include "dictionary/ChatHtml.h"
 
@@ -40,10 +41,26 @@ int DrugLookup::pick(int count) const
     return static_cast<int>(QRandomGenerator::global()->bounded(count));
 }
 
-void DrugLookup::randomPass(const Pass &pass, const QString &pattern, QStringList *memo)
+Statement DrugLookup::namesStatement(const QString &likeSql, const QString &indexedSql, SearchKind kind,
+                                     const QString &text)
 {
-    Statement names = m_db.prepare(pass.namesSql);
-    names.bind(1, pattern);
+    bool chineseOnly = !text.isEmpty();
+    for (const QChar c : text)
+        chineseOnly &= isHan(c.unicode());
+    if (chineseOnly && m_db.hasTable(QStringLiteral("SearchText"))) {
+        Statement names = m_db.prepare(indexedSql);
+        names.bind(1, QStringLiteral("Name : \"") + foldText(text) + QLatin1Char('"'));
+        names.bind(2, searchItemLimit - 1).bind(3, firstSearchKey(kind)).bind(4, lastSearchKey(kind));
+        return names;
+    }
+    Statement names = m_db.prepare(likeSql);
+    names.bind(1, QLatin1Char('%') + text + QLatin1Char('%'));
+    return names;
+}
+
+void DrugLookup::randomPass(const Pass &pass, const QString &text, QStringList *memo)
+{
+    Statement names = namesStatement(pass.namesSql, pass.indexedNamesSql, pass.kind, text);
     QList<Candidate> candidates;
     while (names.step()) {
         const QString name = names.text(pass.nameColumn);
@@ -61,26 +78,36 @@ void DrugLookup::randomPass(const Pass &pass, const QString &pattern, QStringLis
 
 QStringList DrugLookup::answerLines(const QString &text)
 {
-    const QString pattern = QLatin1Char('%') + text + QLatin1Char('%');
     QStringList memo;
+    // The rows of a table whose key the name index lists, in key order.
+    auto indexed = [](const QString &table, const QString &key, int limit) {
+        return QStringLiteral(
+                   "SELECT * FROM %1 WHERE %2 IN (SELECT rowid & ?2 FROM SearchText WHERE SearchText MATCH ?1 "
+                   "AND rowid BETWEEN ?3 AND ?4) ORDER BY %2 LIMIT %3")
+            .arg(table, key)
+            .arg(limit);
+    };
 
     // Western drugs: a candidate for every row with a name, one picked at random.
     randomPass({QStringLiteral("SELECT * FROM druginfo Where name_cn like ?1 or ab_phonetic like ?1 limit 0,10"),
+                indexed(QStringLiteral("druginfo"), QStringLiteral("drugID"), 10), SearchKind::WesternDrug,
                 QStringLiteral("drugID"), QStringLiteral("name_cn"), true,
                 QStringLiteral("select * from XYDetail where XDrugID = ?1"), QStringLiteral("Indications")},
-               pattern, &memo);
+               text, &memo);
 
     // Patent medicines: every row is a candidate, empty names included.
     randomPass({QStringLiteral("SELECT * FROM CYIndex Where GenericName like ?1 or PinYin like ?1 limit 0,10"),
+                indexed(QStringLiteral("CYIndex"), QStringLiteral("ID"), 10), SearchKind::PatentMedicine,
                 QStringLiteral("ID"), QStringLiteral("GenericName"), false,
                 QStringLiteral("select * from CYDetail where HerbPreparationID = ?1"),
                 QStringLiteral("EffectsAndIndications")},
-               pattern, &memo);
+               text, &memo);
 
     // Herbal medicines: the first row, by name only.
     {
-        Statement herbs = m_db.prepare(QStringLiteral("SELECT * FROM ZYDetail Where GenericName like ?1 limit 0,5"));
-        herbs.bind(1, pattern);
+        Statement herbs =
+            namesStatement(QStringLiteral("SELECT * FROM ZYDetail Where GenericName like ?1 limit 0,5"),
+                           indexed(QStringLiteral("ZYDetail"), QStringLiteral("rowid"), 5), SearchKind::Herb, text);
         if (herbs.step())
             memo = {QStringLiteral("药品名称：") + herbs.text(QStringLiteral("GenericName")),
                     QStringLiteral("适用于：") + herbs.text(QStringLiteral("Indications"))};

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "data/SearchKey.h"
+#include "data/Statement.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -32,14 +35,20 @@ public:
 private:
     // One search pass that picks a random candidate and reads its detail row.
     struct Pass {
-        QString namesSql; // ?1 is the pattern
+        QString namesSql;        // ?1 is the pattern
+        QString indexedNamesSql; // the same rows through the name index (see namesStatement)
+        SearchKind kind;
         QString idColumn;
         QString nameColumn;
         bool skipEmptyNames;
         QString detailSql;  // ?1 is the chosen identifier
         QString usesColumn; // the "适用于：" line
     };
-    void randomPass(const Pass &pass, const QString &pattern, QStringList *memo);
+    void randomPass(const Pass &pass, const QString &text, QStringList *memo);
+    // The statement that finds the rows whose name holds text: through the search index of
+    // qmedo.db when text is Chinese characters only and the index is there, by a LIKE scan
+    // of every row otherwise. Both give the same rows in the same order.
+    Statement namesStatement(const QString &likeSql, const QString &indexedSql, SearchKind kind, const QString &text);
     int pick(int count) const;
 
     Database &m_db;

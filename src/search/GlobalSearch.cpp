@@ -124,7 +124,7 @@ QString userPath(Database &db, SearchKind kind, qint64 itemId)
     qint64 parent = 0;
     {
         auto first = db.prepare(kind == SearchKind::Note ? QStringLiteral("SELECT ParentID FROM CoDisp WHERE ID = ?1")
-                                                          : QStringLiteral("SELECT PID FROM PData WHERE ID = ?1"));
+                                                         : QStringLiteral("SELECT PID FROM PData WHERE ID = ?1"));
         first.bind(1, itemId);
         if (!first.step())
             return {};
@@ -170,7 +170,8 @@ Snippet snippetAround(const QString &text, const QStringList &foldedRuns, int wi
     snippet.text = text.mid(start, end - start);
     const QString foldedPiece = folded.mid(start, end - start);
     for (const QString &run : foldedRuns) {
-        for (qsizetype at = foldedPiece.indexOf(run); at >= 0 && !run.isEmpty(); at = foldedPiece.indexOf(run, at + run.size()))
+        for (qsizetype at = foldedPiece.indexOf(run); at >= 0 && !run.isEmpty();
+             at = foldedPiece.indexOf(run, at + run.size()))
             snippet.marks.append({static_cast<int>(at), static_cast<int>(run.size())});
     }
     std::sort(snippet.marks.begin(), snippet.marks.end());

@@ -21,9 +21,9 @@ struct SearchHit {
     SearchKind kind = SearchKind::WesternDrug;
     qint64 itemId = 0; // its key in its own table
     QString name;
-    QString path;      // where it lives: the category path, empty at the top
+    QString path; // where it lives: the category path, empty at the top
     MatchTier tier = MatchTier::Text;
-    QString snippet;   // a short piece of its text around the match
+    QString snippet;              // a short piece of its text around the match
     QList<QPair<int, int>> marks; // (start, length) of each match in the snippet
 };
 

@@ -129,7 +129,7 @@ public:
     {
         QList<qint64> chain;
         bool result = false;
-        for (qint64 id = categoryId; id > 1 && chain.size() < maxCategoryDepth; ) {
+        for (qint64 id = categoryId; id > 1 && chain.size() < maxCategoryDepth;) {
             if (const auto known = m_known.constFind(id); known != m_known.cend()) {
                 result = *known;
                 break;
@@ -196,9 +196,10 @@ void indexPrescription(Database &db, qint64 id)
 
 void queueNotesBelow(Database &db, qint64 categoryId)
 {
-    auto st = db.prepare(QStringLiteral(
-        "WITH RECURSIVE below(id) AS (SELECT ?1 UNION SELECT c.TypeID FROM CoBoards c JOIN below ON c.ParentID = below.id) "
-        "INSERT OR IGNORE INTO SearchPending SELECT 5, ID FROM CoDisp WHERE ParentID IN below"));
+    auto st = db.prepare(
+        QStringLiteral("WITH RECURSIVE below(id) AS (SELECT ?1 UNION SELECT c.TypeID FROM CoBoards c JOIN below ON "
+                       "c.ParentID = below.id) "
+                       "INSERT OR IGNORE INTO SearchPending SELECT 5, ID FROM CoDisp WHERE ParentID IN below"));
     st.bind(1, categoryId);
     st.step();
 }
@@ -356,19 +357,20 @@ Status SearchIndex::buildDictionaryIndex(Database &db)
         db.exec(QStringLiteral("DROP TABLE IF EXISTS SearchText; DROP TABLE IF EXISTS SearchItem;"));
         db.exec(tablesSql);
         const auto names = categoryNames(db);
-        indexDictionaryKind(db, SearchKind::WesternDrug,
-                            QStringLiteral("SELECT i.ID, i.GenericName, (SELECT min(DrugCategoryTreeCode) FROM "
-                                           "CategoryLink l WHERE l.drugID = i.ID AND l.DrugCategoryTreeCode LIKE 'H%'), "
-                                           "d.* FROM XYIndex i LEFT JOIN XYDetail d ON d.XDrugID = i.ID"),
-                            names, QStringLiteral("化学药品"));
-        indexDictionaryKind(db, SearchKind::PatentMedicine,
-                            QStringLiteral("SELECT i.ID, i.GenericName, (SELECT min(DrugCategoryTreeCode) FROM "
-                                           "CategoryLink l WHERE l.drugID = i.ID AND l.DrugCategoryTreeCode LIKE 'Z%'), "
-                                           "d.* FROM CYIndex i LEFT JOIN CYDetail d ON d.HerbPreparationID = i.ID"),
-                            names, QStringLiteral("中成药"));
-        indexDictionaryKind(db, SearchKind::Herb,
-                            QStringLiteral("SELECT rowid, GenericName, NULL, * FROM ZYDetail"), names,
-                            QStringLiteral("中药"));
+        indexDictionaryKind(
+            db, SearchKind::WesternDrug,
+            QStringLiteral("SELECT i.ID, i.GenericName, (SELECT min(DrugCategoryTreeCode) FROM "
+                           "CategoryLink l WHERE l.drugID = i.ID AND l.DrugCategoryTreeCode LIKE 'H%'), "
+                           "d.* FROM XYIndex i LEFT JOIN XYDetail d ON d.XDrugID = i.ID"),
+            names, QStringLiteral("化学药品"));
+        indexDictionaryKind(
+            db, SearchKind::PatentMedicine,
+            QStringLiteral("SELECT i.ID, i.GenericName, (SELECT min(DrugCategoryTreeCode) FROM "
+                           "CategoryLink l WHERE l.drugID = i.ID AND l.DrugCategoryTreeCode LIKE 'Z%'), "
+                           "d.* FROM CYIndex i LEFT JOIN CYDetail d ON d.HerbPreparationID = i.ID"),
+            names, QStringLiteral("中成药"));
+        indexDictionaryKind(db, SearchKind::Herb, QStringLiteral("SELECT rowid, GenericName, NULL, * FROM ZYDetail"),
+                            names, QStringLiteral("中药"));
         db.exec(QStringLiteral("INSERT INTO SearchText (SearchText) VALUES ('optimize')"));
         transaction.commit();
     });

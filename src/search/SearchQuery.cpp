@@ -28,7 +28,8 @@ SearchQuery::SearchQuery(const QString &typed) : m_folded(foldText(typed).simpli
         m_runs << run;
     m_mayBeInitials = !m_runs.isEmpty() && m_runs.size() == 1 && m_runs.front() == m_folded;
     for (const QChar c : std::as_const(m_folded))
-        m_mayBeInitials &= (c >= QLatin1Char('a') && c <= QLatin1Char('z')) || (c >= QLatin1Char('0') && c <= QLatin1Char('9'));
+        m_mayBeInitials &=
+            (c >= QLatin1Char('a') && c <= QLatin1Char('z')) || (c >= QLatin1Char('0') && c <= QLatin1Char('9'));
 }
 
 QString SearchQuery::ftsExpression(const QString &column) const

@@ -8,9 +8,9 @@ TEST(TextFold, FoldsVariantsWidthAndCaseKeepingLength)
         const char *in;
         const char *out;
     } cases[] = {
-        {"地尔硫䓬", "地尔硫卓"}, {"大黄䗪虫丸", "大黄蛰虫丸"}, {"维生素Ｂ６", "维生素b6"},
+        {"地尔硫䓬", "地尔硫卓"},   {"大黄䗪虫丸", "大黄蛰虫丸"}, {"维生素Ｂ６", "维生素b6"},
         {"ＡＢＣ１２３", "abc123"}, {"口眼㖞斜", "口眼歪斜"},     {"强心甙", "强心苷"},
-        {"粘膜", "黏膜"},           {"Vitamin C", "vitamin c"},  {"全角　空格", "全角 空格"},
+        {"粘膜", "黏膜"},           {"Vitamin C", "vitamin c"},   {"全角　空格", "全角 空格"},
         {"𠀀不变", "𠀀不变"},
     };
     for (const auto &c : cases) {

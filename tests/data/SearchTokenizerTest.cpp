@@ -14,12 +14,12 @@ protected:
     {
         db.exec(QStringLiteral("CREATE VIRTUAL TABLE t USING fts5(body, tokenize='qm')"));
         const QStringList texts = {
-            QStringLiteral("盐酸地尔硫䓬片：30mg"),   // 1
-            QStringLiteral("大黄䗪虫丸，活血破瘀"),   // 2
-            QStringLiteral("维生素B6片 10mg"),        // 3
+            QStringLiteral("盐酸地尔硫䓬片：30mg"),     // 1
+            QStringLiteral("大黄䗪虫丸，活血破瘀"),     // 2
+            QStringLiteral("维生素B6片 10mg"),          // 3
             QStringLiteral("孕妇禁用；哺乳期妇女慎用"), // 4
-            QStringLiteral("硝苯地平控释片"),         // 5
-            QStringLiteral("ＡＢＣ plain Words"),     // 6
+            QStringLiteral("硝苯地平控释片"),           // 5
+            QStringLiteral("ＡＢＣ plain Words"),       // 6
         };
         for (const QString &t : texts)
             db.prepare(QStringLiteral("INSERT INTO t (body) VALUES (?1)")).bind(1, t).step();
@@ -44,24 +44,17 @@ TEST_F(TokenizedIndex, FindsChineseFromOneCharacterUpFoldedBothWays)
         const char *query;
         QList<qint64> rows;
     } cases[] = {
-        {"\"地\"", {1, 5}},          // one character
-        {"\"地尔\"", {1}},           // two: the pair itself
-        {"\"尔硫卓\"", {1}},         // everyday form finds the variant
-        {"\"地尔硫䓬\"", {1}},       // and the variant itself
-        {"\"大黄蛰虫丸\"", {2}},
-        {"\"黄蛰\"", {2}},
-        {"\"妊娠\"", {}},            // a word that is not there
-        {"\"妇\"", {4}},
-        {"\"禁用\" \"慎用\"", {4}}, // two strings: both
-        {"\"硝苯地平\"", {5}},
-        {"\"平控释\"", {5}},
-        {"\"苯硝\"", {}},            // the characters, but not in this order
-        {"\"维生素b6\"", {3}},       // Han then a word, no separator between
-        {"\"维生素Ｂ６\"", {3}},     // full width typed
-        {"\"素b6\"", {3}},
-        {"\"abc\"", {6}},            // full width stored
-        {"\"WORDS\"", {6}},
-        {"\"30mg\"", {1}},
+        {"\"地\"", {1, 5}},                                                    // one character
+        {"\"地尔\"", {1}},                                                     // two: the pair itself
+        {"\"尔硫卓\"", {1}},                                                   // everyday form finds the variant
+        {"\"地尔硫䓬\"", {1}},                                                 // and the variant itself
+        {"\"大黄蛰虫丸\"", {2}}, {"\"黄蛰\"", {2}},          {"\"妊娠\"", {}}, // a word that is not there
+        {"\"妇\"", {4}},         {"\"禁用\" \"慎用\"", {4}},                   // two strings: both
+        {"\"硝苯地平\"", {5}},   {"\"平控释\"", {5}},        {"\"苯硝\"", {}}, // the characters, but not in this order
+        {"\"维生素b6\"", {3}},                                                 // Han then a word, no separator between
+        {"\"维生素Ｂ６\"", {3}},                                               // full width typed
+        {"\"素b6\"", {3}},       {"\"abc\"", {6}},                             // full width stored
+        {"\"WORDS\"", {6}},      {"\"30mg\"", {1}},
     };
     for (const auto &c : cases)
         EXPECT_EQ(match(QString::fromUtf8(c.query)), c.rows) << c.query;

@@ -5,10 +5,12 @@
 #include "dictionary/DrugLookup.h"
 #include "dictionary/LevelSlots.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QSet>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -450,4 +452,25 @@ TEST_F(ShippedDictionary, EmergencyFormsAreFoundByName)
                 bad << name + QLatin1Char('/') + needle;
     }
     EXPECT_TRUE(bad.isEmpty()) << shortList(bad).toStdString();
+}
+
+// The lookup finds names through the search index built into qmedo.db when the text is
+// Chinese; it must find exactly what the LIKE scan of every row finds, in the same order.
+TEST_F(ShippedDictionary, LookupThroughTheIndexAnswersAsTheScan)
+{
+    ASSERT_TRUE(db.hasTable(QStringLiteral("SearchText"))) << "qmedo.db is built with its search index";
+    QTemporaryDir dir;
+    const QString copy = dir.filePath(QStringLiteral("qmedo.db"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(QM_SHIPPED_DICTIONARY), copy));
+    Database scanned(copy);
+    scanned.exec(QStringLiteral("DROP TABLE SearchText"));
+    for (const char *text :
+         {"阿莫西林", "地", "硫卓", "地尔硫䓬", "注射液", "胶囊", "黄", "大黄蛰虫丸", "不存在的药"}) {
+        for (int pick : {0, 3, 9}) {
+            DrugLookup indexed(db, [pick](int count) { return std::min(pick, count - 1); });
+            DrugLookup scan(scanned, [pick](int count) { return std::min(pick, count - 1); });
+            const QString t = QString::fromUtf8(text);
+            EXPECT_EQ(indexed.answerLines(t), scan.answerLines(t)) << text << " pick " << pick;
+        }
+    }
 }

@@ -1,7 +1,7 @@
+#include "search/SearchIndex.h"
 #include "core/TextFold.h"
 #include "data/Database.h"
 #include "search/GlobalSearch.h"
-#include "search/SearchIndex.h"
 #include "search/SearchQuery.h"
 #include "support/TempAppDir.h"
 
@@ -88,7 +88,8 @@ TEST_F(GlobalSearchTest, FindsEveryBodyWithFoldingAndOrder)
 
     EXPECT_EQ(names(find(QStringLiteral("大黄蛰虫丸")), SearchKind::PatentMedicine),
               QStringList{QStringLiteral("大黄䗪虫丸")});
-    EXPECT_EQ(names(find(QStringLiteral("维生素Ｂ６")), SearchKind::WesternDrug), QStringList{QStringLiteral("维生素B6")});
+    EXPECT_EQ(names(find(QStringLiteral("维生素Ｂ６")), SearchKind::WesternDrug),
+              QStringList{QStringLiteral("维生素B6")});
     // pinyin initials, prefix and inside
     EXPECT_EQ(names(find(QStringLiteral("delz")), SearchKind::WesternDrug), QStringList{QStringLiteral("地尔硫䓬")});
     EXPECT_EQ(names(find(QStringLiteral("twbx")), SearchKind::Prescription), QStringList{QStringLiteral("天王补心丹")});
@@ -150,8 +151,9 @@ TEST_F(GlobalSearchTest, AnOlderDatabaseIsQueuedWholeAndAFailedIndexWriteIsTold)
     EXPECT_EQ(qm::SearchIndex::catchUp(db, 1).valueOr(-1), 1);
     EXPECT_EQ(qm::SearchIndex::catchUp(db, 1).valueOr(-1), 0);
 
-    db.exec(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON SearchItem BEGIN SELECT RAISE(ABORT, 'refused'); END;"
-                           "INSERT INTO mycf VALUES (3, '八珍汤', 'bzt', '', '', '')"));
+    db.exec(
+        QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON SearchItem BEGIN SELECT RAISE(ABORT, 'refused'); END;"
+                       "INSERT INTO mycf VALUES (3, '八珍汤', 'bzt', '', '', '')"));
     const auto failed = qm::SearchIndex::catchUp(db);
     ASSERT_FALSE(failed.ok());
     EXPECT_TRUE(failed.reason().contains(QStringLiteral("refused")));

@@ -534,6 +534,26 @@ void DictionaryPage::showSelectedDrug()
         lcDictionary());
 }
 
+void DictionaryPage::showDrug(qm::DrugKind kind, const QString &name)
+{
+    qm::guard(
+        "showDrug",
+        [&] {
+            QRadioButton *radio = kind == DrugKind::Patent   ? patentRadio
+                                  : kind == DrugKind::Herbal ? herbalRadio
+                                                             : westernRadio;
+            radio->setChecked(true);
+            const Result<std::optional<DrugDetail>> detail = DictionaryStore(dictionary()).loadDetail(kind, name);
+            if (!detail) {
+                readFailed("showDrug", detail.failure());
+                return;
+            }
+            if (*detail)
+                showDetail(kind, **detail);
+        },
+        lcDictionary());
+}
+
 void DictionaryPage::showDetail(qm::DrugKind kind, const qm::DrugDetail &d)
 {
     nameEdit->setText(d.name);

@@ -35,6 +35,8 @@ public:
     void activate();
 
     qm::DrugKind drugKind() const;
+    // Shows one drug's insert, its kind chosen (a result of the search over everything).
+    void showDrug(qm::DrugKind kind, const QString &name);
 
     // Handlers.
     void search();

@@ -21,7 +21,7 @@ namespace {
 // Long enough that typing a word searches once, short enough to feel immediate.
 constexpr int typingPause = 150;
 // How many pending items one step of keeping the index up to date takes on.
-constexpr int catchUpStep = 500;
+constexpr int catchUpItems = 500;
 constexpr int hitRole = Qt::UserRole + 2;
 constexpr int maxQueryLength = 200;
 
@@ -40,12 +40,10 @@ QString placeOf(const SearchHit &hit)
 } // namespace
 
 SearchPanel::SearchPanel(Database *dictionary, Database *user, QWidget *parent)
-    : QFrame(parent),
-      m_field(named(new QLineEdit, "globalSearchEdit", QStringLiteral("搜索全部"))),
+    : QFrame(parent), m_field(named(new QLineEdit, "globalSearchEdit", QStringLiteral("搜索全部"))),
       m_status(named(new QLabel, "globalSearchStatus")),
       m_results(named(new QTreeWidget(this), "globalSearchResults", QStringLiteral("搜索结果"))),
-      m_search(dictionary, user),
-      m_user(user)
+      m_search(dictionary, user), m_user(user)
 {
     setObjectName(QStringLiteral("globalSearchPanel"));
     setFrameShape(QFrame::StyledPanel);
@@ -99,12 +97,18 @@ void SearchPanel::searchNow()
         return;
     }
     int stillPending = 0;
-    if (m_user && m_user->isOpen() && SearchIndex::hasIndex(*m_user)) {
-        // What was written since the last search is indexed first, so it is found.
-        const Result<int> caughtUp = SearchIndex::catchUp(*m_user, catchUpStep);
-        if (!caughtUp)
-            qCWarning(lcSearch) << "index not brought up to date:" << caughtUp.reason();
-        stillPending = caughtUp.valueOr(0);
+    if (m_user && m_user->isOpen() && !m_indexing) {
+        if (!SearchIndex::hasIndex(*m_user)) {
+            keepIndexUpToDate(); // a data.db from elsewhere (a restore): index it now
+        } else {
+            // What was written since the last search is indexed first, so it is found.
+            const Result<int> caughtUp = SearchIndex::catchUp(*m_user, catchUpItems);
+            if (!caughtUp)
+                qCWarning(lcSearch) << "index not brought up to date:" << caughtUp.reason();
+            stillPending = caughtUp.valueOr(0);
+            if (stillPending > 0)
+                keepIndexUpToDate();
+        }
     }
     const Result<QList<SearchHit>> found = m_search.find(typed);
     if (!found) {
@@ -117,11 +121,60 @@ void SearchPanel::searchNow()
         else
             m_status->setText(QStringLiteral("找到 %1 项，按 Enter 打开，Esc 关闭。").arg(m_hits.size()));
     }
-    if (stillPending > 0)
-        m_status->setText(m_status->text() + QStringLiteral("（搜索索引还有 %1 项在更新，结果可能不全）").arg(stillPending));
+    if (m_indexing)
+        m_status->setText(m_status->text() + QStringLiteral("（正在建立搜索索引，结果可能不全）"));
     placeUnderField();
     show();
     raise();
+}
+
+void SearchPanel::keepIndexUpToDate()
+{
+    if (m_indexing || !m_user || !m_user->isOpen())
+        return;
+    if (const Status prepared = SearchIndex::prepareUserDatabase(*m_user); !prepared) {
+        // A read-only data.db, say: the search still answers from the dictionary and
+        // from whatever index data.db already has.
+        qCWarning(lcSearch) << "no index for data.db:" << prepared.reason();
+        return;
+    }
+    m_indexTotal = SearchIndex::pendingCount(*m_user).valueOr(0);
+    if (m_indexTotal == 0)
+        return;
+    m_indexing = true;
+    catchUpStep();
+}
+
+// One step of the upkeep on a worker thread with a connection of its own; the next step
+// starts when this one has reported back, so writes of the program go on in between.
+void SearchPanel::catchUpStep()
+{
+    const QString path = m_user->path();
+    runInBackground(
+        this,
+        [path]() -> Result<int> {
+            try {
+                Database db(path);
+                return SearchIndex::catchUp(db, catchUpItems);
+            } catch (const DbError &e) {
+                return Failure{e.message()};
+            }
+        },
+        [this](const Result<int> &remaining) {
+            if (!remaining || remaining.value() == 0) {
+                if (!remaining)
+                    qCWarning(lcSearch) << "indexing stopped:" << remaining.reason();
+                m_indexing = false;
+                if (isVisible())
+                    searchNow();
+                return;
+            }
+            if (isVisible()) {
+                const int done = std::max(0, m_indexTotal - remaining.value());
+                m_status->setText(QStringLiteral("正在建立搜索索引：%1 / %2").arg(done).arg(m_indexTotal));
+            }
+            catchUpStep();
+        });
 }
 
 void SearchPanel::showResults(const QList<SearchHit> &hits)

@@ -37,6 +37,11 @@ public:
     void activate();
     // Searches at once for what the field holds (the pause after typing is skipped).
     void searchNow();
+    // Makes sure data.db has its index (a store from elsewhere gets one) and brings it up
+    // to date in the background, a step at a time, showing how far it is while the panel
+    // is open. Safe to call at any time; the main window calls it once data.db is open.
+    void keepIndexUpToDate();
+    bool isIndexing() const { return m_indexing; }
 
 signals:
     // The user chose a result; typed is what was searched for, to be shown selected.
@@ -51,6 +56,7 @@ private:
     void openItem(QTreeWidgetItem *item);
     void close();
     void placeUnderField();
+    void catchUpStep();
 
     QLineEdit *m_field;
     QLabel *m_status;
@@ -59,6 +65,8 @@ private:
     GlobalSearch m_search;
     Database *m_user;
     QList<SearchHit> m_hits;
+    bool m_indexing = false;
+    int m_indexTotal = 0;
 };
 
 } // namespace qm
