@@ -157,11 +157,11 @@ Result<QList<qint64>> CatalogueStore::removeSubtree(qint64 id)
         Transaction transaction(m_db);
         // The node and every node whose PIDs lead to it. UNION meets each ID once, so the
         // walk ends even on PIDs that form a cycle (data written by other means).
-        Statement below = m_db.prepare(
-            QStringLiteral("WITH RECURSIVE subtree(ID) AS (SELECT ?1"
-                           " UNION SELECT PData.ID FROM PData JOIN subtree ON PData.PID = subtree.ID"
-                           " WHERE subtree.ID <> 0)"
-                           " SELECT ID FROM subtree"));
+        Statement below =
+            m_db.prepare(QStringLiteral("WITH RECURSIVE subtree(ID) AS (SELECT ?1"
+                                        " UNION SELECT PData.ID FROM PData JOIN subtree ON PData.PID = subtree.ID"
+                                        " WHERE subtree.ID <> 0)"
+                                        " SELECT ID FROM subtree"));
         below.bind(1, id);
         QList<qint64> ids;
         while (below.step())

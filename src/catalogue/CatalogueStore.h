@@ -24,10 +24,10 @@ struct CatalogueRow {
 
 // One row of PDataIMG: a drug's picture and description.
 struct DrugPicture {
-    QString ext;        // Ext as stored: ".jpg", or empty when the drug has no picture
-    QByteArray picture; // Pic
+    QString ext;                        // Ext as stored: ".jpg", or empty when the drug has no picture
+    QByteArray picture;                 // Pic
     int folder = CatalogueFolder::drug; // Folder, a copy of PData's
-    QString note;       // Note: RTF, or plain text as the add-drug dialog writes it
+    QString note;                       // Note: RTF, or plain text as the add-drug dialog writes it
 };
 
 // The catalogue tables PData and PDataIMG of the user database. Every value is bound;

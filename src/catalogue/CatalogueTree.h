@@ -25,7 +25,7 @@ struct CatalogueTree {
         std::vector<int> children;          // positions in nodes
         bool isDrug() const { return !CatalogueFolder::isDirectory(folder); }
     };
-    std::vector<Node> nodes; // a removed node keeps its place here, linked to nothing
+    std::vector<Node> nodes;    // a removed node keeps its place here, linked to nothing
     std::vector<int> roots;     // the top level
     std::vector<int> bookmarks; // bookmarked rows in load order: depth first, each node before its children
 
