@@ -4,6 +4,7 @@
 #include "imaging/CatalogueJpeg.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 namespace qm {
 
@@ -32,6 +33,12 @@ QString safePictureExtension(const QString &ext)
             return {};
     }
     return ext;
+}
+
+QString storedPictureExtension(const QString &path)
+{
+    const QString suffix = QFileInfo(path).suffix();
+    return suffix.isEmpty() ? QString() : QLatin1Char('.') + suffix.toLower();
 }
 
 } // namespace qm

@@ -3,6 +3,7 @@
 #include "catalogue/CatalogueLog.h"
 #include "catalogue/CatalogueStore.h"
 #include "catalogue/CatalogueTree.h"
+#include "catalogue/PictureSizeRule.h"
 #include "catalogue/ui/AddDrugDialog.h"
 #include "catalogue/ui/CataloguePanelParts.h"
 #include "catalogue/ui/CatalogueTreeItem.h"
@@ -15,7 +16,6 @@
 
 #include <QAction>
 #include <QFile>
-#include <QFileInfo>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QScopeGuard>
@@ -24,20 +24,8 @@
 
 namespace qm {
 
-namespace {
-
-// The extension a picture is stored under: the file's, lower case, with its dot.
-QString storedExtension(const QString &path)
-{
-    const QString suffix = QFileInfo(path).suffix();
-    return suffix.isEmpty() ? QString() : QLatin1Char('.') + suffix.toLower();
-}
-
-} // namespace
-
 CatalogueTreeCommands::CatalogueTreeCommands(AppDatabases &databases, CatalogueTree &catalogue,
-                                             CatalogueTreeWidget *tree, std::function<void()> showTree,
-                                             QWidget *page)
+                                             CatalogueTreeWidget *tree, std::function<void()> showTree, QWidget *page)
     : QObject(page), m_databases(databases), m_catalogue(catalogue), m_tree(tree), m_showTree(std::move(showTree)),
       m_page(page)
 {
@@ -108,8 +96,7 @@ void CatalogueTreeCommands::updateTreeMenu()
     deleteAction->setVisible(true);
 }
 
-CatalogueTreeItem *CatalogueTreeCommands::addNode(CatalogueTreeItem *parent, qint64 id, int folder,
-                                                  const QString &text)
+CatalogueTreeItem *CatalogueTreeCommands::addNode(CatalogueTreeItem *parent, qint64 id, int folder, const QString &text)
 {
     CatalogueRecord record = makeCatalogueRecord(id, text);
     const int index = m_catalogue.add(parent ? parent->catalogueNode : -1, record, folder, text);
@@ -205,13 +192,14 @@ void CatalogueTreeCommands::newDrug()
                     QFile file(picturePath);
                     if (file.open(QIODevice::ReadOnly)) {
                         picture = file.readAll();
-                        ext = storedExtension(picturePath);
+                        ext = storedPictureExtension(picturePath);
                     } else {
                         pictureMissing = true;
                     }
                 }
-                const Result<qint64> stored = CatalogueStore(m_databases.userDb)
-                                                  .insertDrug(directory->id(), name, ext, picture, dialog->description());
+                const Result<qint64> stored =
+                    CatalogueStore(m_databases.userDb)
+                        .insertDrug(directory->id(), name, ext, picture, dialog->description());
                 if (!stored) {
                     reportFailure(QStringLiteral("药品“%1”没有添加。").arg(name), stored.failure(), dialog.get());
                     return false;

@@ -19,7 +19,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
-#include <QFileInfo>
 #include <QImage>
 #include <QMenu>
 #include <QSaveFile>
@@ -30,13 +29,6 @@ namespace qm {
 namespace {
 
 const QString noPictureMessage = QStringLiteral("没有图片可显示!");
-
-// The extension a picture is stored under: the file's, lower case, with its dot.
-QString storedExtension(const QString &path)
-{
-    const QString suffix = QFileInfo(path).suffix();
-    return suffix.isEmpty() ? QString() : QLatin1Char('.') + suffix.toLower();
-}
 
 std::optional<QByteArray> readWholeFile(const QString &path)
 {
@@ -54,8 +46,7 @@ struct BusyCursor {
 
 } // namespace
 
-DrugPane::DrugPane(AppDatabases &databases, QWidget *parent)
-    : QSplitter(Qt::Vertical, parent), m_databases(databases)
+DrugPane::DrugPane(AppDatabases &databases, QWidget *parent) : QSplitter(Qt::Vertical, parent), m_databases(databases)
 {
     setObjectName(QStringLiteral("drugPane"));
     setChildrenCollapsible(false);
@@ -251,8 +242,7 @@ void DrugPane::openPictureFullScreen()
                 return;
             const QString path = appFile(QStringLiteral("tmp") + safePictureExtension(row->ext));
             QSaveFile file(path);
-            if (!file.open(QIODevice::WriteOnly) || file.write(row->picture) != row->picture.size() ||
-                !file.commit()) {
+            if (!file.open(QIODevice::WriteOnly) || file.write(row->picture) != row->picture.size() || !file.commit()) {
                 reportFailure(QStringLiteral("图片没有写到%1，无法打开。").arg(path), Failure{file.errorString()},
                               this);
                 return;
@@ -320,7 +310,8 @@ void DrugPane::changePicture()
                                   MsgButton::Ok, this);
                 return;
             }
-            const Result<bool> stored = CatalogueStore(m_databases.userDb).replacePicture(id, storedExtension(path), *bytes);
+            const Result<bool> stored =
+                CatalogueStore(m_databases.userDb).replacePicture(id, storedPictureExtension(path), *bytes);
             if (!stored) {
                 reportFailure(QStringLiteral("图片没有更改。"), stored.failure(), this);
                 return;
