@@ -458,6 +458,15 @@ TEST_F(CataloguePageTest, ShowsJpegPicturesAtPixelSizeAndKeepsThemForOtherKinds)
     EXPECT_EQ(prompts->messageTexts(), QStringList{QStringLiteral("没有图片可显示!")});
     EXPECT_EQ(prompts->messages()[0].caption, qm::appTitle);
     EXPECT_EQ(page->drugPane->shownDrugId(), 7);
+
+    // A table that cannot be read is said, and what is on display stays.
+    databases->userDb.exec(QStringLiteral("ALTER TABLE PDataIMG RENAME TO Unreadable"));
+    prompts->clear();
+    select(QStringLiteral("布洛芬"));
+    ASSERT_EQ(prompts->messages().size(), 1);
+    EXPECT_TRUE(prompts->messages()[0].text.startsWith(QStringLiteral("药品的图片和说明无法读取。\n原因：")));
+    EXPECT_EQ(page->drugPane->shownDrugId(), 7);
+    EXPECT_EQ(page->drugPane->descriptionEdit->toPlainText(), QStringLiteral("坏图说明"));
 }
 
 TEST(PictureView, LargePicturesScrollAndDraggingMovesThemWithThePointer)
@@ -617,6 +626,15 @@ TEST_F(CataloguePageTest, SaveAsAndFullScreenActOnTheDrugSelectedInTheTree)
     page->drugPane->pictureView->doubleClicked();
     EXPECT_EQ(desktop.opened, QStringList{dir.file(QStringLiteral("tmp.jpg"))});
     EXPECT_EQ(dir.readFile(QStringLiteral("tmp.jpg")), storedPicture(2)->picture);
+    // When tmp.jpg cannot be written, the user hears so and no viewer is started.
+    ASSERT_TRUE(QFile::remove(dir.file(QStringLiteral("tmp.jpg"))));
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("tmp.jpg")));
+    prompts->clear();
+    page->drugPane->pictureView->doubleClicked();
+    ASSERT_EQ(prompts->messages().size(), 1);
+    EXPECT_TRUE(prompts->messages()[0].text.startsWith(
+        QStringLiteral("图片没有写到%1，无法打开。\n原因：").arg(dir.file(QStringLiteral("tmp.jpg")))));
+    EXPECT_EQ(desktop.opened.size(), 1);
 
     // Nothing happens with a directory selected.
     select(QStringLiteral("抗生素"));
