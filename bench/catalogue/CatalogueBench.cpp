@@ -10,7 +10,9 @@
 #include "catalogue/CatalogueTree.h"
 #include "catalogue/KeywordMatcher.h"
 #include "catalogue/PictureSizeRule.h"
+#include "catalogue/ui/CatalogueBookmarkPanel.h"
 #include "catalogue/ui/CataloguePage.h"
+#include "catalogue/ui/CatalogueSearchPanel.h"
 #include "catalogue/ui/CatalogueTreeWidget.h"
 #include "core/AppDir.h"
 #include "data/AppDatabases.h"
@@ -163,9 +165,9 @@ void BM_LoadAndSortTree(benchmark::State &state)
     qm::CatalogueStore store(fixture().databases->userDb);
     size_t nodes = 0;
     for (auto _ : state) {
-        const qm::CatalogueTree tree = qm::loadCatalogueTree(store);
-        nodes = tree.nodes.size();
-        benchmark::DoNotOptimize(tree.roots.data());
+        const qm::Result<qm::CatalogueTree> tree = qm::loadCatalogueTree(store);
+        nodes = tree->nodes.size();
+        benchmark::DoNotOptimize(tree->roots.data());
     }
     state.counters["nodes"] = static_cast<double>(nodes);
 }
@@ -177,7 +179,7 @@ void BM_PageLoadCatalogue(benchmark::State &state)
     qm::CataloguePage &page = *fixture().page;
     for (auto _ : state)
         page.loadCatalogue();
-    state.counters["bookmarks"] = page.bookmarkList->count();
+    state.counters["bookmarks"] = page.bookmarkPanel->bookmarkList->count();
 }
 BENCHMARK(BM_PageLoadCatalogue)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -188,10 +190,10 @@ void BM_PageSearch(benchmark::State &state, const QString &keyword)
     qm::CataloguePage &page = *fixture().page;
     if (page.catalogueTree->topLevelItemCount() == 0)
         page.loadCatalogue();
-    page.keywordEdit->setText(keyword);
+    page.searchPanel->keywordEdit->setText(keyword);
     for (auto _ : state)
-        page.search();
-    state.counters["results"] = page.resultList->count();
+        page.searchPanel->search();
+    state.counters["results"] = page.searchPanel->resultList->count();
 }
 BENCHMARK_CAPTURE(BM_PageSearch, chinese, QStringLiteral("阿莫"))->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_PageSearch, initials, QStringLiteral("amx"))->Unit(benchmark::kMillisecond)->UseRealTime();

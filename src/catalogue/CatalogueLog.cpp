@@ -1,3 +1,7 @@
 #include "catalogue/CatalogueLog.h"
 
+namespace qm {
+
 Q_LOGGING_CATEGORY(lcCatalogue, "qm.catalogue")
+
+} // namespace qm

@@ -2,4 +2,9 @@
 
 #include <QLoggingCategory>
 
+namespace qm {
+
+// The catalogue's log category, qm.catalogue.
 Q_DECLARE_LOGGING_CATEGORY(lcCatalogue)
+
+} // namespace qm

@@ -1,5 +1,7 @@
 #include "catalogue/CatalogueOrder.h"
 
+#include "catalogue/CatalogueFolder.h"
+
 #include <QLocale>
 
 namespace qm {
@@ -13,8 +15,8 @@ CatalogueOrder::CatalogueOrder() : m_collator(QLocale(QLocale::Chinese, QLocale:
 
 int CatalogueOrder::compare(int folderA, const QString &textA, int folderB, const QString &textB) const
 {
-    const bool dirA = isDirectory(folderA);
-    const bool dirB = isDirectory(folderB);
+    const bool dirA = CatalogueFolder::isDirectory(folderA);
+    const bool dirB = CatalogueFolder::isDirectory(folderB);
     if (dirA != dirB)
         return dirA ? -1 : 1;
     return m_collator.compare(textA, textB);

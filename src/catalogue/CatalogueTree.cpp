@@ -1,6 +1,7 @@
 #include "catalogue/CatalogueTree.h"
 
 #include "catalogue/CatalogueOrder.h"
+#include "catalogue/KeywordMatcher.h"
 
 #include <QCollatorSortKey>
 #include <QHash>
@@ -22,6 +23,56 @@ std::vector<int> CatalogueTree::treeOrder() const
         stack.insert(stack.end(), children.rbegin(), children.rend());
     }
     return order;
+}
+
+std::vector<int> &CatalogueTree::siblingsOf(int parent)
+{
+    return parent < 0 ? roots : nodes[static_cast<size_t>(parent)].children;
+}
+
+int CatalogueTree::add(int parent, CatalogueRecord record, int folder, const QString &text)
+{
+    const int index = static_cast<int>(nodes.size());
+    Node node;
+    node.record = std::move(record);
+    node.folder = folder;
+    node.text = text;
+    node.parent = parent;
+    nodes.push_back(std::move(node));
+    siblingsOf(parent).push_back(index);
+    return index;
+}
+
+void CatalogueTree::move(int node, int parent)
+{
+    Node &moved = nodes[static_cast<size_t>(node)];
+    std::vector<int> &from = siblingsOf(moved.parent);
+    from.erase(std::remove(from.begin(), from.end(), node), from.end());
+    moved.parent = parent;
+    siblingsOf(parent).push_back(node);
+}
+
+void CatalogueTree::remove(int node)
+{
+    Node &removed = nodes[static_cast<size_t>(node)];
+    std::vector<int> &from = siblingsOf(removed.parent);
+    from.erase(std::remove(from.begin(), from.end(), node), from.end());
+    removed.parent = -1;
+    // What was below it stays linked to it, out of reach of every walk from the top.
+}
+
+std::vector<int> CatalogueTree::findDrugs(const QString &keyword) const
+{
+    std::vector<int> found;
+    const KeywordMatcher matcher(keyword);
+    if (matcher.isEmpty())
+        return found;
+    for (int n : treeOrder()) {
+        const Node &node = nodes[static_cast<size_t>(n)];
+        if (node.isDrug() && matcher.matches(node.text))
+            found.push_back(n);
+    }
+    return found;
 }
 
 CatalogueTree buildCatalogueTree(const QList<CatalogueRow> &rows)
@@ -62,6 +113,7 @@ CatalogueTree buildCatalogueTree(const QList<CatalogueRow> &rows)
         node.record = makeCatalogueRecord(row.id, row.name);
         node.folder = row.folder;
         node.text = node.record->name;
+        node.parent = parentNode;
         const int index = static_cast<int>(tree.nodes.size());
         tree.nodes.push_back(std::move(node));
         if (parentNode < 0)
@@ -88,8 +140,8 @@ void sortCatalogueTree(CatalogueTree &tree)
     const auto before = [&](int a, int b) {
         const auto &na = tree.nodes[static_cast<size_t>(a)];
         const auto &nb = tree.nodes[static_cast<size_t>(b)];
-        const bool dirA = CatalogueOrder::isDirectory(na.folder);
-        const bool dirB = CatalogueOrder::isDirectory(nb.folder);
+        const bool dirA = CatalogueFolder::isDirectory(na.folder);
+        const bool dirB = CatalogueFolder::isDirectory(nb.folder);
         if (dirA != dirB)
             return dirA;
         return keys[static_cast<size_t>(a)].compare(keys[static_cast<size_t>(b)]) < 0;
@@ -99,9 +151,12 @@ void sortCatalogueTree(CatalogueTree &tree)
         std::stable_sort(node.children.begin(), node.children.end(), before);
 }
 
-CatalogueTree loadCatalogueTree(CatalogueStore &store)
+Result<CatalogueTree> loadCatalogueTree(CatalogueStore &store)
 {
-    CatalogueTree tree = buildCatalogueTree(store.rows());
+    Result<QList<CatalogueRow>> rows = store.rows();
+    if (!rows)
+        return rows.failure();
+    CatalogueTree tree = buildCatalogueTree(rows.value());
     sortCatalogueTree(tree);
     return tree;
 }

@@ -5,6 +5,7 @@
 #include "imaging/JpegRecompression.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 namespace qm {
 
@@ -46,6 +47,12 @@ QString safePictureExtension(const QString &ext)
             return {};
     }
     return ext;
+}
+
+QString storedPictureExtension(const QString &path)
+{
+    const QString suffix = QFileInfo(path).suffix();
+    return suffix.isEmpty() ? QString() : QLatin1Char('.') + suffix.toLower();
 }
 
 } // namespace qm

@@ -29,4 +29,8 @@ std::optional<QString> pictureFileToStore(const QString &chosen);
 // gives an empty text, so a picture is never written outside the folder meant for it.
 QString safePictureExtension(const QString &ext);
 
+// The extension a picture file is stored under (PDataIMG.Ext): the file's, lower case,
+// with its dot; empty when the name has none.
+QString storedPictureExtension(const QString &path);
+
 } // namespace qm

@@ -3,9 +3,13 @@
 #include "catalogue/CatalogueStore.h"
 #include "catalogue/DrugDescription.h"
 #include "catalogue/ui/AddDrugDialog.h"
+#include "catalogue/ui/CatalogueBookmarkPanel.h"
 #include "catalogue/ui/CatalogueListItem.h"
+#include "catalogue/ui/CatalogueSearchPanel.h"
+#include "catalogue/ui/CatalogueTreeCommands.h"
 #include "catalogue/ui/CatalogueTreeItem.h"
 #include "catalogue/ui/CatalogueTreeWidget.h"
+#include "catalogue/ui/DrugPane.h"
 #include "catalogue/ui/PictureView.h"
 #include "core/AppDir.h"
 #include "data/AppDatabases.h"
@@ -39,6 +43,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -99,6 +104,18 @@ protected:
         return *page;
     }
     qm::CatalogueStore store() { return qm::CatalogueStore(databases->userDb); }
+    // Nodes written through the store, which gives each the next ID: id is the one expected.
+    void addDirectory(qint64 id, qint64 parent, const QString &name)
+    {
+        EXPECT_EQ(store().insertDirectory(parent, name).valueOr(0), id);
+    }
+    void addDrug(qint64 id, qint64 parent, const QString &name, const QString &ext, const QByteArray &picture,
+                 const QString &note)
+    {
+        EXPECT_EQ(store().insertDrug(parent, name, ext, picture, note).valueOr(0), id);
+    }
+    void bookmark(qint64 id) { EXPECT_TRUE(store().setBookmark(id, true).valueOr(false)); }
+    std::optional<qm::DrugPicture> storedPicture(qint64 id) { return store().picture(id).valueOr(std::nullopt); }
     QVariant value(const QString &sql, qint64 id)
     {
         qm::Statement st = databases->userDb.prepare(sql);
@@ -154,15 +171,14 @@ protected:
     // PNG), 抗生素/头孢类 (头孢克肟, bookmarked), written straight into the tables.
     void seed()
     {
-        auto s = store();
-        s.insertDirectory(1, 0, QStringLiteral("解热镇痛"));
-        s.insertDrug(2, 1, QStringLiteral("布洛芬"), QStringLiteral(".jpg"), qm::test::jpeg({500, 400}),
-                     QStringLiteral("每次0.2g"));
-        s.insertDrug(3, 1, QStringLiteral("对乙酰氨基酚"), QStringLiteral(".png"), "png", QStringLiteral("退热"));
-        s.insertDirectory(4, 0, QStringLiteral("抗生素"));
-        s.insertDirectory(5, 4, QStringLiteral("头孢类"));
-        s.insertDrug(6, 5, QStringLiteral("头孢克肟"), QStringLiteral(".jpg"), qm::test::jpeg({120, 90}), QString());
-        s.setBookmark(6, true);
+        addDirectory(1, 0, QStringLiteral("解热镇痛"));
+        addDrug(2, 1, QStringLiteral("布洛芬"), QStringLiteral(".jpg"), qm::test::jpeg({500, 400}),
+                QStringLiteral("每次0.2g"));
+        addDrug(3, 1, QStringLiteral("对乙酰氨基酚"), QStringLiteral(".png"), "png", QStringLiteral("退热"));
+        addDirectory(4, 0, QStringLiteral("抗生素"));
+        addDirectory(5, 4, QStringLiteral("头孢类"));
+        addDrug(6, 5, QStringLiteral("头孢克肟"), QStringLiteral(".jpg"), qm::test::jpeg({120, 90}), QString());
+        bookmark(6);
     }
 
     qm::TempAppDir dir;
@@ -175,24 +191,23 @@ protected:
 
 TEST_F(CataloguePageTest, LoadsSortedWithBookmarksInLoadOrderAndOpensTheFirstBranches)
 {
-    auto s = store();
     const QString thirty = QStringLiteral("一二三四五六七八九十一二三四五六七八九十一二三四五六七八九十");
-    s.insertDirectory(1, 0, QStringLiteral("维生素"));
-    s.insertDrug(2, 1, QStringLiteral("vitamin C"), QStringLiteral(".jpg"), {}, {});
-    s.insertDrug(3, 1, QStringLiteral("Vitamin A"), QStringLiteral(".jpg"), {}, {});
-    s.insertDirectory(4, 1, QStringLiteral("复合"));
-    s.insertDrug(5, 4, thirty, QStringLiteral(".jpg"), {}, {});
-    s.insertDirectory(6, 0, QStringLiteral("抗生素"));
-    s.insertDrug(7, 6, QStringLiteral("阿莫西林"), QStringLiteral(".jpg"), {}, {});
+    addDirectory(1, 0, QStringLiteral("维生素"));
+    addDrug(2, 1, QStringLiteral("vitamin C"), QStringLiteral(".jpg"), {}, {});
+    addDrug(3, 1, QStringLiteral("Vitamin A"), QStringLiteral(".jpg"), {}, {});
+    addDirectory(4, 1, QStringLiteral("复合"));
+    addDrug(5, 4, thirty, QStringLiteral(".jpg"), {}, {});
+    addDirectory(6, 0, QStringLiteral("抗生素"));
+    addDrug(7, 6, QStringLiteral("阿莫西林"), QStringLiteral(".jpg"), {}, {});
     for (qint64 id : {7, 2, 5})
-        s.setBookmark(id, true);
+        bookmark(id);
 
     start();
     EXPECT_EQ(outline(), (QStringList{QStringLiteral("抗生素"), QStringLiteral("  阿莫西林"), QStringLiteral("维生素"),
                                       QStringLiteral("  复合"), QStringLiteral("    ") + thirty.left(25),
                                       QStringLiteral("  Vitamin A"), QStringLiteral("  vitamin C")}));
     // Load order is database order, depth first: 维生素 (ID 1) before 抗生素 (ID 6).
-    EXPECT_EQ(texts(page->bookmarkList),
+    EXPECT_EQ(texts(page->bookmarkPanel->bookmarkList),
               (QStringList{QStringLiteral("vitamin C"), thirty.left(25), QStringLiteral("阿莫西林")}));
     EXPECT_EQ(page->sideTabs->currentWidget(), page->treeTab);
 
@@ -225,33 +240,34 @@ TEST_F(CataloguePageTest, TreeMenuFollowsTheSelectionAndAllowsTheFirstDirectory)
     qm::CataloguePage &p = *page;
     const auto states = [&] {
         QString s;
-        for (QAction *a : {p.newTopDirectoryAction, p.newDirectoryAction, p.newDrugAction, p.renameAction,
-                           p.deleteAction, p.addBookmarkAction})
+        for (QAction *a :
+             {p.treeCommands->newTopDirectoryAction, p.treeCommands->newDirectoryAction, p.treeCommands->newDrugAction,
+              p.treeCommands->renameAction, p.treeCommands->deleteAction, p.treeCommands->addBookmarkAction})
             s += QString(a->isVisible() ? QStringLiteral("v") : QStringLiteral("-")) +
                  (a->isEnabled() ? QStringLiteral("e ") : QStringLiteral("- "));
         return s.trimmed();
     };
-    p.updateTreeMenu();
+    p.treeCommands->updateTreeMenu();
     EXPECT_EQ(states(), QStringLiteral("ve v- v- v- v- v-"));
     select(QStringLiteral("解热镇痛"));
-    p.updateTreeMenu();
+    p.treeCommands->updateTreeMenu();
     EXPECT_EQ(states(), QStringLiteral("ve ve ve ve ve --")); // hidden actions count as disabled
     select(QStringLiteral("布洛芬"));
-    p.updateTreeMenu();
+    p.treeCommands->updateTreeMenu();
     EXPECT_EQ(states(), QStringLiteral("-- -- -- ve ve ve"));
     p.catalogueTree->setCurrentItem(nullptr);
-    p.updateTreeMenu();
+    p.treeCommands->updateTreeMenu();
     EXPECT_EQ(states(), QStringLiteral("ve -- -- v- v- v-")); // the rest stays shown or hidden as it was
 
     // The menu of an empty catalogue makes its first directory.
-    EXPECT_EQ(p.treeMenu->actions().size(), 7); // six items and the separator
+    EXPECT_EQ(p.treeCommands->treeMenu->actions().size(), 7); // six items and the separator
 }
 
 TEST_F(CataloguePageTest, NewDirectoriesGoWhereTheSelectionSays)
 {
     start();
     prompts->answerInput(QStringLiteral("解热镇痛"));
-    page->newTopDirectory();
+    page->treeCommands->newTopDirectory();
     ASSERT_EQ(prompts->records().size(), 1);
     EXPECT_EQ(prompts->records()[0].caption, QStringLiteral("新建"));
     EXPECT_EQ(prompts->records()[0].text, QStringLiteral("根目录名称："));
@@ -263,30 +279,30 @@ TEST_F(CataloguePageTest, NewDirectoriesGoWhereTheSelectionSays)
 
     // With a directory selected, "新建目录" still makes a top-level one; "新建分类" one inside.
     prompts->answerInput(QStringLiteral("抗生素"));
-    page->newTopDirectory();
+    page->treeCommands->newTopDirectory();
     select(QStringLiteral("解热镇痛"));
     prompts->answerInput(QStringLiteral("儿童"));
-    page->newDirectory();
+    page->treeCommands->newDirectory();
     EXPECT_EQ(prompts->records().last().text, QStringLiteral("子目录名称："));
     EXPECT_EQ(outline(), (QStringList{QStringLiteral("解热镇痛"), QStringLiteral("  儿童"), QStringLiteral("抗生素")}));
     EXPECT_EQ(value(QStringLiteral("SELECT PID FROM PData WHERE ID=?1"), 3).toLongLong(), 1);
 
     // Beside a selected drug; a cancelled name makes nothing; an empty one is a name.
-    store().insertDrug(10, 2, QStringLiteral("阿莫西林"), QString(), {}, {});
+    addDrug(4, 2, QStringLiteral("阿莫西林"), QString(), {}, {});
     start();
     select(QStringLiteral("阿莫西林"));
     prompts->answerInput(QString());
-    page->newDirectory();
+    page->treeCommands->newDirectory();
     prompts->answerInput(QStringLiteral("x"), false);
-    page->newDirectory();
+    page->treeCommands->newDirectory();
     EXPECT_EQ(outline(), (QStringList{QStringLiteral("解热镇痛"), QStringLiteral("  儿童"), QStringLiteral("抗生素"),
                                       QStringLiteral("  阿莫西林"), QStringLiteral("  ")}));
-    EXPECT_EQ(value(QStringLiteral("SELECT PID FROM PData WHERE ID=?1"), 11).toLongLong(), 2);
+    EXPECT_EQ(value(QStringLiteral("SELECT PID FROM PData WHERE ID=?1"), 5).toLongLong(), 2);
     EXPECT_EQ(rowCount(QStringLiteral("PData")), 5);
 
     page->catalogueTree->setCurrentItem(nullptr);
     prompts->clear();
-    page->newDirectory();
+    page->treeCommands->newDirectory();
     ASSERT_EQ(prompts->messages().size(), 1);
     EXPECT_EQ(prompts->messages()[0].text, QStringLiteral("请选择一个目录,以便建立子目录!"));
     EXPECT_EQ(prompts->messages()[0].icon, MsgIcon::Information);
@@ -301,7 +317,7 @@ TEST_F(CataloguePageTest, NewDrugThroughTheDialogIsStoredAddedAtTheEndAndShown)
     const QString picturePath = writePicture(QStringLiteral("Amoxicillin.JPG"), picture);
 
     page->catalogueTree->setCurrentItem(nullptr);
-    page->newDrug();
+    page->treeCommands->newDrug();
     ASSERT_EQ(prompts->messages().size(), 1);
     EXPECT_EQ(prompts->messages()[0].text, QStringLiteral("必须先选择一个目录,以便添加图片!"));
     EXPECT_EQ(prompts->messages()[0].icon, MsgIcon::Critical);
@@ -316,23 +332,23 @@ TEST_F(CataloguePageTest, NewDrugThroughTheDialogIsStoredAddedAtTheEndAndShown)
         dialog->descriptionEdit->setPlainText(QStringLiteral("饭后服用\n每日一次"));
         dialog->okButton->click();
     });
-    page->newDrug();
+    page->treeCommands->newDrug();
     EXPECT_EQ(outline().mid(0, 4), (QStringList{QStringLiteral("解热镇痛"), QStringLiteral("  布洛芬"),
                                                 QStringLiteral("  对乙酰氨基酚"), QStringLiteral("  阿司匹林")}));
-    const auto row = store().picture(7);
+    const auto row = storedPicture(7);
     ASSERT_TRUE(row.has_value());
     EXPECT_EQ(row->ext, QStringLiteral(".jpg"));
     EXPECT_EQ(row->picture, picture);
     EXPECT_EQ(row->note, QStringLiteral("饭后服用\n每日一次"));
     EXPECT_EQ(value(QStringLiteral("SELECT PID FROM PData WHERE ID=?1"), 7).toLongLong(), 1);
     EXPECT_EQ(page->catalogueTree->currentItem()->text(0), QStringLiteral("阿司匹林"));
-    EXPECT_EQ(page->shownDrugId(), 7);
-    EXPECT_EQ(page->pictureView->pictureSize(), QSize(64, 48));
-    EXPECT_EQ(page->descriptionEdit->toPlainText(), QStringLiteral("饭后服用\n每日一次"));
+    EXPECT_EQ(page->drugPane->shownDrugId(), 7);
+    EXPECT_EQ(page->drugPane->pictureView->pictureSize(), QSize(64, 48));
+    EXPECT_EQ(page->drugPane->descriptionEdit->toPlainText(), QStringLiteral("饭后服用\n每日一次"));
 
     // Cancel adds nothing; a drug without a picture keeps its description.
     onNextModal([](QWidget *modal) { static_cast<QDialog *>(modal)->reject(); });
-    page->newDrug();
+    page->treeCommands->newDrug();
     EXPECT_EQ(rowCount(QStringLiteral("PData")), 7);
     onNextModal([&](QWidget *modal) {
         auto *dialog = static_cast<qm::AddDrugDialog *>(modal);
@@ -340,14 +356,14 @@ TEST_F(CataloguePageTest, NewDrugThroughTheDialogIsStoredAddedAtTheEndAndShown)
         dialog->descriptionEdit->setPlainText(QStringLiteral("说明留着"));
         dialog->accept();
     });
-    page->newDrug();
-    const auto bare = store().picture(8);
+    page->treeCommands->newDrug();
+    const auto bare = storedPicture(8);
     ASSERT_TRUE(bare.has_value());
     EXPECT_TRUE(bare->ext.isEmpty());
     EXPECT_TRUE(bare->picture.isEmpty());
     EXPECT_EQ(bare->note, QStringLiteral("说明留着"));
-    EXPECT_FALSE(page->pictureView->hasPicture());
-    EXPECT_EQ(page->descriptionEdit->toPlainText(), QStringLiteral("说明留着"));
+    EXPECT_FALSE(page->drugPane->pictureView->hasPicture());
+    EXPECT_EQ(page->drugPane->descriptionEdit->toPlainText(), QStringLiteral("说明留着"));
 }
 
 TEST_F(CataloguePageTest, RenameWritesTheFullNameAndTheTreeShowsItCutAfterARestart)
@@ -356,7 +372,7 @@ TEST_F(CataloguePageTest, RenameWritesTheFullNameAndTheTreeShowsItCutAfterAResta
     start();
     select(QStringLiteral("布洛芬"));
     prompts->answerInput(QString());
-    page->renameNode();
+    page->treeCommands->renameNode();
     EXPECT_EQ(prompts->records()[0].caption, QStringLiteral("重命名"));
     EXPECT_EQ(prompts->records()[0].text, QStringLiteral("输入新名称："));
     EXPECT_EQ(prompts->records()[0].initial, QStringLiteral("布洛芬"));
@@ -388,28 +404,28 @@ TEST_F(CataloguePageTest, DeleteAsksThenRemovesTheSubtreeDeepestFirst)
     EXPECT_EQ(rowCount(QStringLiteral("PData")), 6);
 
     prompts->answerMessage(MsgButton::Yes);
-    page->deleteNode();
+    page->treeCommands->deleteNode();
     EXPECT_EQ(rowCount(QStringLiteral("PData")), 3);
     EXPECT_EQ(rowCount(QStringLiteral("PDataIMG")), 3);
     EXPECT_EQ(outline(),
               (QStringList{QStringLiteral("解热镇痛"), QStringLiteral("  布洛芬"), QStringLiteral("  对乙酰氨基酚")}));
     // The bookmark of a deleted drug stays until the next start; it shows nothing.
-    EXPECT_EQ(texts(page->bookmarkList), QStringList{QStringLiteral("头孢克肟")});
+    EXPECT_EQ(texts(page->bookmarkPanel->bookmarkList), QStringList{QStringLiteral("头孢克肟")});
     prompts->clear();
-    page->bookmarkList->setCurrentRow(0);
+    page->bookmarkPanel->bookmarkList->setCurrentRow(0);
     ASSERT_EQ(prompts->messageTexts(), QStringList{QStringLiteral("没有图片可显示!")});
     EXPECT_EQ(prompts->messages()[0].icon, MsgIcon::Warning);
 
     select(QStringLiteral("布洛芬"));
     prompts->clear();
     prompts->answerMessage(MsgButton::Yes);
-    page->deleteNode();
+    page->treeCommands->deleteNode();
     EXPECT_EQ(prompts->messageTexts(), QStringList{QStringLiteral("确认删除图片:布洛芬吗?")});
-    EXPECT_FALSE(store().picture(2).has_value());
+    EXPECT_FALSE(storedPicture(2).has_value());
     // The drug on display went with it; its neighbour is selected and shown.
-    EXPECT_EQ(page->shownDrugId(), 3);
+    EXPECT_EQ(page->drugPane->shownDrugId(), 3);
     start();
-    EXPECT_TRUE(texts(page->bookmarkList).isEmpty());
+    EXPECT_TRUE(texts(page->bookmarkPanel->bookmarkList).isEmpty());
 }
 
 // ---- Showing a drug ----
@@ -417,31 +433,40 @@ TEST_F(CataloguePageTest, DeleteAsksThenRemovesTheSubtreeDeepestFirst)
 TEST_F(CataloguePageTest, ShowsJpegPicturesAtPixelSizeAndKeepsThemForOtherKinds)
 {
     seed();
-    store().insertDrug(7, 1, QStringLiteral("坏图"), QStringLiteral(".JPG"), "not a jpeg", QStringLiteral("坏图说明"));
-    store().insertDrug(8, 1, QStringLiteral("无记录"), QString(), {}, {});
+    addDrug(7, 1, QStringLiteral("坏图"), QStringLiteral(".JPG"), "not a jpeg", QStringLiteral("坏图说明"));
+    addDrug(8, 1, QStringLiteral("无记录"), QString(), {}, {});
     databases->userDb.exec(QStringLiteral("DELETE FROM PDataIMG WHERE ID=8"));
     start();
     page->show();
     select(QStringLiteral("布洛芬"));
-    EXPECT_EQ(page->pictureView->pictureSize(), QSize(500, 400));
-    EXPECT_EQ(page->descriptionEdit->toPlainText(), QStringLiteral("每次0.2g"));
+    EXPECT_EQ(page->drugPane->pictureView->pictureSize(), QSize(500, 400));
+    EXPECT_EQ(page->drugPane->descriptionEdit->toPlainText(), QStringLiteral("每次0.2g"));
 
     // A PNG or a damaged JPEG: the description changes, the picture stays.
     select(QStringLiteral("对乙酰氨基酚"));
-    EXPECT_EQ(page->descriptionEdit->toPlainText(), QStringLiteral("退热"));
-    EXPECT_EQ(page->pictureView->pictureSize(), QSize(500, 400));
+    EXPECT_EQ(page->drugPane->descriptionEdit->toPlainText(), QStringLiteral("退热"));
+    EXPECT_EQ(page->drugPane->pictureView->pictureSize(), QSize(500, 400));
     select(QStringLiteral("坏图"));
-    EXPECT_EQ(page->descriptionEdit->toPlainText(), QStringLiteral("坏图说明"));
-    EXPECT_EQ(page->pictureView->pictureSize(), QSize(500, 400));
+    EXPECT_EQ(page->drugPane->descriptionEdit->toPlainText(), QStringLiteral("坏图说明"));
+    EXPECT_EQ(page->drugPane->pictureView->pictureSize(), QSize(500, 400));
 
     // A directory changes nothing; a drug without its PDataIMG row says so.
     select(QStringLiteral("抗生素"));
-    EXPECT_EQ(page->shownDrugId(), 7);
+    EXPECT_EQ(page->drugPane->shownDrugId(), 7);
     EXPECT_TRUE(prompts->messages().isEmpty());
     select(QStringLiteral("无记录"));
     EXPECT_EQ(prompts->messageTexts(), QStringList{QStringLiteral("没有图片可显示!")});
     EXPECT_EQ(prompts->messages()[0].caption, qm::appTitle);
-    EXPECT_EQ(page->shownDrugId(), 7);
+    EXPECT_EQ(page->drugPane->shownDrugId(), 7);
+
+    // A table that cannot be read is said, and what is on display stays.
+    databases->userDb.exec(QStringLiteral("ALTER TABLE PDataIMG RENAME TO Unreadable"));
+    prompts->clear();
+    select(QStringLiteral("布洛芬"));
+    ASSERT_EQ(prompts->messages().size(), 1);
+    EXPECT_TRUE(prompts->messages()[0].text.startsWith(QStringLiteral("药品的图片和说明无法读取。\n原因：")));
+    EXPECT_EQ(page->drugPane->shownDrugId(), 7);
+    EXPECT_EQ(page->drugPane->descriptionEdit->toPlainText(), QStringLiteral("坏图说明"));
 }
 
 TEST(PictureView, LargePicturesScrollAndDraggingMovesThemWithThePointer)
@@ -486,16 +511,16 @@ TEST_F(CataloguePageTest, EditedDescriptionsAreKeptWhicheverWayAnotherDrugIsShow
     start();
     page->show();
     select(QStringLiteral("布洛芬"));
-    QTextCursor cursor = page->descriptionEdit->textCursor();
+    QTextCursor cursor = page->drugPane->descriptionEdit->textCursor();
     cursor.movePosition(QTextCursor::End);
-    page->descriptionEdit->setTextCursor(cursor);
-    qm::test::typeInto(page->descriptionEdit, QStringLiteral("，饭后"));
+    page->drugPane->descriptionEdit->setTextCursor(cursor);
+    qm::test::typeInto(page->drugPane->descriptionEdit, QStringLiteral("，饭后"));
     // Larger type for the whole text, through the menu's command.
-    page->descriptionEdit->selectAll();
-    page->largerFontAction->trigger();
+    page->drugPane->descriptionEdit->selectAll();
+    page->drugPane->largerFontAction->trigger();
     select(QStringLiteral("对乙酰氨基酚")); // another node of the tree saves first
 
-    const QString note = store().picture(2)->note;
+    const QString note = storedPicture(2)->note;
     EXPECT_TRUE(qm::isRtfDescription(note));
     QTextDocument saved;
     qm::loadDescription(saved, note);
@@ -505,56 +530,56 @@ TEST_F(CataloguePageTest, EditedDescriptionsAreKeptWhicheverWayAnotherDrugIsShow
     EXPECT_EQ(first.charFormat().fontPointSize(), 13); // 16 pixels is 12 points, one larger
 
     // Through the bookmark list too: what was typed is saved, not dropped.
-    cursor = page->descriptionEdit->textCursor();
+    cursor = page->drugPane->descriptionEdit->textCursor();
     cursor.movePosition(QTextCursor::End);
-    page->descriptionEdit->setTextCursor(cursor);
-    qm::test::typeInto(page->descriptionEdit, QStringLiteral("（小儿慎用）"));
-    page->bookmarkList->setCurrentRow(0);
-    EXPECT_EQ(page->shownDrugId(), 6);
+    page->drugPane->descriptionEdit->setTextCursor(cursor);
+    qm::test::typeInto(page->drugPane->descriptionEdit, QStringLiteral("（小儿慎用）"));
+    page->bookmarkPanel->bookmarkList->setCurrentRow(0);
+    EXPECT_EQ(page->drugPane->shownDrugId(), 6);
     QTextDocument second;
-    qm::loadDescription(second, store().picture(3)->note);
+    qm::loadDescription(second, storedPicture(3)->note);
     EXPECT_EQ(second.toPlainText(), QStringLiteral("退热（小儿慎用）"));
 
     // "保存修改" saves; without an edit it writes nothing.
-    qm::test::typeInto(page->descriptionEdit, QStringLiteral("每日两次"));
-    page->saveDescriptionAction->trigger();
+    qm::test::typeInto(page->drugPane->descriptionEdit, QStringLiteral("每日两次"));
+    page->drugPane->saveDescriptionAction->trigger();
     QTextDocument third;
-    qm::loadDescription(third, store().picture(6)->note);
+    qm::loadDescription(third, storedPicture(6)->note);
     EXPECT_EQ(third.toPlainText(), QStringLiteral("每日两次"));
-    store().saveNote(6, QStringLiteral("changed elsewhere"));
-    page->saveDescriptionAction->trigger();
-    EXPECT_EQ(store().picture(6)->note, QStringLiteral("changed elsewhere"));
+    ASSERT_TRUE(store().saveNote(6, QStringLiteral("changed elsewhere")).valueOr(false));
+    page->drugPane->saveDescriptionAction->trigger();
+    EXPECT_EQ(storedPicture(6)->note, QStringLiteral("changed elsewhere"));
 
     // Leaving the page keeps what was typed, and so does a closing user database.
-    qm::test::typeInto(page->descriptionEdit, QStringLiteral("甲"));
+    qm::test::typeInto(page->drugPane->descriptionEdit, QStringLiteral("甲"));
     page->hide();
-    EXPECT_FALSE(store().picture(6)->note.contains(QStringLiteral("changed elsewhere")));
+    EXPECT_FALSE(storedPicture(6)->note.contains(QStringLiteral("changed elsewhere")));
     page->show();
-    qm::test::typeInto(page->descriptionEdit, QStringLiteral("乙"));
+    qm::test::typeInto(page->drugPane->descriptionEdit, QStringLiteral("乙"));
     emit databases->userDatabaseClosing();
     QTextDocument fourth;
-    qm::loadDescription(fourth, store().picture(6)->note);
+    qm::loadDescription(fourth, storedPicture(6)->note);
     EXPECT_EQ(fourth.toPlainText(), QStringLiteral("每日两次甲乙"));
-    EXPECT_EQ(page->shownDrugId(), 0);
-    EXPECT_TRUE(page->descriptionEdit->isReadOnly());
-    EXPECT_TRUE(page->descriptionEdit->toPlainText().isEmpty());
-    EXPECT_TRUE(page->pictureView->hasPicture()); // the picture stays
+    EXPECT_EQ(page->drugPane->shownDrugId(), 0);
+    EXPECT_TRUE(page->drugPane->descriptionEdit->isReadOnly());
+    EXPECT_TRUE(page->drugPane->descriptionEdit->toPlainText().isEmpty());
+    EXPECT_TRUE(page->drugPane->pictureView->hasPicture()); // the picture stays
 }
 
 TEST_F(CataloguePageTest, ARestoredDatabaseIsReadAgain)
 {
     seed();
     start();
-    page->keywordEdit->setText(QStringLiteral("布"));
-    page->search();
-    ASSERT_EQ(page->resultList->count(), 1);
+    page->searchPanel->keywordEdit->setText(QStringLiteral("布"));
+    page->searchPanel->search();
+    ASSERT_EQ(page->searchPanel->resultList->count(), 1);
 
     // A backup holding another catalogue.
     {
         qm::TempAppDir other;
         other.createUserDatabase();
         qm::Database db(other.file(QStringLiteral("data.db")));
-        qm::CatalogueStore(db).insertDirectory(1, 0, QStringLiteral("另一个目录"));
+        EXPECT_TRUE(qm::CatalogueStore(db).insertDirectory(0, QStringLiteral("另一个目录")).ok());
         db.close();
         QFile::copy(other.file(QStringLiteral("data.db")), dir.file(QStringLiteral("backup.qmedo")));
     }
@@ -562,8 +587,8 @@ TEST_F(CataloguePageTest, ARestoredDatabaseIsReadAgain)
     ASSERT_TRUE(qm::restoreUserDatabase(*databases, dir.file(QStringLiteral("backup.qmedo"))).ok());
     QApplication::processEvents();
     EXPECT_EQ(outline(), QStringList{QStringLiteral("另一个目录")});
-    EXPECT_EQ(page->bookmarkList->count(), 0);
-    EXPECT_EQ(page->resultList->count(), 0);
+    EXPECT_EQ(page->bookmarkPanel->bookmarkList->count(), 0);
+    EXPECT_EQ(page->searchPanel->resultList->count(), 0);
 }
 
 // ---- Picture commands ----
@@ -574,39 +599,48 @@ TEST_F(CataloguePageTest, SaveAsAndFullScreenActOnTheDrugSelectedInTheTree)
     start();
     DesktopRecorder desktop;
     select(QStringLiteral("布洛芬"));
-    page->bookmarkList->setCurrentRow(0); // 头孢克肟 on display, 布洛芬 still selected in the tree
-    page->sideTabs->setCurrentWidget(page->bookmarkTab);
+    page->bookmarkPanel->bookmarkList->setCurrentRow(0); // 头孢克肟 on display, 布洛芬 still selected in the tree
+    page->sideTabs->setCurrentWidget(page->bookmarkPanel);
 
     const QString target = dir.file(QStringLiteral("saved"));
     prompts->answerFile(target);
-    page->savePictureAction->trigger();
+    page->drugPane->savePictureAction->trigger();
     EXPECT_EQ(page->sideTabs->currentWidget(), page->treeTab);
     ASSERT_EQ(prompts->records().size(), 1);
     EXPECT_EQ(prompts->records()[0].caption, QStringLiteral("图片另存为:"));
     EXPECT_EQ(prompts->records()[0].filter, QStringLiteral("*.jpg|*.jpg"));
-    EXPECT_EQ(dir.readFile(QStringLiteral("saved.jpg")), store().picture(2)->picture);
+    EXPECT_EQ(dir.readFile(QStringLiteral("saved.jpg")), storedPicture(2)->picture);
     // A name that already ends in the extension does not get it twice.
     prompts->answerFile(dir.file(QStringLiteral("named.jpg")));
-    page->savePictureAs();
+    page->drugPane->savePictureAs();
     EXPECT_TRUE(QFile::exists(dir.file(QStringLiteral("named.jpg"))));
     EXPECT_FALSE(QFile::exists(dir.file(QStringLiteral("named.jpg.jpg"))));
     // A write that fails is reported.
     prompts->clear();
     prompts->answerFile(dir.file(QStringLiteral("no/such/folder/x")));
-    page->savePictureAs();
+    page->drugPane->savePictureAs();
     ASSERT_EQ(prompts->messages().size(), 1);
     EXPECT_TRUE(prompts->messages()[0].text.startsWith(QStringLiteral("图片未能保存到")));
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 
-    page->pictureView->doubleClicked();
+    page->drugPane->pictureView->doubleClicked();
     EXPECT_EQ(desktop.opened, QStringList{dir.file(QStringLiteral("tmp.jpg"))});
-    EXPECT_EQ(dir.readFile(QStringLiteral("tmp.jpg")), store().picture(2)->picture);
+    EXPECT_EQ(dir.readFile(QStringLiteral("tmp.jpg")), storedPicture(2)->picture);
+    // When tmp.jpg cannot be written, the user hears so and no viewer is started.
+    ASSERT_TRUE(QFile::remove(dir.file(QStringLiteral("tmp.jpg"))));
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("tmp.jpg")));
+    prompts->clear();
+    page->drugPane->pictureView->doubleClicked();
+    ASSERT_EQ(prompts->messages().size(), 1);
+    EXPECT_TRUE(prompts->messages()[0].text.startsWith(
+        QStringLiteral("图片没有写到%1，无法打开。\n原因：").arg(dir.file(QStringLiteral("tmp.jpg")))));
+    EXPECT_EQ(desktop.opened.size(), 1);
 
     // Nothing happens with a directory selected.
     select(QStringLiteral("抗生素"));
     prompts->clear();
-    page->savePictureAs();
-    page->openPictureFullScreen();
+    page->drugPane->savePictureAs();
+    page->drugPane->openPictureFullScreen();
     EXPECT_TRUE(prompts->records().isEmpty());
     EXPECT_EQ(desktop.opened.size(), 1);
 }
@@ -621,29 +655,29 @@ TEST_F(CataloguePageTest, ChangePictureStoresSmallFilesAsChosenAndRecompressesLa
 
     const QString exact = writePicture(QStringLiteral("exact.jpg"), qm::test::paddedTo(small, 100000));
     prompts->answerFile(exact);
-    page->changePicture();
+    page->drugPane->changePicture();
     EXPECT_EQ(prompts->records()[0].caption, QStringLiteral("更改图片"));
     EXPECT_EQ(prompts->records()[0].filter, QStringLiteral("JPEG Image File (*.jpg)|*.jpg"));
-    EXPECT_EQ(store().picture(6)->picture.size(), 100000);
-    EXPECT_EQ(page->pictureView->pictureSize(), QSize(200, 150));
+    EXPECT_EQ(storedPicture(6)->picture.size(), 100000);
+    EXPECT_EQ(page->drugPane->pictureView->pictureSize(), QSize(200, 150));
 
     prompts->answerFile(writePicture(QStringLiteral("over.jpg"), qm::test::paddedTo(small, 100001)));
-    page->changePicture();
-    EXPECT_EQ(qm::test::pictureSize(store().picture(6)->picture), QSize(320, 240));
-    EXPECT_EQ(store().picture(6)->ext, QStringLiteral(".jpg"));
+    page->drugPane->changePicture();
+    EXPECT_EQ(qm::test::pictureSize(storedPicture(6)->picture), QSize(320, 240));
+    EXPECT_EQ(storedPicture(6)->ext, QStringLiteral(".jpg"));
 
     // A 12-megapixel photograph.
     const QByteArray large = qm::test::jpeg({4000, 3000});
     ASSERT_GT(large.size(), 100000);
     prompts->answerFile(writePicture(QStringLiteral("IMG_0001.JPG"), large));
-    page->changePicture();
-    EXPECT_EQ(qm::test::pictureSize(store().picture(6)->picture), QSize(320, 240));
-    EXPECT_EQ(page->pictureView->pictureSize(), QSize(320, 240));
+    page->drugPane->changePicture();
+    EXPECT_EQ(qm::test::pictureSize(storedPicture(6)->picture), QSize(320, 240));
+    EXPECT_EQ(page->drugPane->pictureView->pictureSize(), QSize(320, 240));
 
     // A large file that cannot be recompressed is stored as chosen.
     prompts->answerFile(writePicture(QStringLiteral("strange.jpg"), QByteArray(150000, 'x')));
-    page->changePicture();
-    EXPECT_EQ(store().picture(6)->picture, QByteArray(150000, 'x'));
+    page->drugPane->changePicture();
+    EXPECT_EQ(storedPicture(6)->picture, QByteArray(150000, 'x'));
 }
 
 // ---- Bookmarks ----
@@ -653,49 +687,50 @@ TEST_F(CataloguePageTest, BookmarksAddRemoveAndLeadBackToTheTree)
     seed();
     start();
     select(QStringLiteral("布洛芬"));
-    page->addBookmarkAction->trigger();
-    page->addBookmarkAction->trigger(); // twice: two entries
-    EXPECT_EQ(texts(page->bookmarkList),
+    page->treeCommands->addBookmarkAction->trigger();
+    page->treeCommands->addBookmarkAction->trigger(); // twice: two entries
+    EXPECT_EQ(texts(page->bookmarkPanel->bookmarkList),
               (QStringList{QStringLiteral("头孢克肟"), QStringLiteral("布洛芬"), QStringLiteral("布洛芬")}));
     EXPECT_EQ(value(QStringLiteral("SELECT BMark FROM PData WHERE ID=?1"), 2).toInt(), 1);
 
     // Right-click on empty space: no entry under the pointer, even with one selected.
-    page->bookmarkList->resize(250, 300);
-    page->bookmarkList->setCurrentRow(1);
-    QTimer::singleShot(0, page->bookmarkMenu, &QMenu::close);
-    emit page->bookmarkList->customContextMenuRequested(QPoint(10, 290));
-    EXPECT_FALSE(page->removeBookmarkAction->isEnabled());
-    EXPECT_FALSE(page->bookmarkGoToTreeAction->isEnabled());
-    EXPECT_TRUE(page->removeAllBookmarksAction->isEnabled());
-    const QRect second = page->bookmarkList->visualItemRect(page->bookmarkList->item(2));
-    QTimer::singleShot(0, page->bookmarkMenu, &QMenu::close);
-    emit page->bookmarkList->customContextMenuRequested(second.center());
-    EXPECT_TRUE(page->removeBookmarkAction->isEnabled());
-    EXPECT_EQ(page->bookmarkList->currentRow(), 2);
+    page->bookmarkPanel->bookmarkList->resize(250, 300);
+    page->bookmarkPanel->bookmarkList->setCurrentRow(1);
+    QTimer::singleShot(0, page->bookmarkPanel->bookmarkMenu, &QMenu::close);
+    emit page->bookmarkPanel->bookmarkList->customContextMenuRequested(QPoint(10, 290));
+    EXPECT_FALSE(page->bookmarkPanel->removeBookmarkAction->isEnabled());
+    EXPECT_FALSE(page->bookmarkPanel->bookmarkGoToTreeAction->isEnabled());
+    EXPECT_TRUE(page->bookmarkPanel->removeAllBookmarksAction->isEnabled());
+    const QRect second = page->bookmarkPanel->bookmarkList->visualItemRect(page->bookmarkPanel->bookmarkList->item(2));
+    QTimer::singleShot(0, page->bookmarkPanel->bookmarkMenu, &QMenu::close);
+    emit page->bookmarkPanel->bookmarkList->customContextMenuRequested(second.center());
+    EXPECT_TRUE(page->bookmarkPanel->removeBookmarkAction->isEnabled());
+    EXPECT_EQ(page->bookmarkPanel->bookmarkList->currentRow(), 2);
 
     prompts->answerMessage(MsgButton::Yes);
-    QTest::keyClick(page->bookmarkList, Qt::Key_Delete);
+    QTest::keyClick(page->bookmarkPanel->bookmarkList, Qt::Key_Delete);
     EXPECT_EQ(prompts->messages()[0].text, QStringLiteral("确认删除书签吗?"));
     EXPECT_EQ(prompts->messages()[0].icon, MsgIcon::Information);
-    EXPECT_EQ(texts(page->bookmarkList), (QStringList{QStringLiteral("头孢克肟"), QStringLiteral("布洛芬")}));
+    EXPECT_EQ(texts(page->bookmarkPanel->bookmarkList),
+              (QStringList{QStringLiteral("头孢克肟"), QStringLiteral("布洛芬")}));
     EXPECT_EQ(value(QStringLiteral("SELECT BMark FROM PData WHERE ID=?1"), 2).toInt(), 0);
 
     // "转到目录" from a bookmark: the tree tab, the node selected inside its opened directory.
-    page->sideTabs->setCurrentWidget(page->bookmarkTab);
-    page->bookmarkList->setCurrentRow(0);
-    page->bookmarkGoToTreeAction->trigger();
+    page->sideTabs->setCurrentWidget(page->bookmarkPanel);
+    page->bookmarkPanel->bookmarkList->setCurrentRow(0);
+    page->bookmarkPanel->bookmarkGoToTreeAction->trigger();
     EXPECT_EQ(page->sideTabs->currentWidget(), page->treeTab);
     EXPECT_EQ(page->catalogueTree->currentItem()->text(0), QStringLiteral("头孢克肟"));
     EXPECT_TRUE(node(QStringLiteral("头孢类"))->isExpanded());
 
     prompts->clear();
     prompts->answerMessage(MsgButton::Yes);
-    page->removeAllBookmarks();
+    page->bookmarkPanel->removeAllBookmarks();
     EXPECT_EQ(prompts->messageTexts(), QStringList{QStringLiteral("确认删除所有书签吗?")});
-    EXPECT_EQ(page->bookmarkList->count(), 0);
+    EXPECT_EQ(page->bookmarkPanel->bookmarkList->count(), 0);
     EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM PData WHERE BMark<>0 AND ID>?1"), 0).toInt(), 0);
     prompts->clear();
-    page->removeAllBookmarks(); // an empty list: no question
+    page->bookmarkPanel->removeAllBookmarks(); // an empty list: no question
     EXPECT_TRUE(prompts->records().isEmpty());
 }
 
@@ -703,53 +738,52 @@ TEST_F(CataloguePageTest, BookmarksAddRemoveAndLeadBackToTheTree)
 
 TEST_F(CataloguePageTest, SearchFindsDrugsByNameOrInitialsInTreeOrder)
 {
-    auto s = store();
-    s.insertDirectory(1, 0, QStringLiteral("ab"));
-    s.insertDrug(2, 1, QStringLiteral("xaby"), QString(), {}, {});
-    s.insertDrug(3, 1, QStringLiteral("XABy"), QString(), {}, {});
-    s.insertDrug(4, 1, QStringLiteral("对乙酰氨基酚片"), QString(), {}, {});
-    s.insertDirectory(5, 0, QStringLiteral("Cab"));
-    s.insertDrug(6, 5, QStringLiteral("cabbage"), QString(), {}, {});
+    addDirectory(1, 0, QStringLiteral("ab"));
+    addDrug(2, 1, QStringLiteral("xaby"), QString(), {}, {});
+    addDrug(3, 1, QStringLiteral("XABy"), QString(), {}, {});
+    addDrug(4, 1, QStringLiteral("对乙酰氨基酚片"), QString(), {}, {});
+    addDirectory(5, 0, QStringLiteral("Cab"));
+    addDrug(6, 5, QStringLiteral("cabbage"), QString(), {}, {});
     start();
 
-    page->keywordEdit->setText(QStringLiteral("ab"));
-    QTest::keyClick(page->keywordEdit, Qt::Key_Return);
-    EXPECT_EQ(texts(page->resultList),
+    page->searchPanel->keywordEdit->setText(QStringLiteral("ab"));
+    QTest::keyClick(page->searchPanel->keywordEdit, Qt::Key_Return);
+    EXPECT_EQ(texts(page->searchPanel->resultList),
               (QStringList{QStringLiteral("xaby"), QStringLiteral("XABy"), QStringLiteral("cabbage")}));
-    EXPECT_TRUE(page->searchButton->isEnabled());
+    EXPECT_TRUE(page->searchPanel->searchButton->isEnabled());
 
-    page->keywordEdit->setText(QStringLiteral("DYXA"));
-    page->searchButton->click();
-    EXPECT_EQ(texts(page->resultList), QStringList{QStringLiteral("对乙酰氨基酚片")});
-    page->keywordEdit->setText(QStringLiteral("nothing"));
-    page->search();
-    EXPECT_EQ(page->resultList->count(), 0);
-    page->keywordEdit->setText(QStringLiteral("ab"));
-    page->search();
-    page->keywordEdit->clear();
-    page->search(); // empty: nothing happens
-    EXPECT_EQ(page->resultList->count(), 3);
+    page->searchPanel->keywordEdit->setText(QStringLiteral("DYXA"));
+    page->searchPanel->searchButton->click();
+    EXPECT_EQ(texts(page->searchPanel->resultList), QStringList{QStringLiteral("对乙酰氨基酚片")});
+    page->searchPanel->keywordEdit->setText(QStringLiteral("nothing"));
+    page->searchPanel->search();
+    EXPECT_EQ(page->searchPanel->resultList->count(), 0);
+    page->searchPanel->keywordEdit->setText(QStringLiteral("ab"));
+    page->searchPanel->search();
+    page->searchPanel->keywordEdit->clear();
+    page->searchPanel->search(); // empty: nothing happens
+    EXPECT_EQ(page->searchPanel->resultList->count(), 3);
 
     // From a result: bookmark it (the tab stays), go to it in the tree.
-    page->sideTabs->setCurrentWidget(page->searchTab);
-    page->resultList->setCurrentRow(2);
-    page->resultAddBookmarkAction->trigger();
-    EXPECT_EQ(page->sideTabs->currentWidget(), page->searchTab);
-    EXPECT_EQ(texts(page->bookmarkList), QStringList{QStringLiteral("cabbage")});
+    page->sideTabs->setCurrentWidget(page->searchPanel);
+    page->searchPanel->resultList->setCurrentRow(2);
+    page->searchPanel->resultAddBookmarkAction->trigger();
+    EXPECT_EQ(page->sideTabs->currentWidget(), page->searchPanel);
+    EXPECT_EQ(texts(page->bookmarkPanel->bookmarkList), QStringList{QStringLiteral("cabbage")});
     EXPECT_EQ(value(QStringLiteral("SELECT BMark FROM PData WHERE ID=?1"), 6).toInt(), 1);
-    page->resultGoToTreeAction->trigger();
+    page->searchPanel->resultGoToTreeAction->trigger();
     EXPECT_EQ(page->sideTabs->currentWidget(), page->treeTab);
     EXPECT_EQ(page->catalogueTree->currentItem()->text(0), QStringLiteral("cabbage"));
 
     // The entry of a drug deleted since does nothing, and the tab stays.
-    page->resultList->setCurrentRow(0);
+    page->searchPanel->resultList->setCurrentRow(0);
     select(QStringLiteral("xaby"));
     prompts->answerMessage(MsgButton::Yes);
-    page->deleteNode();
-    page->sideTabs->setCurrentWidget(page->searchTab);
-    page->resultList->setCurrentRow(0);
-    page->goToTreeFromResults();
-    EXPECT_EQ(page->sideTabs->currentWidget(), page->searchTab);
+    page->treeCommands->deleteNode();
+    page->sideTabs->setCurrentWidget(page->searchPanel);
+    page->searchPanel->resultList->setCurrentRow(0);
+    page->searchPanel->goToTree();
+    EXPECT_EQ(page->sideTabs->currentWidget(), page->searchPanel);
 }
 
 // ---- Moving nodes ----
@@ -773,7 +807,7 @@ TEST_F(CataloguePageTest, NodesMoveOntoOtherDirectoriesButNeverIntoTheirOwnSubtr
     EXPECT_TRUE(W::canDrop(ibuprofen, cephalosporins));
     EXPECT_TRUE(W::canDrop(painkillers, cephalosporins));
 
-    page->moveNode(antibiotics, cephalosporins);
+    page->treeCommands->moveNode(antibiotics, cephalosporins);
     EXPECT_EQ(value(QStringLiteral("SELECT PID FROM PData WHERE ID=?1"), 4).toLongLong(), 0);
 
     // A drop on the tree: the selected node is dragged onto 头孢类.
@@ -794,7 +828,7 @@ TEST_F(CataloguePageTest, NodesMoveOntoOtherDirectoriesButNeverIntoTheirOwnSubtr
     EXPECT_EQ(page->catalogueTree->currentItem()->text(0), QStringLiteral("布洛芬"));
     EXPECT_EQ(ibuprofen->parent(), cephalosporins);
 
-    page->moveNode(cephalosporins, nullptr);
+    page->treeCommands->moveNode(cephalosporins, nullptr);
     start();
     EXPECT_EQ(outline(),
               (QStringList{QStringLiteral("解热镇痛"), QStringLiteral("  对乙酰氨基酚"), QStringLiteral("抗生素"),
@@ -815,34 +849,215 @@ TEST_F(CataloguePageTest, ACatalogueBuiltFromNothingIsThereAndSortedAfterARestar
             dialog->descriptionEdit->setPlainText(description);
             dialog->okButton->click();
         });
-        page->newDrug();
+        page->treeCommands->newDrug();
     };
     prompts->answerInput(QStringLiteral("抗生素"));
-    page->newTopDirectory();
+    page->treeCommands->newTopDirectory();
     prompts->answerInput(QStringLiteral("解热镇痛"));
-    page->newTopDirectory();
+    page->treeCommands->newTopDirectory();
     newDrug(QStringLiteral("布洛芬"), writePicture(QStringLiteral("a.jpg"), qm::test::jpeg({80, 60})),
             QStringLiteral("止痛"));
     newDrug(QStringLiteral("阿司匹林"), writePicture(QStringLiteral("b.jpg"), qm::test::jpeg({90, 60})),
             QStringLiteral("抗血小板"));
-    page->addBookmark();
+    page->treeCommands->addBookmark();
     select(QStringLiteral("抗生素"));
     newDrug(QStringLiteral("阿莫西林"), QString(), QStringLiteral("青霉素类"));
     prompts->answerInput(QStringLiteral("头孢类"));
-    page->newDirectory();
+    page->treeCommands->newDirectory();
 
     start();
     EXPECT_EQ(outline(),
               (QStringList{QStringLiteral("解热镇痛"), QStringLiteral("  阿司匹林"), QStringLiteral("  布洛芬"),
                            QStringLiteral("抗生素"), QStringLiteral("  头孢类"), QStringLiteral("  阿莫西林")}));
-    EXPECT_EQ(texts(page->bookmarkList), QStringList{QStringLiteral("阿司匹林")});
-    page->bookmarkList->setCurrentRow(0);
-    EXPECT_EQ(page->pictureView->pictureSize(), QSize(90, 60));
-    EXPECT_EQ(page->descriptionEdit->toPlainText(), QStringLiteral("抗血小板"));
+    EXPECT_EQ(texts(page->bookmarkPanel->bookmarkList), QStringList{QStringLiteral("阿司匹林")});
+    page->bookmarkPanel->bookmarkList->setCurrentRow(0);
+    EXPECT_EQ(page->drugPane->pictureView->pictureSize(), QSize(90, 60));
+    EXPECT_EQ(page->drugPane->descriptionEdit->toPlainText(), QStringLiteral("抗血小板"));
     EXPECT_TRUE(prompts->messages().isEmpty());
 
     QDir().mkpath(QStringLiteral(QM_TEST_ARTIFACTS));
     page->grab().save(QDir(QStringLiteral(QM_TEST_ARTIFACTS)).filePath(QStringLiteral("catalogue-page.png")));
+}
+
+// ---- Writes the database refuses ----
+
+// Every write of the page, refused by a trigger as a full disk would refuse it: the user is
+// told what was not saved and why, what they typed is still there, and the tree and the
+// tables are as they were.
+TEST_F(CataloguePageTest, RefusedWritesAreReportedAndNothingTypedIsLost)
+{
+    seed();
+    const QString smallPicture = writePicture(QStringLiteral("small.jpg"), qm::test::jpeg({40, 30}));
+    const auto snapshot = [&] {
+        QStringList rows;
+        for (const char *sql : {"SELECT ID, PID, FName, Folder, BMark FROM PData ORDER BY ID",
+                                "SELECT ID, Ext, length(Pic), Folder, Note FROM PDataIMG ORDER BY ID"}) {
+            qm::Statement st = databases->userDb.prepare(QString::fromLatin1(sql));
+            while (st.step())
+                for (int c = 0; c < 5; ++c)
+                    rows << st.value(c).toString();
+        }
+        return rows;
+    };
+    const QStringList stored = snapshot();
+    const auto typeAtEnd = [&](const QString &text) {
+        QTextCursor cursor = page->drugPane->descriptionEdit->textCursor();
+        cursor.movePosition(QTextCursor::End);
+        page->drugPane->descriptionEdit->setTextCursor(cursor);
+        qm::test::typeInto(page->drugPane->descriptionEdit, text);
+    };
+
+    struct Case {
+        const char *command;
+        const char *refused; // the statement and table the trigger refuses
+        std::function<void()> prepare;
+        std::function<void()> act;
+        QString whatFailed;
+        std::function<void()> check; // what the user typed or saw is still there
+    };
+    const QStringList outlineBefore = {QStringLiteral("解热镇痛"),       QStringLiteral("  布洛芬"),
+                                       QStringLiteral("  对乙酰氨基酚"), QStringLiteral("抗生素"),
+                                       QStringLiteral("  头孢类"),       QStringLiteral("    头孢克肟")};
+    const QList<Case> cases = {
+        {"新建药品", "INSERT ON PDataIMG", [&] { select(QStringLiteral("解热镇痛")); },
+         [&] {
+             bool checked = false;
+             onNextModal([&](QWidget *modal) {
+                 auto *dialog = static_cast<qm::AddDrugDialog *>(modal);
+                 dialog->nameEdit->setText(QStringLiteral("阿司匹林"));
+                 dialog->picturePathEdit->setText(smallPicture);
+                 dialog->descriptionEdit->setPlainText(QStringLiteral("饭后服用"));
+                 dialog->okButton->click();
+                 // The dialog stays open with everything typed in it.
+                 EXPECT_TRUE(dialog->isVisible());
+                 EXPECT_EQ(dialog->drugName(), QStringLiteral("阿司匹林"));
+                 EXPECT_EQ(dialog->picturePath(), smallPicture);
+                 EXPECT_EQ(dialog->description(), QStringLiteral("饭后服用"));
+                 checked = true;
+                 dialog->reject();
+             });
+             page->treeCommands->newDrug();
+             EXPECT_TRUE(checked);
+         },
+         QStringLiteral("药品“阿司匹林”没有添加。"), [] {}},
+        {"新建目录", "INSERT ON PData", [] {},
+         [&] {
+             prompts->answerInput(QStringLiteral("抗病毒"));
+             page->treeCommands->newTopDirectory();
+         },
+         QStringLiteral("目录“抗病毒”没有建立。"),
+         [&] {
+             // The name is offered again.
+             ASSERT_EQ(prompts->records().size(), 3);
+             EXPECT_EQ(prompts->records()[2].kind, qm::ScriptedPrompts::Kind::Input);
+             EXPECT_EQ(prompts->records()[2].initial, QStringLiteral("抗病毒"));
+         }},
+        {"重命名", "UPDATE ON PData", [&] { select(QStringLiteral("布洛芬")); },
+         [&] {
+             prompts->answerInput(QStringLiteral("布洛芬缓释胶囊"));
+             page->treeCommands->renameNode();
+         },
+         QStringLiteral("“布洛芬”没有改名为“布洛芬缓释胶囊”。"),
+         [&] {
+             ASSERT_EQ(prompts->records().size(), 3);
+             EXPECT_EQ(prompts->records()[2].initial, QStringLiteral("布洛芬缓释胶囊"));
+             EXPECT_EQ(node(QStringLiteral("布洛芬"))->record->name, QStringLiteral("布洛芬"));
+         }},
+        {"删除", "DELETE ON PDataIMG", [&] { select(QStringLiteral("头孢克肟")); },
+         [&] {
+             select(QStringLiteral("抗生素"));
+             prompts->answerMessage(MsgButton::Yes);
+             page->treeCommands->deleteNode();
+         },
+         QStringLiteral("“抗生素”没有删除。"),
+         [&] {
+             EXPECT_EQ(page->drugPane->shownDrugId(), 6);
+             EXPECT_EQ(page->catalogueTree->currentItem()->text(0), QStringLiteral("抗生素"));
+         }},
+        {"移动", "UPDATE ON PData", [] {},
+         [&] { page->treeCommands->moveNode(node(QStringLiteral("布洛芬")), node(QStringLiteral("头孢类"))); },
+         QStringLiteral("“布洛芬”没有移动。"), [] {}},
+        {"添加书签", "UPDATE ON PData", [&] { select(QStringLiteral("布洛芬")); },
+         [&] { page->treeCommands->addBookmarkAction->trigger(); }, QStringLiteral("“布洛芬”的书签没有添加。"),
+         [&] { EXPECT_EQ(texts(page->bookmarkPanel->bookmarkList), QStringList{QStringLiteral("头孢克肟")}); }},
+        {"添加到书签", "UPDATE ON PData",
+         [&] {
+             page->searchPanel->keywordEdit->setText(QStringLiteral("布"));
+             page->searchPanel->search();
+             page->searchPanel->resultList->setCurrentRow(0);
+         },
+         [&] { page->searchPanel->resultAddBookmarkAction->trigger(); }, QStringLiteral("“布洛芬”的书签没有添加。"),
+         [&] { EXPECT_EQ(texts(page->bookmarkPanel->bookmarkList), QStringList{QStringLiteral("头孢克肟")}); }},
+        {"删除书签", "UPDATE ON PData", [&] { page->bookmarkPanel->bookmarkList->setCurrentRow(0); },
+         [&] {
+             prompts->answerMessage(MsgButton::Yes);
+             page->bookmarkPanel->removeBookmarkAction->trigger();
+         },
+         QStringLiteral("“头孢克肟”的书签没有删除。"),
+         [&] { EXPECT_EQ(texts(page->bookmarkPanel->bookmarkList), QStringList{QStringLiteral("头孢克肟")}); }},
+        {"全部删除", "UPDATE ON PData", [] {},
+         [&] {
+             prompts->answerMessage(MsgButton::Yes);
+             page->bookmarkPanel->removeAllBookmarks();
+         },
+         QStringLiteral("书签没有删除。"),
+         [&] { EXPECT_EQ(texts(page->bookmarkPanel->bookmarkList), QStringList{QStringLiteral("头孢克肟")}); }},
+        {"更改图片", "UPDATE ON PDataIMG", [&] { select(QStringLiteral("头孢克肟")); },
+         [&] {
+             prompts->answerFile(smallPicture);
+             page->drugPane->changePicture();
+         },
+         QStringLiteral("图片没有更改。"),
+         [&] { EXPECT_EQ(page->drugPane->pictureView->pictureSize(), QSize(120, 90)); }},
+        {"保存修改", "UPDATE ON PDataIMG",
+         [&] {
+             select(QStringLiteral("布洛芬"));
+             typeAtEnd(QStringLiteral("，饭后"));
+         },
+         [&] { page->drugPane->saveDescriptionAction->trigger(); }, QStringLiteral("药品说明没有保存。"),
+         [&] {
+             // The edit stays in the editor, still unsaved, and goes on being kept: another
+             // drug does not take the editor, and leaving the page tries again.
+             QTextEdit *edit = page->drugPane->descriptionEdit;
+             EXPECT_EQ(edit->toPlainText(), QStringLiteral("每次0.2g，饭后"));
+             EXPECT_TRUE(edit->document()->isModified());
+             EXPECT_FALSE(edit->isReadOnly());
+             page->bookmarkPanel->bookmarkList->setCurrentRow(0);
+             page->hide();
+             EXPECT_EQ(prompts->messages().size(), 3);
+             EXPECT_EQ(page->drugPane->shownDrugId(), 2);
+             EXPECT_EQ(edit->toPlainText(), QStringLiteral("每次0.2g，饭后"));
+             // A closing database lets go of the drug but leaves the text to copy.
+             emit databases->userDatabaseClosing();
+             EXPECT_EQ(page->drugPane->shownDrugId(), 0);
+             EXPECT_EQ(edit->toPlainText(), QStringLiteral("每次0.2g，饭后"));
+             EXPECT_TRUE(edit->isReadOnly());
+             edit->document()->setModified(false); // nothing left for the page's end to save
+         }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.command);
+        start();
+        page->show();
+        c.prepare();
+        const QStringList refused = QString::fromLatin1(c.refused).split(QLatin1Char(' '));
+        databases->userDb.exec(QStringLiteral("CREATE TRIGGER refuse BEFORE %1 ON %2 BEGIN SELECT "
+                                              "RAISE(ABORT, 'database or disk is full'); END")
+                                   .arg(refused[0], refused[2]));
+        prompts->clear();
+        c.act();
+        const QList<qm::ScriptedPrompts::Record> messages = prompts->messages();
+        const auto reported = std::find_if(messages.begin(), messages.end(), [&](const auto &m) {
+            return m.text.startsWith(c.whatFailed + QStringLiteral("\n原因："));
+        });
+        ASSERT_NE(reported, messages.end()) << prompts->messageTexts().join(QLatin1Char('/')).toStdString();
+        EXPECT_TRUE(reported->text.contains(QStringLiteral("磁盘空间不足"))) << reported->text.toStdString();
+        EXPECT_EQ(reported->icon, MsgIcon::Warning);
+        EXPECT_EQ(outline(), outlineBefore);
+        c.check();
+        EXPECT_EQ(snapshot(), stored);
+        databases->userDb.exec(QStringLiteral("DROP TRIGGER refuse"));
+    }
 }
 
 } // namespace

@@ -142,13 +142,65 @@ TEST(CatalogueTree, LoadsFromTheUserDatabase)
     dir.createUserDatabase();
     qm::Database db(dir.file(QStringLiteral("data.db")));
     qm::CatalogueStore store(db);
-    store.insertDirectory(1, 0, QStringLiteral("Beta"));
-    store.insertDirectory(2, 0, QStringLiteral("alpha"));
-    store.insertDrug(3, 2, QStringLiteral("x"), QString(), {}, QString());
-    store.setBookmark(3, true);
-    const qm::CatalogueTree tree = qm::loadCatalogueTree(store);
-    EXPECT_EQ(outline(tree), (QStringList{QStringLiteral("alpha"), QStringLiteral("  x"), QStringLiteral("Beta")}));
-    EXPECT_EQ(bookmarkTexts(tree), QStringList{QStringLiteral("x")});
+    ASSERT_EQ(store.insertDirectory(0, QStringLiteral("Beta")).valueOr(0), 1);
+    ASSERT_EQ(store.insertDirectory(0, QStringLiteral("alpha")).valueOr(0), 2);
+    ASSERT_EQ(store.insertDrug(2, QStringLiteral("x"), QString(), {}, QString()).valueOr(0), 3);
+    ASSERT_TRUE(store.setBookmark(3, true).valueOr(false));
+    const qm::Result<qm::CatalogueTree> tree = qm::loadCatalogueTree(store);
+    ASSERT_TRUE(tree.ok());
+    EXPECT_EQ(outline(*tree), (QStringList{QStringLiteral("alpha"), QStringLiteral("  x"), QStringLiteral("Beta")}));
+    EXPECT_EQ(bookmarkTexts(*tree), QStringList{QStringLiteral("x")});
+
+    // A database that cannot be read gives the reason, not an empty catalogue.
+    db.exec(QStringLiteral("DROP TABLE PData"));
+    const qm::Result<qm::CatalogueTree> failed = qm::loadCatalogueTree(store);
+    ASSERT_FALSE(failed.ok());
+    EXPECT_TRUE(failed.reason().contains(QStringLiteral("PData"))) << failed.reason().toStdString();
+}
+
+QStringList texts(const qm::CatalogueTree &tree, const std::vector<int> &nodes)
+{
+    QStringList result;
+    for (int n : nodes)
+        result << tree.nodes[static_cast<size_t>(n)].text;
+    return result;
+}
+
+// The search reads the catalogue as the tree shows it: nodes made, renamed or moved while
+// the program runs stand where the tree has them (at the end of their level, unsorted),
+// removed ones are gone, and directories never match.
+TEST(CatalogueTree, SearchFindsDrugsInTheOrderTheTreeShowsThem)
+{
+    qm::CatalogueTree tree = qm::buildCatalogueTree({
+        row(1, 0, QStringLiteral("ab"), 1),
+        row(2, 1, QStringLiteral("xaby"), 0),
+        row(3, 1, QStringLiteral("对乙酰氨基酚"), 0),
+        row(4, 0, QStringLiteral("Cab"), 2),
+        row(5, 4, QStringLiteral("cabbage"), 0),
+        row(6, 4, QStringLiteral("Sub"), 1),
+        row(7, 6, QStringLiteral("XABy"), 0),
+    });
+    qm::sortCatalogueTree(tree);
+    EXPECT_EQ(texts(tree, tree.findDrugs(QStringLiteral("ab"))),
+              (QStringList{QStringLiteral("xaby"), QStringLiteral("XABy"), QStringLiteral("cabbage")}));
+    EXPECT_EQ(texts(tree, tree.findDrugs(QStringLiteral("DYX"))), QStringList{QStringLiteral("对乙酰氨基酚")});
+    EXPECT_TRUE(tree.findDrugs(QString()).empty());
+
+    const int ab = tree.roots[0];
+    const int sub = tree.nodes[static_cast<size_t>(tree.roots[1])].children[0];
+    const int added = tree.add(sub, qm::makeCatalogueRecord(8, QStringLiteral("aab")), qm::CatalogueFolder::drug,
+                               QStringLiteral("aab"));
+    tree.add(-1, qm::makeCatalogueRecord(9, QStringLiteral("ab dir")), qm::CatalogueFolder::directory,
+             QStringLiteral("ab dir"));
+    tree.move(sub, ab); // to the end of ab's children, with what is inside it
+    EXPECT_EQ(texts(tree, tree.findDrugs(QStringLiteral("ab"))),
+              (QStringList{QStringLiteral("xaby"), QStringLiteral("XABy"), QStringLiteral("aab"),
+                           QStringLiteral("cabbage")}));
+    EXPECT_EQ(tree.nodes[static_cast<size_t>(added)].parent, sub);
+    tree.remove(sub);
+    EXPECT_EQ(texts(tree, tree.findDrugs(QStringLiteral("ab"))),
+              (QStringList{QStringLiteral("xaby"), QStringLiteral("cabbage")}));
+    EXPECT_EQ(tree.treeOrder().size(), 6u);
 }
 
 } // namespace

@@ -128,6 +128,8 @@ void AddDrugDialog::accept()
             return;
         }
     }
+    if (m_save && !m_save())
+        return;
     QDialog::accept();
 }
 

@@ -19,8 +19,8 @@ const QIcon &nodeIcon(const char *name)
 
 } // namespace
 
-CatalogueTreeItem::CatalogueTreeItem(CatalogueRecord nodeRecord, int nodeImage, const QString &text)
-    : QTreeWidgetItem(itemType), record(std::move(nodeRecord)), image(nodeImage)
+CatalogueTreeItem::CatalogueTreeItem(CatalogueRecord nodeRecord, int nodeFolder, const QString &text, int treeNode)
+    : QTreeWidgetItem(itemType), record(std::move(nodeRecord)), folder(nodeFolder), catalogueNode(treeNode)
 {
     setText(0, text);
     updateIcon();

@@ -1,5 +1,6 @@
 #include "catalogue/ui/CatalogueTreeWidget.h"
 
+#include "catalogue/CatalogueTree.h"
 #include "catalogue/ui/CatalogueTreeItem.h"
 
 #include <QCoreApplication>
@@ -38,6 +39,31 @@ CatalogueTreeWidget::CatalogueTreeWidget(QWidget *parent) : QTreeWidget(parent)
         if (auto *n = node(item))
             n->updateIcon();
     });
+}
+
+std::vector<CatalogueTreeItem *> CatalogueTreeWidget::fill(const CatalogueTree &catalogue)
+{
+    const QSignalBlocker blocker(this);
+    clear();
+    // Items are made bottom-up and handed over a level at a time, which is much quicker
+    // than adding them one by one.
+    std::vector<CatalogueTreeItem *> items(catalogue.nodes.size(), nullptr);
+    for (int n : catalogue.treeOrder()) {
+        const CatalogueTree::Node &node = catalogue.nodes[static_cast<size_t>(n)];
+        items[static_cast<size_t>(n)] = new CatalogueTreeItem(node.record, node.folder, node.text, n);
+    }
+    const auto itemsOf = [&](const std::vector<int> &nodes) {
+        QList<QTreeWidgetItem *> list;
+        list.reserve(static_cast<qsizetype>(nodes.size()));
+        for (int n : nodes)
+            list.append(items[static_cast<size_t>(n)]);
+        return list;
+    };
+    for (size_t i = 0; i < catalogue.nodes.size(); ++i)
+        if (items[i] && !catalogue.nodes[i].children.empty())
+            items[i]->addChildren(itemsOf(catalogue.nodes[i].children));
+    addTopLevelItems(itemsOf(catalogue.roots));
+    return items;
 }
 
 CatalogueTreeItem *CatalogueTreeWidget::node(QTreeWidgetItem *item) const

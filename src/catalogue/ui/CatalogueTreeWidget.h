@@ -2,11 +2,14 @@
 
 #include <QTreeWidget>
 
+#include <vector>
+
 class QMimeData;
 
 namespace qm {
 
 class CatalogueTreeItem;
+struct CatalogueTree;
 
 // The catalogue tree. Besides showing the nodes it lets the user move a node by
 // dragging it onto a directory (or a directory onto the empty space below the nodes, to
@@ -18,6 +21,10 @@ public:
     static const QString mimeType;
 
     explicit CatalogueTreeWidget(QWidget *parent = nullptr);
+
+    // Empties the tree and shows the catalogue, without signals; the items by node position
+    // (null for a node that is not in the tree).
+    std::vector<CatalogueTreeItem *> fill(const CatalogueTree &catalogue);
 
     CatalogueTreeItem *node(QTreeWidgetItem *item) const;
     CatalogueTreeItem *currentNode() const;
