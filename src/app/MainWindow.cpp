@@ -140,6 +140,7 @@ void MainWindow::openSearchHit(const SearchHit &hit, const QString &typed)
             break;
         case SearchKind::CatalogueDrug:
             showCatalogue();
+            cataloguePage->goToTree(hit.itemId);
             break;
         case SearchKind::Note:
             showNotes();

@@ -36,6 +36,10 @@ public:
     // The page comes to the front: opens the first node.
     void activate();
 
+    // Selects the first node with this ID in the tree, inside its opened directory, and
+    // shows the drug (bookmarks, search results and the search over everything go there).
+    void goToTree(qint64 id);
+
     // The catalogue as the tree shows it.
     const CatalogueTree &catalogue() const { return m_catalogue; }
 
@@ -57,8 +61,6 @@ private:
     void showTreeTab();
     // The ID of the drug selected in the tree, after bringing the tree to the front; 0 when none.
     qint64 selectedDrugInTree();
-    // Selects the first node with this ID in the tree, inside its opened directory.
-    void goToTree(qint64 id);
 
     AppDatabases &m_databases;
     CatalogueTree m_catalogue;
