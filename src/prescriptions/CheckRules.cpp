@@ -8,11 +8,11 @@ namespace qm {
 namespace {
 
 const QStringList saltPrefixes = {
-    QStringLiteral("注射用"),     QStringLiteral("葡萄糖酸"), QStringLiteral("门冬氨酸"), QStringLiteral("氢溴酸"),
-    QStringLiteral("枸橼酸"),     QStringLiteral("马来酸"),   QStringLiteral("甲磺酸"),   QStringLiteral("苯磺酸"),
-    QStringLiteral("酒石酸"),     QStringLiteral("富马酸"),   QStringLiteral("琥珀酸"),   QStringLiteral("盐酸"),
-    QStringLiteral("硫酸"),       QStringLiteral("磷酸"),     QStringLiteral("醋酸"),     QStringLiteral("乳酸"),
-    QStringLiteral("硝酸"),       QStringLiteral("碳酸"),
+    QStringLiteral("注射用"), QStringLiteral("葡萄糖酸"), QStringLiteral("门冬氨酸"), QStringLiteral("氢溴酸"),
+    QStringLiteral("枸橼酸"), QStringLiteral("马来酸"),   QStringLiteral("甲磺酸"),   QStringLiteral("苯磺酸"),
+    QStringLiteral("酒石酸"), QStringLiteral("富马酸"),   QStringLiteral("琥珀酸"),   QStringLiteral("盐酸"),
+    QStringLiteral("硫酸"),   QStringLiteral("磷酸"),     QStringLiteral("醋酸"),     QStringLiteral("乳酸"),
+    QStringLiteral("硝酸"),   QStringLiteral("碳酸"),
 };
 // Longest first: 肠溶片 before 片.
 const QStringList formSuffixes = {
@@ -94,7 +94,8 @@ Result<CheckRules> CheckRuleStore::load()
         }
         QHash<qint64, int> pairIndex;
         {
-            Statement st = m_db.prepare(QStringLiteral("SELECT ID, Rule, SideA, SideB, Source FROM RxPair ORDER BY ID"));
+            Statement st =
+                m_db.prepare(QStringLiteral("SELECT ID, Rule, SideA, SideB, Source FROM RxPair ORDER BY ID"));
             while (st.step()) {
                 pairIndex.insert(st.integer(0), static_cast<int>(rules.pairs.size()));
                 rules.pairs.append({st.text(1), st.text(2), st.text(3), st.text(4)});

@@ -54,10 +54,10 @@ struct CheckRules {
     QHash<QString, DoseLimit> doses;
     QHash<QString, QStringList> patentIngredients;
 
-    QSet<QString> herbEntries;    // ZYDetail names
-    QSet<QString> herbNames;      // entries and every herb a rule or alias names
-    QSet<QString> patentNames;    // CYIndex names
-    QSet<QString> westernNames;   // XYIndex names
+    QSet<QString> herbEntries;             // ZYDetail names
+    QSet<QString> herbNames;               // entries and every herb a rule or alias names
+    QSet<QString> patentNames;             // CYIndex names
+    QSet<QString> westernNames;            // XYIndex names
     QHash<QString, QString> westernByCore; // generic name without salt and form → entry
 
     // Whether text is a name the check knows (an entry, an alias, a herb a rule names).

@@ -90,7 +90,8 @@ Resolved resolve(const CheckRules &rules, const QString &written)
     if (western != rules.westernByCore.cend())
         return {Kind::Western, western.value(), core};
     const QString noPrefix = withoutPrefix(written);
-    for (const QString &candidate : {withoutSuffix(written), noPrefix, withoutSuffix(noPrefix), withoutPrefix(noPrefix)})
+    for (const QString &candidate :
+         {withoutSuffix(written), noPrefix, withoutSuffix(noPrefix), withoutPrefix(noPrefix)})
         if (!candidate.isEmpty() && resolveHerb(rules, candidate, &r))
             return r;
     return {Kind::Unknown, written, written};
@@ -120,10 +121,14 @@ QStringList displays(const QList<PrescribedDrug> &drugs, const QList<int> &which
 QString duplicateKey(const Resolved &r)
 {
     switch (r.kind) {
-    case Kind::Herb: return QStringLiteral("中药:") + r.base;
-    case Kind::Western: return QStringLiteral("化学药品:") + r.base;
-    case Kind::Patent: return QStringLiteral("中成药:") + r.base;
-    case Kind::Unknown: break;
+    case Kind::Herb:
+        return QStringLiteral("中药:") + r.base;
+    case Kind::Western:
+        return QStringLiteral("化学药品:") + r.base;
+    case Kind::Patent:
+        return QStringLiteral("中成药:") + r.base;
+    case Kind::Unknown:
+        break;
     }
     return QString();
 }
@@ -133,11 +138,16 @@ QString duplicateKey(const Resolved &r)
 QString checkRuleName(CheckRule rule)
 {
     switch (rule) {
-    case CheckRule::EighteenIncompatibilities: return QStringLiteral("十八反");
-    case CheckRule::NineteenAntagonisms: return QStringLiteral("十九畏");
-    case CheckRule::Pregnancy: return QStringLiteral("妊娠");
-    case CheckRule::Overdose: return QStringLiteral("超量");
-    case CheckRule::Duplicate: return QStringLiteral("重复");
+    case CheckRule::EighteenIncompatibilities:
+        return QStringLiteral("十八反");
+    case CheckRule::NineteenAntagonisms:
+        return QStringLiteral("十九畏");
+    case CheckRule::Pregnancy:
+        return QStringLiteral("妊娠");
+    case CheckRule::Overdose:
+        return QStringLiteral("超量");
+    case CheckRule::Duplicate:
+        return QStringLiteral("重复");
     }
     return QString();
 }
@@ -164,7 +174,8 @@ CheckReport checkPrescription(const CheckRules &rules, const QString &body)
         }
         counted.append(i);
         if (d.bareNumber)
-            report.notes << d.display() + QStringLiteral("：未写单位，按 ") + number(d.grams) + QStringLiteral(" g 计。");
+            report.notes << d.display() + QStringLiteral("：未写单位，按 ") + number(d.grams) +
+                                QStringLiteral(" g 计。");
         if (!d.unreadUnit.isEmpty())
             report.notes << d.display() + QStringLiteral("：单位“") + d.unreadUnit +
                                 QStringLiteral("”不能换算为克，未按剂量审查。");
@@ -201,7 +212,8 @@ CheckReport checkPrescription(const CheckRules &rules, const QString &body)
         const bool eighteen = pair.rule == QStringLiteral("十八反");
         QString sentence = listed(drugs, it.value()[0]) + QStringLiteral(" 与 ") + listed(drugs, it.value()[1]) +
                            QStringLiteral(" 同用，犯") + pair.rule + QStringLiteral("（") + pair.sideA +
-                           (eighteen ? QStringLiteral("反") : QStringLiteral("畏")) + pair.sideB + QStringLiteral("）。");
+                           (eighteen ? QStringLiteral("反") : QStringLiteral("畏")) + pair.sideB +
+                           QStringLiteral("）。");
         const QStringList notes = memberNotes.value(p);
         if (!notes.isEmpty())
             sentence += notes.join(QStringLiteral("；")) + QStringLiteral("。");
@@ -257,8 +269,8 @@ CheckReport checkPrescription(const CheckRules &rules, const QString &body)
         QString sentence = listed(drugs, lines);
         if (lines.size() > 1)
             sentence += QStringLiteral(" 合计 ") + number(total) + QStringLiteral("g");
-        sentence += QStringLiteral(" 超过一日最大量 ") + number(max) + QStringLiteral("g（") + name +
-                    limit->toxicity + QStringLiteral("；") + rangeText + QStringLiteral("）。");
+        sentence += QStringLiteral(" 超过一日最大量 ") + number(max) + QStringLiteral("g（") + name + limit->toxicity +
+                    QStringLiteral("；") + rangeText + QStringLiteral("）。");
         report.warnings.append({CheckRule::Overdose, sentence, displays(drugs, lines), limit->source});
     }
 

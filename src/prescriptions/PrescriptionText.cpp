@@ -33,12 +33,18 @@ bool isOpening(QChar c)
 QChar closingOf(QChar c)
 {
     switch (c.unicode()) {
-    case '(': return QLatin1Char(')');
-    case '[': return QLatin1Char(']');
-    case '{': return QLatin1Char('}');
-    case 0x3010: return QChar(0x3011);
-    case 0x3014: return QChar(0x3015);
-    default: return QChar(0x3017);
+    case '(':
+        return QLatin1Char(')');
+    case '[':
+        return QLatin1Char(']');
+    case '{':
+        return QLatin1Char('}');
+    case 0x3010:
+        return QChar(0x3011);
+    case 0x3014:
+        return QChar(0x3015);
+    default:
+        return QChar(0x3017);
     }
 }
 
@@ -75,35 +81,35 @@ const QStringList instructionUnits = {QStringLiteral("剂"), QStringLiteral("次
                                       QStringLiteral("付"), QStringLiteral("副"), QStringLiteral("岁")};
 // Latin words after a dose that say how often, not what unit.
 const QStringList frequencyWords = {
-    QStringLiteral("qd"),  QStringLiteral("bid"), QStringLiteral("tid"), QStringLiteral("qid"), QStringLiteral("qn"),
-    QStringLiteral("qod"), QStringLiteral("prn"), QStringLiteral("st"),  QStringLiteral("sos"), QStringLiteral("qh"),
-    QStringLiteral("po"),  QStringLiteral("iv"),  QStringLiteral("im"),  QStringLiteral("ih"),  QStringLiteral("sc"),
-    QStringLiteral("ivgtt"), QStringLiteral("hs"), QStringLiteral("ac"), QStringLiteral("pc"),  QStringLiteral("qm"),
+    QStringLiteral("qd"),    QStringLiteral("bid"), QStringLiteral("tid"), QStringLiteral("qid"), QStringLiteral("qn"),
+    QStringLiteral("qod"),   QStringLiteral("prn"), QStringLiteral("st"),  QStringLiteral("sos"), QStringLiteral("qh"),
+    QStringLiteral("po"),    QStringLiteral("iv"),  QStringLiteral("im"),  QStringLiteral("ih"),  QStringLiteral("sc"),
+    QStringLiteral("ivgtt"), QStringLiteral("hs"),  QStringLiteral("ac"),  QStringLiteral("pc"),  QStringLiteral("qm"),
 };
 // How a drug is prepared or taken, written beside it.
 const QStringList usageWords = {
-    QStringLiteral("先煎"), QStringLiteral("后下"), QStringLiteral("包煎"), QStringLiteral("另煎"),
-    QStringLiteral("烊化"), QStringLiteral("冲服"), QStringLiteral("吞服"), QStringLiteral("兑服"),
-    QStringLiteral("泡服"), QStringLiteral("焗服"), QStringLiteral("研末冲服"), QStringLiteral("研末吞服"),
-    QStringLiteral("研冲"), QStringLiteral("打碎"), QStringLiteral("捣碎"), QStringLiteral("先下"),
-    QStringLiteral("后入"), QStringLiteral("布包"), QStringLiteral("单煎"), QStringLiteral("研末"),
-    QStringLiteral("烊冲"), QStringLiteral("另炖"), QStringLiteral("久煎"), QStringLiteral("先煎久煎"),
-    QStringLiteral("冲"),   QStringLiteral("去皮尖"), QStringLiteral("去心"), QStringLiteral("去节"),
+    QStringLiteral("先煎"), QStringLiteral("后下"),   QStringLiteral("包煎"),     QStringLiteral("另煎"),
+    QStringLiteral("烊化"), QStringLiteral("冲服"),   QStringLiteral("吞服"),     QStringLiteral("兑服"),
+    QStringLiteral("泡服"), QStringLiteral("焗服"),   QStringLiteral("研末冲服"), QStringLiteral("研末吞服"),
+    QStringLiteral("研冲"), QStringLiteral("打碎"),   QStringLiteral("捣碎"),     QStringLiteral("先下"),
+    QStringLiteral("后入"), QStringLiteral("布包"),   QStringLiteral("单煎"),     QStringLiteral("研末"),
+    QStringLiteral("烊冲"), QStringLiteral("另炖"),   QStringLiteral("久煎"),     QStringLiteral("先煎久煎"),
+    QStringLiteral("冲"),   QStringLiteral("去皮尖"), QStringLiteral("去心"),     QStringLiteral("去节"),
     QStringLiteral("口服"),
 };
 // Words that make the whole prescription a powder or pills.
-const QStringList powderWords = {QStringLiteral("为散"), QStringLiteral("为末"), QStringLiteral("细末"),
-                                 QStringLiteral("研末"), QStringLiteral("散剂"), QStringLiteral("为丸"),
-                                 QStringLiteral("丸剂"), QStringLiteral("蜜丸"), QStringLiteral("水丸"),
-                                 QStringLiteral("炼蜜"), QStringLiteral("冲服"), QStringLiteral("吞服"),
+const QStringList powderWords = {QStringLiteral("为散"),  QStringLiteral("为末"), QStringLiteral("细末"),
+                                 QStringLiteral("研末"),  QStringLiteral("散剂"), QStringLiteral("为丸"),
+                                 QStringLiteral("丸剂"),  QStringLiteral("蜜丸"), QStringLiteral("水丸"),
+                                 QStringLiteral("炼蜜"),  QStringLiteral("冲服"), QStringLiteral("吞服"),
                                  QStringLiteral("装胶囊")};
 
 // Words that begin an instruction, never a drug's name.
 bool isInstruction(const QString &name)
 {
-    static const QStringList starts = {QStringLiteral("每"), QStringLiteral("共"), QStringLiteral("上药"),
-                                       QStringLiteral("以上"), QStringLiteral("日"), QStringLiteral("一日"),
-                                       QStringLiteral("分"), QStringLiteral("顿服"), QStringLiteral("水煎")};
+    static const QStringList starts = {QStringLiteral("每"),   QStringLiteral("共"),   QStringLiteral("上药"),
+                                       QStringLiteral("以上"), QStringLiteral("日"),   QStringLiteral("一日"),
+                                       QStringLiteral("分"),   QStringLiteral("顿服"), QStringLiteral("水煎")};
     for (const QString &w : starts)
         if (name.startsWith(w))
             return true;
@@ -253,8 +259,8 @@ private:
         int j = i;
         while (j < n && s[j] == QLatin1Char(' '))
             ++j;
-        if (j < n && (s[j] == QLatin1Char('-') || s[j] == QLatin1Char('~') || s[j] == QChar(u'至') ||
-                      s[j] == QChar(u'到'))) {
+        if (j < n &&
+            (s[j] == QLatin1Char('-') || s[j] == QLatin1Char('~') || s[j] == QChar(u'至') || s[j] == QChar(u'到'))) {
             ++j;
             while (j < n && s[j] == QLatin1Char(' '))
                 ++j;
@@ -461,8 +467,8 @@ private:
     PrescriptionText &out;
     const std::function<bool(QStringView)> &known;
     int i = 0;
-    int last = -1;       // the drug notes on this line belong to
-    QList<int> undosed;  // drugs since the last dose, for 各
+    int last = -1;      // the drug notes on this line belong to
+    QList<int> undosed; // drugs since the last dose, for 各
 };
 
 } // namespace

@@ -37,7 +37,6 @@ struct PrescriptionText {
 // units g/克/mg/毫克/kg/千克 and 钱 (3 g), a bare number as grams. Words with a count
 // unit of their own (每日1剂, 分2次) are instructions, not drugs. isKnownName, when given,
 // tells a drug name from a unit that begins it ("6片姜黄" is 片姜黄, not 6 片).
-PrescriptionText readPrescription(const QString &body,
-                                  const std::function<bool(QStringView)> &isKnownName = nullptr);
+PrescriptionText readPrescription(const QString &body, const std::function<bool(QStringView)> &isKnownName = nullptr);
 
 } // namespace qm

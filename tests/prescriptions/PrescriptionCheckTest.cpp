@@ -1,6 +1,6 @@
-#include "prescriptions/CheckRules.h"
 #include "prescriptions/PrescriptionCheck.h"
 #include "data/Database.h"
+#include "prescriptions/CheckRules.h"
 #include "support/TempAppDir.h"
 
 #include <QFileInfo>
@@ -132,8 +132,8 @@ namespace {
 
 struct MustWarn {
     const char *body;
-    const char *rules;      // the warnings' rules in the panel's order
-    const char *mentions;   // a text the warnings name ("" for none)
+    const char *rules;    // the warnings' rules in the panel's order
+    const char *mentions; // a text the warnings name ("" for none)
 };
 
 } // namespace
@@ -197,8 +197,8 @@ TEST_F(PrescriptionCheckTest, EachRuleWarnsIncludingAliasesAndProcessedForms)
     for (const MustWarn &c : cases) {
         const CheckReport report = checkPrescription(*rules, QString::fromUtf8(c.body));
         EXPECT_EQ(rulesOf(report), QString::fromUtf8(c.rules)) << c.body << "\n" << allText(report).toStdString();
-        EXPECT_TRUE(allText(report).contains(QString::fromUtf8(c.mentions)))
-            << c.body << "\n" << allText(report).toStdString();
+        EXPECT_TRUE(allText(report).contains(QString::fromUtf8(c.mentions))) << c.body << "\n"
+                                                                             << allText(report).toStdString();
         for (const CheckWarning &w : report.warnings)
             EXPECT_FALSE(w.source.isEmpty()) << c.body;
     }
@@ -207,9 +207,11 @@ TEST_F(PrescriptionCheckTest, EachRuleWarnsIncludingAliasesAndProcessedForms)
 TEST_F(PrescriptionCheckTest, DoneWhenANewUserTriesIt)
 {
     const auto has = [](const CheckReport &r, CheckRule rule) {
-        return std::any_of(r.warnings.cbegin(), r.warnings.cend(), [&](const CheckWarning &w) { return w.rule == rule; });
+        return std::any_of(r.warnings.cbegin(), r.warnings.cend(),
+                           [&](const CheckWarning &w) { return w.rule == rule; });
     };
-    EXPECT_TRUE(has(checkPrescription(*rules, QStringLiteral("甘草 6g 海藻 10g")), CheckRule::EighteenIncompatibilities));
+    EXPECT_TRUE(
+        has(checkPrescription(*rules, QStringLiteral("甘草 6g 海藻 10g")), CheckRule::EighteenIncompatibilities));
     EXPECT_TRUE(has(checkPrescription(*rules, QStringLiteral("人参 10g 五灵脂 10g")), CheckRule::NineteenAntagonisms));
     const CheckReport aconite = checkPrescription(*rules, QStringLiteral("附子 30g"));
     ASSERT_TRUE(has(aconite, CheckRule::Overdose));
@@ -217,8 +219,8 @@ TEST_F(PrescriptionCheckTest, DoneWhenANewUserTriesIt)
                                        [](const CheckWarning &w) { return w.rule == CheckRule::Overdose; });
     EXPECT_TRUE(overdose->text.contains(QStringLiteral("附子 30g"))) << overdose->text.toStdString();
     EXPECT_TRUE(overdose->text.contains(QStringLiteral("15g"))) << overdose->text.toStdString();
-    EXPECT_TRUE(has(checkPrescription(*rules, QStringLiteral("法半夏 9g 制川乌 3g")),
-                    CheckRule::EighteenIncompatibilities));
+    EXPECT_TRUE(
+        has(checkPrescription(*rules, QStringLiteral("法半夏 9g 制川乌 3g")), CheckRule::EighteenIncompatibilities));
     EXPECT_TRUE(has(checkPrescription(*rules, QStringLiteral("莪术 10g")), CheckRule::Pregnancy));
     EXPECT_TRUE(checkPrescription(*rules, QStringLiteral("熟地黄12g 当归9g 白芍9g 川芎6g")).warnings.isEmpty());
 }
@@ -237,11 +239,10 @@ TEST_F(PrescriptionCheckTest, PowderAndPillTemplatesUseTheirOwnRangeOrNone)
 TEST_F(PrescriptionCheckTest, SaysHowItReadTheText)
 {
     const CheckReport report = checkPrescription(*rules, QStringLiteral("甘草6 大枣5枚 生姜3片 不明草 10g\n水煎服"));
-    EXPECT_EQ(report.notes,
-              (QStringList{QStringLiteral("甘草 6：未写单位，按 6 g 计。"),
-                           QStringLiteral("大枣 5枚：单位“枚”不能换算为克，未按剂量审查。"),
-                           QStringLiteral("生姜 3片：单位“片”不能换算为克，未按剂量审查。"),
-                           QStringLiteral("不明草 10g：词典和审查规则中没有这个药名，未审查。")}));
+    EXPECT_EQ(report.notes, (QStringList{QStringLiteral("甘草 6：未写单位，按 6 g 计。"),
+                                         QStringLiteral("大枣 5枚：单位“枚”不能换算为克，未按剂量审查。"),
+                                         QStringLiteral("生姜 3片：单位“片”不能换算为克，未按剂量审查。"),
+                                         QStringLiteral("不明草 10g：词典和审查规则中没有这个药名，未审查。")}));
     EXPECT_TRUE(report.warnings.isEmpty());
     // A drug whose dose was not read is still checked for pairs and pregnancy.
     EXPECT_EQ(rulesOf(checkPrescription(*rules, QStringLiteral("甘草 1枚 海藻 2片"))), QStringLiteral("十八反"));
@@ -249,9 +250,9 @@ TEST_F(PrescriptionCheckTest, SaysHowItReadTheText)
 
 TEST_F(PrescriptionCheckTest, WesternAndPatentMedicinesMarkedForPregnancyFromTheirEntries)
 {
-    const QStringList western = column(QStringLiteral(
-        "SELECT x.GenericName FROM XYIndex x JOIN XYDetail d ON d.XDrugID = x.ID "
-        "WHERE d.Contraindications LIKE '%孕妇禁用%' LIMIT 1"));
+    const QStringList western =
+        column(QStringLiteral("SELECT x.GenericName FROM XYIndex x JOIN XYDetail d ON d.XDrugID = x.ID "
+                              "WHERE d.Contraindications LIKE '%孕妇禁用%' LIMIT 1"));
     ASSERT_EQ(western.size(), 1);
     const CheckReport report = checkPrescription(*rules, western.first() + QStringLiteral(" 10mg"));
     EXPECT_EQ(rulesOf(report), QStringLiteral("妊娠")) << western.first().toStdString();
@@ -291,14 +292,15 @@ TEST_F(PrescriptionCheckTest, HerbEntriesCarryThePregnancyLineOfTheirRule)
         "SELECT p.Drug, p.Level, z.Cautions FROM RxPregnancy p JOIN ZYDetail z ON z.GenericName = p.Drug "
         "WHERE p.Kind = '中药'"));
     while (st.step()) {
-        const QRegularExpression line(QStringLiteral("孕妇[^。；]*(%1|%2)").arg(st.text(1), st.text(1).left(1) + QStringLiteral("服")));
+        const QRegularExpression line(
+            QStringLiteral("孕妇[^。；]*(%1|%2)").arg(st.text(1), st.text(1).left(1) + QStringLiteral("服")));
         if (!line.match(st.text(2)).hasMatch())
             bad << st.text(0);
     }
     EXPECT_TRUE(bad.isEmpty()) << bad.join(QLatin1Char(' ')).toStdString();
-    const QStringList unruled = column(QStringLiteral(
-        "SELECT GenericName FROM ZYDetail WHERE (Cautions LIKE '%孕妇%禁%' OR Cautions LIKE '%孕妇%忌%' "
-        "OR Cautions LIKE '%孕妇%慎用%') AND GenericName NOT IN (SELECT Drug FROM RxPregnancy)"));
+    const QStringList unruled = column(
+        QStringLiteral("SELECT GenericName FROM ZYDetail WHERE (Cautions LIKE '%孕妇%禁%' OR Cautions LIKE '%孕妇%忌%' "
+                       "OR Cautions LIKE '%孕妇%慎用%') AND GenericName NOT IN (SELECT Drug FROM RxPregnancy)"));
     EXPECT_TRUE(unruled.isEmpty()) << unruled.join(QLatin1Char(' ')).toStdString();
     for (const char *herb : {"附子", "大黄", "牛膝", "桃仁", "红花", "芒硝", "肉桂"})
         EXPECT_TRUE(rules->pregnancy.contains(QString::fromUtf8(herb))) << herb;
