@@ -3,6 +3,8 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+#include <algorithm>
+
 namespace qm {
 
 namespace {
@@ -126,8 +128,13 @@ bool mentionsPowder(const QString &text)
 
 QString normalised(const QString &body)
 {
-    // Full-width digits, letters and punctuation become their ASCII forms.
-    QString text = body.normalized(QString::NormalizationForm_KC);
+    // Full-width digits, letters and punctuation become their ASCII forms (and ㎎, ㎏ their
+    // letters). Most texts hold none: they are not normalised at all.
+    const bool compatibilityForms = std::any_of(body.cbegin(), body.cend(), [](QChar c) {
+        const char16_t u = c.unicode();
+        return (u >= 0xFF00 && u <= 0xFFEF) || (u >= 0x3300 && u <= 0x33FF) || u == 0x3000;
+    });
+    QString text = compatibilityForms ? body.normalized(QString::NormalizationForm_KC) : body;
     text.replace(QChar(0x301C), QLatin1Char('~')); // 〜
     text.replace(QChar(0x2014), QLatin1Char('-'));
     text.replace(QChar(0x2013), QLatin1Char('-'));
@@ -284,14 +291,16 @@ private:
             if (frequencyWords.contains(word))
                 i = save;
         } else if (i < n && isHan(s[i])) {
-            for (const QString &u : countUnits + instructionUnits)
-                if (QStringView(s).mid(i).startsWith(u)) {
-                    i += static_cast<int>(u.size());
-                    return;
-                }
+            const QStringView rest = QStringView(s).mid(i);
+            for (const QStringList *units : {&countUnits, &instructionUnits})
+                for (const QString &u : *units)
+                    if (rest.startsWith(u)) {
+                        i += static_cast<int>(u.size());
+                        return;
+                    }
             for (const Unit &u : gramUnits) {
-                const QString t = QString::fromUtf16(u.text);
-                if (QStringView(s).mid(i).startsWith(t)) {
+                const QStringView t(u.text);
+                if (rest.startsWith(t)) {
                     i += static_cast<int>(t.size());
                     return;
                 }
@@ -311,7 +320,7 @@ private:
             const QString word = readLatin();
             const QString lower = word.toLower();
             for (const Unit &u : latinGramUnits) {
-                if (lower == QString::fromUtf16(u.text)) {
+                if (lower == QStringView(u.text)) {
                     *gramsPerUnit = u.grams;
                     *unitText = word;
                     return UnitKind::Grams;
@@ -328,11 +337,11 @@ private:
         if (i < n && isHan(s[i])) {
             const QStringView rest = QStringView(s).mid(i);
             for (const Unit &u : gramUnits) {
-                const QString t = QString::fromUtf16(u.text);
+                const QStringView t(u.text);
                 if (rest.startsWith(t)) {
                     i += static_cast<int>(t.size());
                     *gramsPerUnit = u.grams;
-                    *unitText = t;
+                    *unitText = t.toString();
                     return UnitKind::Grams;
                 }
             }
