@@ -178,6 +178,8 @@ TEST_F(PrescriptionCheckTest, EachRuleWarnsIncludingAliasesAndProcessedForms)
         {"麝香 0.1g", "妊娠", "孕妇禁用"},
         {"天山雪莲 3g", "妊娠", "孕妇忌用"},
         {"丹皮 9g", "妊娠", "孕妇慎用"},
+        // 六味地黄丸 holds 牡丹皮, which the Pharmacopoeia marks 孕妇慎用: listed for pregnant patients.
+        {"熟地黄24g 山茱萸12g 山药12g 泽泻9g 牡丹皮9g 茯苓9g", "妊娠", "牡丹皮 9g 为孕妇慎用药"},
         // Dose: decoction maxima, with both numbers; a dose written in 钱 or bare.
         {"细辛 6 g", "超量", "细辛 6 g 超过一日最大量 3g"},
         {"制川乌9克", "妊娠,超量", "超过一日最大量 3g"},

@@ -776,6 +776,8 @@ TEST_F(PrescriptionCheckPageTest, ThePanelListsTheWarningsOfTheTemplateAsItIsEdi
     EXPECT_EQ(panelLines(), (QStringList{QStringLiteral("【妊娠】用于孕妇时：莪术 10g 为孕妇禁用药（“孕妇禁用”）。"),
                                          QStringLiteral("【说明】甘草 6：未写单位，按 6 g 计。")}));
 
+    page->leftPanel->grab().save(artifact(QStringLiteral("prescription-check-panel.png")));
+
     page->bodyText->setPlainText(QStringLiteral("熟地黄12g 当归9g 白芍9g 川芎6g"));
     EXPECT_TRUE(panelLines().isEmpty());
     EXPECT_EQ(panel->summaryLabel->text(), QStringLiteral("未发现问题"));

@@ -88,9 +88,8 @@ QStringList PrescriptionCheckPanel::lines() const
 void PrescriptionCheckPanel::display(const qm::CheckReport &report)
 {
     warningList->clear();
-    if (!m_rules) {
-        const QString text = m_unavailable.isEmpty() ? QStringLiteral("审查规则尚未读取。")
-                                                     : QStringLiteral("审查规则不可用：") + m_unavailable;
+    if (!m_rules && !m_unavailable.isEmpty()) {
+        const QString text = QStringLiteral("审查规则不可用：") + m_unavailable;
         summaryLabel->setText(QStringLiteral("无法审查"));
         warningList->addItem(text);
         warningList->setAccessibleDescription(text);

@@ -364,8 +364,9 @@ void PrescriptionPage::applySheet()
 std::shared_ptr<const qm::CheckRules> PrescriptionPage::checkRules()
 {
     if (!m_rulesRead) {
-        m_rulesRead = true;
         qm::Result<qm::CheckRules> loaded = qm::CheckRuleStore(m_databases.dictionaryDb).load();
+        // Read once; a dictionary that could not be read is tried again at the next check.
+        m_rulesRead = loaded.ok();
         if (loaded.ok())
             checkPanel->setRules(std::make_shared<const qm::CheckRules>(std::move(loaded).value()));
         else

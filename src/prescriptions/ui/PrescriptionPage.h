@@ -110,7 +110,8 @@ protected:
 
 private:
     AppDatabases &m_databases;
-    // The check's rules, read from the dictionary on first use; null when they cannot be.
+    // The check's rules, read from the dictionary on first use; null when they cannot be
+    // read (the panel then says why).
     std::shared_ptr<const qm::CheckRules> checkRules();
     bool m_rulesRead = false;
     // The sheet as rendered, and the body it shows, for printing the check on it.
