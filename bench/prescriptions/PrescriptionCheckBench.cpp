@@ -43,8 +43,8 @@ QStringList drugNames()
     QStringList names(rules().herbEntries.cbegin(), rules().herbEntries.cend());
     for (auto it = rules().aliases.cbegin(); it != rules().aliases.cend(); ++it)
         names << it.key();
-    names << QStringLiteral("炒白术") << QStringLiteral("醋香附") << QStringLiteral("酒大黄") << QStringLiteral("焦山楂")
-          << QStringLiteral("阿莫西林胶囊") << QStringLiteral("消渴丸");
+    names << QStringLiteral("炒白术") << QStringLiteral("醋香附") << QStringLiteral("酒大黄")
+          << QStringLiteral("焦山楂") << QStringLiteral("阿莫西林胶囊") << QStringLiteral("消渴丸");
     std::sort(names.begin(), names.end());
     return names;
 }
@@ -122,8 +122,8 @@ void BM_CheckAllTemplates(benchmark::State &state)
         flagged = static_cast<int>(result.value().withWarnings.size());
         benchmark::DoNotOptimize(flagged);
     }
-    state.SetLabel(QStringLiteral("%1 templates of 6-24 drugs, %2 with warnings").arg(templateCount).arg(flagged)
-                       .toStdString());
+    state.SetLabel(
+        QStringLiteral("%1 templates of 6-24 drugs, %2 with warnings").arg(templateCount).arg(flagged).toStdString());
 }
 BENCHMARK(BM_CheckAllTemplates)->Unit(benchmark::kMillisecond)->Iterations(3);
 
