@@ -92,7 +92,7 @@ struct Fixture {
                     row.chufang += randomText(nameChars, 2 + rng.bounded(3), rng) +
                                    QStringLiteral(" %1g\r\n").arg(3 + rng.bounded(27));
                 row.yizhu = QStringLiteral("李医师");
-                store.insert(row);
+                (void)store.insert(row).value();
             }
             db.exec(QStringLiteral("COMMIT"));
         }
@@ -132,7 +132,7 @@ void BM_Search(benchmark::State &state)
     const QString &text = texts[state.range(0)];
     qsizetype found = 0;
     for (auto _ : state) {
-        const QList<PrescriptionRow> rows = store.search(text);
+        const QList<PrescriptionRow> rows = store.search(text).value();
         found = rows.size();
         benchmark::DoNotOptimize(found);
     }

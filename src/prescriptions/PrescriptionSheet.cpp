@@ -113,3 +113,21 @@ QString placeholderPrescriptionSheet()
     };
     return lines.join(crlf) + crlf;
 }
+
+QString withCheckWarnings(const QString &sheetHtml, const QStringList &warnings)
+{
+    if (warnings.isEmpty())
+        return sheetHtml;
+    QString block = QStringLiteral(
+        "<div class=\"cfcheck\" style=\"font-size:12px;line-height:18px;padding:4px 20px;color:#8a1c1c\">审查提示：");
+    for (const QString &w : warnings)
+        block += QStringLiteral("<br />") + w.toHtmlEscaped();
+    block += QStringLiteral("</div>");
+    const qsizetype doctorLine = sheetHtml.lastIndexOf(QStringLiteral("<div class=\"cfyz\">"));
+    QString html = sheetHtml;
+    if (doctorLine < 0)
+        html.prepend(block);
+    else
+        html.insert(doctorLine, block);
+    return html;
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // The prescription sheet: an HTML document with the heading, the patient line, the
 // diagnosis, the "Rp" box with the body and the doctor's line, styled by its own
@@ -17,3 +18,7 @@ QString placeholderPrescriptionSheet();
 // Splits text at its line breaks (CR LF, CR or LF) and joins the lines again, each
 // followed by CR LF. A break at the very end does not make an extra empty line.
 QString normaliseLines(const QString &text);
+
+// The sheet with the check's warnings printed below the Rp box, only when the user asks
+// for them. The warnings are text: they are escaped, never read as markup.
+QString withCheckWarnings(const QString &sheetHtml, const QStringList &warnings);

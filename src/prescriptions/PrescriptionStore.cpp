@@ -1,6 +1,8 @@
 #include "prescriptions/PrescriptionStore.h"
 
 #include "data/Database.h"
+#include "data/StoreCall.h"
+#include "data/Transaction.h"
 
 namespace {
 
@@ -33,60 +35,85 @@ QList<PrescriptionRow> readAll(qm::Statement &st)
 
 } // namespace
 
-QList<PrescriptionRow> PrescriptionStore::list()
+qm::Result<QList<PrescriptionRow>> PrescriptionStore::list()
 {
-    qm::Statement st = m_db.prepare(QStringLiteral("SELECT ") + listColumns + QStringLiteral(" FROM mycf"));
-    return readAll(st);
+    return qm::storeCall([&] {
+        qm::Statement st = m_db.prepare(QStringLiteral("SELECT ") + listColumns + QStringLiteral(" FROM mycf"));
+        return readAll(st);
+    });
 }
 
-QList<PrescriptionRow> PrescriptionStore::search(const QString &text)
+qm::Result<QList<PrescriptionRow>> PrescriptionStore::listWithBodies()
 {
-    qm::Statement st =
-        m_db.prepare(QStringLiteral("SELECT ") + listColumns +
-                     QStringLiteral(" FROM mycf WHERE cfname LIKE ?1 OR pinyin LIKE ?1 OR zhenduan LIKE ?1"));
-    st.bind(1, QStringLiteral("%") + text + QStringLiteral("%"));
-    return readAll(st);
+    return qm::storeCall([&] {
+        qm::Statement st = m_db.prepare(QStringLiteral("SELECT ") + columns + QStringLiteral(" FROM mycf ORDER BY id"));
+        return readAll(st);
+    });
 }
 
-qint64 PrescriptionStore::predictNextId()
+qm::Result<QList<PrescriptionRow>> PrescriptionStore::search(const QString &text)
 {
-    qm::Statement st = m_db.prepare(QStringLiteral("SELECT max(id) FROM mycf"));
-    return st.step() ? st.integer(0) + 1 : 1;
+    return qm::storeCall([&] {
+        qm::Statement st =
+            m_db.prepare(QStringLiteral("SELECT ") + listColumns +
+                         QStringLiteral(" FROM mycf WHERE cfname LIKE ?1 OR pinyin LIKE ?1 OR zhenduan LIKE ?1"));
+        st.bind(1, QStringLiteral("%") + text + QStringLiteral("%"));
+        return readAll(st);
+    });
 }
 
-bool PrescriptionStore::find(qint64 id, PrescriptionRow *row)
+qm::Result<qint64> PrescriptionStore::predictNextId()
 {
-    qm::Statement st = m_db.prepare(QStringLiteral("SELECT ") + columns + QStringLiteral(" FROM mycf WHERE id = ?1"));
-    st.bind(1, id);
-    if (!st.step())
-        return false;
-    if (row)
-        *row = readRow(st);
-    return true;
+    return qm::storeCall([&] {
+        qm::Statement st = m_db.prepare(QStringLiteral("SELECT max(id) FROM mycf"));
+        return st.step() ? st.integer(0) + 1 : qint64(1);
+    });
 }
 
-bool PrescriptionStore::update(const PrescriptionRow &row)
+qm::Result<std::optional<PrescriptionRow>> PrescriptionStore::find(qint64 id)
 {
-    qm::Statement st = m_db.prepare(QStringLiteral(
-        "UPDATE mycf SET cfname = ?1, pinyin = ?2, zhenduan = ?3, chufang = ?4, yizhu = ?5 WHERE id = ?6"));
-    st.bind(1, row.cfname).bind(2, row.pinyin).bind(3, row.zhenduan).bind(4, row.chufang).bind(5, row.yizhu);
-    st.bind(6, row.id);
-    st.run();
-    return m_db.changes() > 0;
+    return qm::storeCall([&]() -> std::optional<PrescriptionRow> {
+        qm::Statement st =
+            m_db.prepare(QStringLiteral("SELECT ") + columns + QStringLiteral(" FROM mycf WHERE id = ?1"));
+        st.bind(1, id);
+        if (!st.step())
+            return std::nullopt;
+        return readRow(st);
+    });
 }
 
-qint64 PrescriptionStore::insert(const PrescriptionRow &row)
+qm::Result<bool> PrescriptionStore::update(const PrescriptionRow &row)
 {
-    qm::Statement st = m_db.prepare(
-        QStringLiteral("INSERT INTO mycf (cfname, pinyin, zhenduan, chufang, yizhu) VALUES (?1, ?2, ?3, ?4, ?5)"));
-    st.bind(1, row.cfname).bind(2, row.pinyin).bind(3, row.zhenduan).bind(4, row.chufang).bind(5, row.yizhu);
-    st.run();
-    return m_db.lastInsertRowId();
+    return qm::storeCall([&] {
+        qm::Statement st = m_db.prepare(QStringLiteral(
+            "UPDATE mycf SET cfname = ?1, pinyin = ?2, zhenduan = ?3, chufang = ?4, yizhu = ?5 WHERE id = ?6"));
+        st.bind(1, row.cfname).bind(2, row.pinyin).bind(3, row.zhenduan).bind(4, row.chufang).bind(5, row.yizhu);
+        st.bind(6, row.id);
+        st.run();
+        return m_db.changes() > 0;
+    });
 }
 
-void PrescriptionStore::remove(qint64 id)
+qm::Result<qint64> PrescriptionStore::insert(const PrescriptionRow &row)
 {
-    qm::Statement st = m_db.prepare(QStringLiteral("DELETE FROM mycf WHERE id = ?1"));
-    st.bind(1, id);
-    st.run();
+    return qm::storeCall([&] {
+        // The id is read inside the insert's transaction, so it is this row's.
+        qm::Transaction transaction(m_db);
+        qm::Statement st = m_db.prepare(
+            QStringLiteral("INSERT INTO mycf (cfname, pinyin, zhenduan, chufang, yizhu) VALUES (?1, ?2, ?3, ?4, ?5)"));
+        st.bind(1, row.cfname).bind(2, row.pinyin).bind(3, row.zhenduan).bind(4, row.chufang).bind(5, row.yizhu);
+        st.run();
+        const qint64 id = m_db.lastInsertRowId();
+        transaction.commit();
+        return id;
+    });
+}
+
+qm::Status PrescriptionStore::remove(qint64 id)
+{
+    return qm::storeCall([&] {
+        qm::Statement st = m_db.prepare(QStringLiteral("DELETE FROM mycf WHERE id = ?1"));
+        st.bind(1, id);
+        st.run();
+    });
 }

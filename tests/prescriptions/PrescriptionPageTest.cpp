@@ -3,8 +3,10 @@
 #include "data/AppDatabases.h"
 #include "prescriptions/PrescriptionSheet.h"
 #include "prescriptions/PrescriptionStore.h"
+#include "prescriptions/ui/PrescriptionCheckPanel.h"
 #include "prescriptions/ui/PrescriptionListModel.h"
 #include "prescriptions/ui/PrescriptionPreviewPane.h"
+#include "prescriptions/ui/TemplateCheckDialog.h"
 #include "support/DesktopRecorder.h"
 #include "support/HtmlViewProbe.h"
 #include "support/ScriptedPrompts.h"
@@ -13,22 +15,27 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDateTime>
 #include <QDesktopServices>
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPageLayout>
 #include <QPageRanges>
 #include <QPdfView>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPrinter>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -80,7 +87,7 @@ protected:
         row.zhenduan = diagnosis;
         row.chufang = body;
         row.yizhu = signature;
-        return store().insert(row);
+        return store().insert(row).value();
     }
     PrescriptionStore store() { return PrescriptionStore(module->userDb); }
     QStringList listedNames() const
@@ -131,13 +138,13 @@ TEST_F(PrescriptionPageTest, SaveInsertsUntilARowWithCfidExistsThenUpdates)
     // Empty required fields: the message, nothing written. Blanks count as content.
     page->save();
     EXPECT_EQ(prompts->messageTexts(), QStringList{QStringLiteral("请先填写完整再保存！")});
-    EXPECT_TRUE(store().list().isEmpty());
+    EXPECT_TRUE(store().list().value().isEmpty());
 
     // editedId 0: every press inserts.
     fill(QStringLiteral("银翘散"), QStringLiteral(" "), QStringLiteral("金银花 15g\n连翘 15g"));
     page->save();
     page->save();
-    EXPECT_EQ(store().list().size(), 2);
+    EXPECT_EQ(store().list().value().size(), 2);
     EXPECT_EQ(listedNames(), (QStringList{QStringLiteral("银翘散"), QStringLiteral("银翘散")}));
     EXPECT_EQ(prompts->messages().last().text, QStringLiteral("新建内容已保存！"));
     EXPECT_EQ(prompts->messages().last().caption, QStringLiteral("Quilmedo"));
@@ -156,14 +163,15 @@ TEST_F(PrescriptionPageTest, SaveInsertsUntilARowWithCfidExistsThenUpdates)
     page->save();
     EXPECT_EQ(prompts->messageTexts().size(), 1); // an update says nothing
 
-    PrescriptionRow row;
-    ASSERT_TRUE(store().find(3, &row));
+    const std::optional<PrescriptionRow> found = store().find(3).value();
+    ASSERT_TRUE(found);
+    const PrescriptionRow &row = *found;
     EXPECT_EQ(row.cfname, QStringLiteral("小柴胡汤"));
     EXPECT_EQ(row.pinyin, QStringLiteral("xcht"));
     EXPECT_EQ(row.zhenduan, QStringLiteral("往来寒热"));
     EXPECT_EQ(row.chufang, QStringLiteral("柴胡 24g\r\n黄芩 9g"));
     EXPECT_EQ(row.yizhu, QStringLiteral("李医师"));
-    EXPECT_EQ(store().list().size(), 3);
+    EXPECT_EQ(store().list().value().size(), 3);
     EXPECT_EQ(page->sheetView->html(),
               renderPrescriptionSheet(QStringLiteral("仁心诊所"), QStringLiteral("小柴胡汤"), QStringLiteral("男"),
                                       QStringLiteral("33"), QStringLiteral("往来寒热"),
@@ -176,13 +184,49 @@ TEST_F(PrescriptionPageTest, ASaveThatFailsSaysSoAndKeepsTheForm)
     module->userDb.close();
     page->save();
     ASSERT_EQ(prompts->messages().size(), 1);
-    EXPECT_TRUE(prompts->messages().first().text.startsWith(QStringLiteral("处方没有保存：")));
+    EXPECT_TRUE(prompts->messages().first().text.startsWith(QStringLiteral("处方没有保存。\n原因：")))
+        << prompts->messages().first().text.toStdString();
     EXPECT_EQ(prompts->messages().first().icon, qm::MsgIcon::Warning);
     EXPECT_EQ(page->nameEdit->text(), QStringLiteral("银翘散"));
-    // The other handlers stop quietly.
+    // Reads that fail are told as well.
     page->newTemplate();
     page->listAll();
-    EXPECT_EQ(prompts->messages().size(), 1);
+    ASSERT_EQ(prompts->messages().size(), 3);
+    EXPECT_TRUE(prompts->messages()[1].text.startsWith(QStringLiteral("没有新建处方模版。")));
+    EXPECT_TRUE(prompts->messages()[2].text.startsWith(QStringLiteral("处方模版列表没有读出。")));
+}
+
+// Writes the database refuses: the user is told what was not stored, with the reason,
+// and what they typed or see stays.
+TEST_F(PrescriptionPageTest, RefusedWritesAreToldAndNothingIsLost)
+{
+    const qint64 id = addRow(QStringLiteral("四物汤"), QStringLiteral("血虚"), QStringLiteral("熟地黄 12g"));
+    page->listAll();
+    module->userDb.exec(QStringLiteral(
+        "CREATE TRIGGER no_insert BEFORE INSERT ON mycf BEGIN SELECT RAISE(ABORT, 'insert refused'); END;"
+        "CREATE TRIGGER no_update BEFORE UPDATE ON mycf BEGIN SELECT RAISE(ABORT, 'update refused'); END;"
+        "CREATE TRIGGER no_delete BEFORE DELETE ON mycf BEGIN SELECT RAISE(ABORT, 'delete refused'); END;"));
+
+    fill(QStringLiteral("银翘散"), QStringLiteral("风热"), QStringLiteral("金银花 15g"));
+    page->editedId = 0;
+    page->save(); // insert
+    select(QStringLiteral("四物汤"));
+    page->bodyText->setPlainText(QStringLiteral("熟地黄 12g 当归 9g"));
+    page->save(); // update
+    prompts->answerMessage(qm::MsgButton::Yes);
+    page->deleteTemplate();
+
+    const QStringList texts = prompts->messageTexts();
+    ASSERT_EQ(texts.size(), 4) << texts.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(texts[0].startsWith(QStringLiteral("处方没有保存。")) &&
+                texts[0].contains(QStringLiteral("insert refused")));
+    EXPECT_TRUE(texts[1].startsWith(QStringLiteral("处方没有保存。")) &&
+                texts[1].contains(QStringLiteral("update refused")));
+    EXPECT_TRUE(texts[3].startsWith(QStringLiteral("处方模版[四物汤]没有删除。")) &&
+                texts[3].contains(QStringLiteral("delete refused")));
+    EXPECT_EQ(page->bodyText->toPlainText(), QStringLiteral("熟地黄 12g 当归 9g"));
+    EXPECT_EQ(listedNames(), QStringList{QStringLiteral("四物汤")});
+    EXPECT_EQ(store().find(id).value()->chufang, QStringLiteral("熟地黄 12g"));
 }
 
 TEST_F(PrescriptionPageTest, NewOnAnEmptyTablePredictsOne)
@@ -234,7 +278,8 @@ TEST_F(PrescriptionPageTest, ClickInTheSearchBoxClearsOnlyThePrompt)
     QTest::mouseClick(page->searchEdit, Qt::LeftButton);
     EXPECT_EQ(page->searchEdit->text(), QStringLiteral("yqs"));
     addRow(QStringLiteral("银翘散"), QStringLiteral("x"));
-    store().update({1, QStringLiteral("银翘散"), QStringLiteral("yqs"), QStringLiteral("x"), QString(), QString()});
+    (void)store().update(
+        {1, QStringLiteral("银翘散"), QStringLiteral("yqs"), QStringLiteral("x"), QString(), QString()});
     QTest::keyClick(page->searchEdit, Qt::Key_Return);
     EXPECT_EQ(listedNames(), QStringList{QStringLiteral("银翘散")});
 }
@@ -292,13 +337,14 @@ TEST_F(PrescriptionPageTest, DeleteAsksThenRemovesExactlyThatRow)
     EXPECT_EQ(question.caption, QStringLiteral("警告"));
     EXPECT_EQ(question.icon, qm::MsgIcon::Question);
     EXPECT_EQ(question.buttons, qm::MsgButtons(qm::MsgButton::Yes | qm::MsgButton::No));
-    EXPECT_EQ(store().list().size(), 3);
+    EXPECT_EQ(store().list().value().size(), 3);
 
     prompts->answerMessage(qm::MsgButton::Yes);
     page->deleteTemplate();
     EXPECT_EQ(listedNames(), (QStringList{QStringLiteral("甲方"), QStringLiteral("丙方")}));
     QStringList stored;
-    for (const PrescriptionRow &r : store().list())
+    const QList<PrescriptionRow> rows = store().list().value();
+    for (const PrescriptionRow &r : rows)
         stored.append(r.cfname);
     EXPECT_EQ(stored, listedNames());
 }
@@ -317,7 +363,7 @@ TEST_F(PrescriptionPageTest, DeletingTheRowBeingEditedThenSavingInsertsIt)
     page->diagnosisEdit->setText(QStringLiteral("改过的诊断"));
     page->save();
     EXPECT_EQ(prompts->messageTexts().last(), QStringLiteral("新建内容已保存！"));
-    const QList<PrescriptionRow> rows = store().list();
+    const QList<PrescriptionRow> rows = store().list().value();
     ASSERT_EQ(rows.size(), 2);
     EXPECT_EQ(rows.last().cfname, QStringLiteral("甲方"));
     EXPECT_EQ(rows.last().zhenduan, QStringLiteral("改过的诊断"));
@@ -342,8 +388,9 @@ TEST_F(PrescriptionPageTest, HardInputInEveryBoxRoundTrips)
         page->bodyText->setPlainText(text + QStringLiteral("\n") + longBody);
         page->save(); // insert
         page->save(); // update, renders
-        PrescriptionRow row;
-        ASSERT_TRUE(store().find(page->editedId, &row)) << text.toStdString();
+        const std::optional<PrescriptionRow> found = store().find(page->editedId).value();
+        ASSERT_TRUE(found) << text.toStdString();
+        const PrescriptionRow &row = *found;
         EXPECT_EQ(row.cfname, text);
         EXPECT_EQ(row.zhenduan, text);
         EXPECT_EQ(row.chufang.count(QStringLiteral("\r\n")), 5000);
@@ -684,4 +731,115 @@ TEST_F(PrescriptionPageTest, PrintedSheetHoldsEveryLineAtTrueSizeCentred)
         page->closePreview();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+}
+
+namespace {
+
+// The page with the shipped dictionary beside it, so the check has its rules.
+class PrescriptionCheckPageTest : public PrescriptionPageTest {
+protected:
+    void SetUp() override
+    {
+        PrescriptionPageTest::SetUp();
+        page.reset();
+        module.reset();
+        ASSERT_TRUE(QFile::copy(QStringLiteral(QM_SHIPPED_DICTIONARY), dir.file(QStringLiteral("qmedo.db"))));
+        module = std::make_unique<AppDatabases>();
+        module->open();
+        page = std::make_unique<PrescriptionPage>(*module);
+        page->resize(1064, 600);
+    }
+    QStringList panelLines() const { return page->checkPanel->lines(); }
+};
+
+} // namespace
+
+TEST_F(PrescriptionCheckPageTest, ThePanelListsTheWarningsOfTheTemplateAsItIsEdited)
+{
+    PrescriptionCheckPanel *panel = page->checkPanel;
+    EXPECT_EQ(panel->warningList->accessibleName(), QStringLiteral("处方审查提示"));
+    EXPECT_EQ(panel->checkAllButton->accessibleName(), QStringLiteral("审查全部模版"));
+    EXPECT_EQ(panel->printWarningsBox->accessibleName(), QStringLiteral("打印处方笺时附上审查提示"));
+    EXPECT_FALSE(panel->printWarningsBox->isChecked());
+
+    // Typed in two steps: the list follows each edit.
+    page->bodyText->insertPlainText(QStringLiteral("甘草 6g "));
+    EXPECT_TRUE(panelLines().isEmpty());
+    page->bodyText->insertPlainText(QStringLiteral("海藻 10g"));
+    EXPECT_EQ(panelLines(),
+              QStringList{QStringLiteral("【十八反】甘草 6g 与 海藻 10g 同用，犯十八反（甘草反甘遂、京大戟、"
+                                         "红大戟、海藻、芫花）。")});
+    EXPECT_EQ(panel->summaryLabel->text(), QStringLiteral("1 条提示"));
+    EXPECT_EQ(panel->warningList->accessibleDescription(), QStringLiteral("处方审查结果：1 条提示"));
+
+    page->bodyText->setPlainText(QStringLiteral("莪术 10g\n甘草6"));
+    EXPECT_EQ(panelLines(), (QStringList{QStringLiteral("【妊娠】用于孕妇时：莪术 10g 为孕妇禁用药（“孕妇禁用”）。"),
+                                         QStringLiteral("【说明】甘草 6：未写单位，按 6 g 计。")}));
+
+    page->leftPanel->grab().save(artifact(QStringLiteral("prescription-check-panel.png")));
+
+    page->bodyText->setPlainText(QStringLiteral("熟地黄12g 当归9g 白芍9g 川芎6g"));
+    EXPECT_TRUE(panelLines().isEmpty());
+    EXPECT_EQ(panel->summaryLabel->text(), QStringLiteral("未发现问题"));
+}
+
+TEST_F(PrescriptionCheckPageTest, TheSheetCarriesTheWarningsOnlyWhenAskedTo)
+{
+    addRow(QStringLiteral("海藻玉壶汤"), QStringLiteral("瘿瘤"), QStringLiteral("海藻 9g\r\n甘草 6g"));
+    page->listAll();
+    select(QStringLiteral("海藻玉壶汤"));
+    EXPECT_EQ(page->checkPanel->lines().size(), 1);
+    EXPECT_FALSE(page->sheetView->html().contains(QStringLiteral("审查提示")));
+
+    page->checkPanel->printWarningsBox->setChecked(true);
+    EXPECT_TRUE(page->sheetView->html().contains(QStringLiteral("审查提示：<br />【十八反】甘草 6g 与 海藻 9g")))
+        << page->sheetView->html().toStdString();
+    page->checkPanel->printWarningsBox->setChecked(false);
+    EXPECT_FALSE(page->sheetView->html().contains(QStringLiteral("审查提示")));
+}
+
+TEST_F(PrescriptionCheckPageTest, CheckingAllTemplatesListsThoseWithWarnings)
+{
+    addRow(QStringLiteral("四物汤"), QStringLiteral("血虚"), QStringLiteral("熟地黄 12g\r\n当归 9g"));
+    addRow(QStringLiteral("反药方"), QStringLiteral("试"), QStringLiteral("甘草 6g 海藻 10g"));
+    addRow(QStringLiteral("附子方"), QStringLiteral("阳虚"), QStringLiteral("附子 30g"));
+    page->checkPanel->checkAllButton->click();
+    QTRY_VERIFY_WITH_TIMEOUT(page->checkAllDialog && page->checkAllDialog->isVisible(), 10000);
+    EXPECT_FALSE(page->checkAllProgress);
+    TemplateCheckDialog *dialog = page->checkAllDialog;
+    EXPECT_EQ(dialog->summaryLabel->text(),
+              QStringLiteral("共审查 3 个处方模版，其中 2 个有审查提示。双击或按回车键打开模版。"));
+    ASSERT_EQ(dialog->resultTable->rowCount(), 2);
+    EXPECT_EQ(dialog->resultTable->item(0, 0)->text(), QStringLiteral("反药方"));
+    EXPECT_EQ(dialog->resultTable->item(0, 2)->text(), QStringLiteral("十八反"));
+    EXPECT_EQ(dialog->resultTable->item(1, 2)->text(), QStringLiteral("妊娠、超量"));
+
+    dialog->resultTable->setCurrentCell(1, 0);
+    QTest::keyClick(dialog->resultTable, Qt::Key_Return);
+    EXPECT_EQ(page->nameEdit->text(), QStringLiteral("附子方"));
+    EXPECT_EQ(page->saveButton->text(), QStringLiteral("更新"));
+    EXPECT_EQ(page->checkPanel->summaryLabel->text(), QStringLiteral("2 条提示"));
+}
+
+TEST_F(PrescriptionPageTest, WithoutRulesThePanelSaysWhyAndTheCommandIsRefused)
+{
+    // No qmedo.db beside the program: the rules cannot be read.
+    page->bodyText->setPlainText(QStringLiteral("甘草 6g 海藻 10g"));
+    ASSERT_EQ(page->checkPanel->lines().size(), 1);
+    EXPECT_TRUE(page->checkPanel->lines().first().startsWith(QStringLiteral("审查规则不可用：")));
+    page->checkPanel->checkAllButton->click();
+    ASSERT_EQ(prompts->messageTexts().size(), 1);
+    EXPECT_TRUE(prompts->messageTexts().first().startsWith(QStringLiteral("处方模版没有审查。")));
+}
+
+TEST_F(PrescriptionCheckPageTest, ACheckOfAllThatCannotReadTheTemplatesSaysSo)
+{
+    // The background check opens data.db on its own: take the file away.
+    module->userDb.close();
+    ASSERT_TRUE(QFile::rename(dir.file(QStringLiteral("data.db")), dir.file(QStringLiteral("data.db.moved"))));
+    page->checkPanel->checkAllButton->click();
+    QTRY_COMPARE_WITH_TIMEOUT(prompts->messageTexts().size(), 1, 10000);
+    EXPECT_TRUE(prompts->messageTexts().first().startsWith(QStringLiteral("处方模版没有审查完。")))
+        << prompts->messageTexts().first().toStdString();
+    EXPECT_FALSE(page->checkAllDialog);
 }

@@ -1,23 +1,30 @@
 #include "prescriptions/ui/PrescriptionPage.h"
 
 #include "core/AppDir.h"
+#include "core/Background.h"
 #include "core/Config.h"
 #include "core/Guard.h"
 #include "core/Pinyin.h"
 #include "data/AppDatabases.h"
 #include "data/Database.h"
+#include "prescriptions/CheckRules.h"
+#include "prescriptions/PrescriptionCheckAll.h"
 #include "prescriptions/PrescriptionExport.h"
 #include "prescriptions/PrescriptionSheet.h"
 #include "prescriptions/PrescriptionStore.h"
+#include "prescriptions/ui/PrescriptionCheckPanel.h"
 #include "prescriptions/ui/PrescriptionListModel.h"
 #include "prescriptions/ui/PrescriptionPreviewPane.h"
+#include "prescriptions/ui/TemplateCheckDialog.h"
 #include "ui/Accessibility.h"
 #include "ui/Desktop.h"
+#include "ui/FailureReport.h"
 #include "ui/FieldLimit.h"
 #include "ui/HtmlView.h"
 #include "ui/Prompts.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -28,9 +35,11 @@
 #include <QLoggingCategory>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTableView>
 #include <QTextCursor>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -72,15 +81,7 @@ QLabel *formLabel(const QString &text, QWidget *field, QWidget *parent)
 
 } // namespace
 
-qm::Database &PrescriptionPage::userDatabase()
-{
-    if (!m_databases.userDb.isOpen())
-        throw qm::DbError(QStringLiteral("the user database is not open"));
-    return m_databases.userDb;
-}
-
-PrescriptionPage::PrescriptionPage(qm::AppDatabases &databases, QWidget *parent)
-    : QWidget(parent), m_databases(databases)
+PrescriptionPage::PrescriptionPage(qm::AppDatabases &databases, QWidget *parent) : QWidget(parent), m_databases(databases)
 {
     setObjectName(QStringLiteral("PrescriptionPage"));
     auto *layout = new QHBoxLayout(this);
@@ -147,6 +148,15 @@ void PrescriptionPage::buildLeft()
     connect(templateList, &QAbstractItemView::clicked, this, &PrescriptionPage::selectTemplate);
     left->addWidget(templateList, 1);
 
+    checkPanel = new PrescriptionCheckPanel(leftPanel);
+    checkPanel->setFixedHeight(150);
+    connect(checkPanel, &PrescriptionCheckPanel::printWarningsToggled, this, [this] {
+        qm::guard(
+            "printWarningsToggled", [&] { applySheet(); }, lcPrescriptions());
+    });
+    connect(checkPanel, &PrescriptionCheckPanel::checkAllRequested, this, &PrescriptionPage::checkAllTemplates);
+    left->addWidget(checkPanel);
+
     buildForm();
     left->addWidget(entryForm);
 }
@@ -189,6 +199,7 @@ void PrescriptionPage::buildForm()
     bodyText = qm::named(new QPlainTextEdit(memoHost), "bodyText");
     bodyText->setGeometry(0, 0, 299, 130);
     bodyText->setTabChangesFocus(true);
+    connect(bodyText, &QPlainTextEdit::textChanged, this, &PrescriptionPage::updateCheck);
     lookUpDrugButton = qm::named(new QToolButton(memoHost), "lookUpDrugButton", QStringLiteral("S"));
     lookUpDrugButton->setText(QStringLiteral("S"));
     lookUpDrugButton->setToolTip(QStringLiteral("查找选中的药品"));
@@ -300,8 +311,12 @@ void PrescriptionPage::listAll()
         "listAll",
         [&] {
             templateListModel->clear();
-            PrescriptionStore store(userDatabase());
-            fillList(store.list());
+            const qm::Result<QList<PrescriptionRow>> rows = PrescriptionStore(m_databases.userDb).list();
+            if (!rows.ok()) {
+                qm::reportFailure(QStringLiteral("处方模版列表没有读出。"), rows.failure(), this);
+                return;
+            }
+            fillList(rows.value());
         },
         lcPrescriptions());
 }
@@ -314,8 +329,12 @@ void PrescriptionPage::search(const QString &text)
             if (qm::refuseOverlongSearch(text, this))
                 return;
             templateListModel->clear();
-            PrescriptionStore store(userDatabase());
-            fillList(store.search(text));
+            const qm::Result<QList<PrescriptionRow>> rows = PrescriptionStore(m_databases.userDb).search(text);
+            if (!rows.ok()) {
+                qm::reportFailure(QStringLiteral("没有查找处方模版。"), rows.failure(), this);
+                return;
+            }
+            fillList(rows.value());
         },
         lcPrescriptions());
 }
@@ -323,7 +342,138 @@ void PrescriptionPage::search(const QString &text)
 void PrescriptionPage::showSheet(const QString &title, const QString &name, const QString &sex, const QString &age,
                                  const QString &diagnosis, const QString &body, const QString &signature)
 {
-    sheetView->setHtml(renderPrescriptionSheet(title, name, sex, age, diagnosis, body, signature));
+    m_sheetHtml = renderPrescriptionSheet(title, name, sex, age, diagnosis, body, signature);
+    m_sheetBody = body;
+    applySheet();
+}
+
+void PrescriptionPage::applySheet()
+{
+    if (m_sheetHtml.isEmpty())
+        return; // the design-time sheet: no template on it
+    QStringList warnings;
+    const std::shared_ptr<const qm::CheckRules> rules =
+        checkPanel->printWarningsBox->isChecked() ? checkRules() : nullptr;
+    if (rules) {
+        for (const qm::CheckWarning &w : qm::checkPrescription(*rules, m_sheetBody).warnings)
+            warnings << PrescriptionCheckPanel::lineOf(w);
+    }
+    sheetView->setHtml(withCheckWarnings(m_sheetHtml, warnings));
+}
+
+std::shared_ptr<const qm::CheckRules> PrescriptionPage::checkRules()
+{
+    if (!m_rulesRead) {
+        qm::Result<qm::CheckRules> loaded = qm::CheckRuleStore(m_databases.dictionaryDb).load();
+        // Read once; a dictionary that could not be read is tried again at the next check.
+        m_rulesRead = loaded.ok();
+        if (loaded.ok())
+            checkPanel->setRules(std::make_shared<const qm::CheckRules>(std::move(loaded).value()));
+        else
+            checkPanel->setRulesUnavailable(loaded.reason());
+    }
+    return checkPanel->rules();
+}
+
+void PrescriptionPage::updateCheck()
+{
+    qm::guard(
+        "updateCheck",
+        [&] {
+            checkRules();
+            checkPanel->check(bodyText->toPlainText());
+        },
+        lcPrescriptions());
+}
+
+void PrescriptionPage::checkAllTemplates()
+{
+    qm::guard(
+        "checkAllTemplates",
+        [&] {
+            if (checkAllProgress)
+                return; // one run at a time
+            const std::shared_ptr<const qm::CheckRules> rules = checkRules();
+            if (!rules) {
+                qm::reportFailure(QStringLiteral("处方模版没有审查。"), qm::Failure{checkPanel->lines().value(0)},
+                                  this);
+                return;
+            }
+            auto progress = std::make_shared<qm::CheckProgress>();
+            auto *dialog =
+                new QProgressDialog(QStringLiteral("正在审查处方模版……"), QStringLiteral("取消"), 0, 0, this);
+            dialog->setObjectName(QStringLiteral("checkAllProgress"));
+            dialog->setWindowTitle(QStringLiteral("审查全部模版"));
+            dialog->setAccessibleName(QStringLiteral("审查全部模版的进度"));
+            dialog->setWindowModality(Qt::WindowModal);
+            dialog->setMinimumDuration(300);
+            dialog->setAutoClose(false);
+            dialog->setAutoReset(false);
+            checkAllProgress = dialog;
+            connect(dialog, &QProgressDialog::canceled, this, [progress] { progress->cancelled = true; });
+            auto *ticker = new QTimer(dialog);
+            connect(ticker, &QTimer::timeout, dialog, [dialog, progress] {
+                const int total = progress->total;
+                if (total > 0) {
+                    dialog->setMaximum(total);
+                    dialog->setValue(progress->done);
+                    dialog->setLabelText(
+                        QStringLiteral("正在审查处方模版：%1 / %2").arg(progress->done.load()).arg(total));
+                }
+            });
+            ticker->start(100);
+            const QString path = m_databases.userDb.path();
+            qm::runInBackground(
+                this, [path, rules, progress] { return qm::checkAllTemplates(path, *rules, *progress); },
+                [this](const qm::Result<qm::CheckAllResult> &result) {
+                    qm::guard(
+                        "checkAllTemplatesDone",
+                        [&] {
+                            if (checkAllProgress)
+                                checkAllProgress->deleteLater();
+                            checkAllProgress = nullptr;
+                            if (!result.ok()) {
+                                qm::reportFailure(QStringLiteral("处方模版没有审查完。"), result.failure(), this);
+                                return;
+                            }
+                            if (!checkAllDialog) {
+                                checkAllDialog = new TemplateCheckDialog(this);
+                                connect(checkAllDialog, &TemplateCheckDialog::templateChosen, this,
+                                        &PrescriptionPage::openTemplate);
+                            }
+                            checkAllDialog->setResult(result.value());
+                            checkAllDialog->show();
+                            checkAllDialog->raise();
+                        },
+                        lcPrescriptions());
+                });
+        },
+        lcPrescriptions());
+}
+
+void PrescriptionPage::openTemplate(qint64 id)
+{
+    qm::guard(
+        "openTemplate",
+        [&] {
+            const auto rowOf = [&] {
+                for (int r = 0; r < templateListModel->rowCount(); ++r)
+                    if (templateListModel->item(r).id == id)
+                        return r;
+                return -1;
+            };
+            int row = rowOf();
+            if (row < 0) {
+                listAll();
+                row = rowOf();
+            }
+            if (row < 0)
+                return; // deleted since the check
+            templateList->selectRow(row);
+            templateList->scrollTo(templateListModel->index(row, 0));
+            selectTemplate();
+        },
+        lcPrescriptions());
 }
 
 void PrescriptionPage::clearSearchPrompt()
@@ -353,10 +503,14 @@ void PrescriptionPage::selectTemplate()
                 return;
             editedId = templateListModel->item(current.row()).id;
             const QString title = qm::readConfig(qm::ConfigKey::sheetTitle);
-            PrescriptionStore store(userDatabase());
-            PrescriptionRow row;
-            if (!store.find(editedId, &row))
-                row = PrescriptionRow(); // deleted meanwhile: the form is emptied, as an empty row would do
+            const qm::Result<std::optional<PrescriptionRow>> found =
+                PrescriptionStore(m_databases.userDb).find(editedId);
+            if (!found.ok()) {
+                qm::reportFailure(QStringLiteral("处方模版没有读出。"), found.failure(), this);
+                return;
+            }
+            // Deleted meanwhile: the form is emptied, as an empty row would do.
+            const PrescriptionRow row = found.value().value_or(PrescriptionRow());
             nameEdit->setText(row.cfname);
             diagnosisEdit->setText(row.zhenduan);
             setMemoText(row.chufang);
@@ -382,8 +536,12 @@ void PrescriptionPage::deleteTemplate()
                 qm::MsgIcon::Question, qm::MsgButton::Yes | qm::MsgButton::No, this);
             if (answer != qm::MsgButton::Yes)
                 return;
-            PrescriptionStore store(userDatabase());
-            store.remove(item.id);
+            const qm::Status removed = PrescriptionStore(m_databases.userDb).remove(item.id);
+            if (!removed.ok()) {
+                qm::reportFailure(QStringLiteral("处方模版[") + item.name + QStringLiteral("]没有删除。"),
+                                  removed.failure(), this);
+                return;
+            }
             // The list may have changed while the question was open: find the row again.
             for (int r = 0; r < templateListModel->rowCount(); ++r) {
                 if (templateListModel->item(r).id == item.id) {
@@ -403,8 +561,12 @@ void PrescriptionPage::newTemplate()
             nameEdit->clear();
             diagnosisEdit->clear();
             bodyText->clear();
-            PrescriptionStore store(userDatabase());
-            editedId = store.predictNextId();
+            const qm::Result<qint64> next = PrescriptionStore(m_databases.userDb).predictNextId();
+            if (!next.ok()) {
+                qm::reportFailure(QStringLiteral("没有新建处方模版。"), next.failure(), this);
+                return;
+            }
+            editedId = next.value();
             saveButton->setText(QStringLiteral("保存"));
             saveButton->setAccessibleName(QStringLiteral("保存"));
         },
@@ -413,7 +575,6 @@ void PrescriptionPage::newTemplate()
 
 void PrescriptionPage::save()
 {
-    QString failure;
     qm::guard(
         "save",
         [&] {
@@ -430,28 +591,33 @@ void PrescriptionPage::save()
             row.zhenduan = diagnosisEdit->text();
             row.chufang = memoText();
             row.yizhu = signature;
-            try {
-                PrescriptionStore store(userDatabase());
-                if (store.find(editedId, nullptr)) {
-                    store.update(row);
-                    listAll();
-                    showSheet(title, row.cfname, sexEdit->text(), ageEdit->text(), row.zhenduan, row.chufang,
-                              signature);
-                } else {
-                    store.insert(row);
-                    listAll();
-                    qm::showMessage(QStringLiteral("新建内容已保存！"), this);
+            // The form keeps everything when a write fails; the message says what was not saved.
+            const QString notSaved = QStringLiteral("处方没有保存。");
+            PrescriptionStore store(m_databases.userDb);
+            const qm::Result<std::optional<PrescriptionRow>> existing = store.find(editedId);
+            if (!existing.ok()) {
+                qm::reportFailure(notSaved, existing.failure(), this);
+                return;
+            }
+            if (existing.value()) {
+                const qm::Result<bool> updated = store.update(row);
+                if (!updated.ok()) {
+                    qm::reportFailure(notSaved, updated.failure(), this);
+                    return;
                 }
-            } catch (const qm::DbError &e) {
-                // The form still holds everything; say so rather than let it look saved.
-                failure = e.message();
-                throw;
+                listAll();
+                showSheet(title, row.cfname, sexEdit->text(), ageEdit->text(), row.zhenduan, row.chufang, signature);
+            } else {
+                const qm::Result<qint64> inserted = store.insert(row);
+                if (!inserted.ok()) {
+                    qm::reportFailure(notSaved, inserted.failure(), this);
+                    return;
+                }
+                listAll();
+                qm::showMessage(QStringLiteral("新建内容已保存！"), this);
             }
         },
         lcPrescriptions());
-    if (!failure.isEmpty())
-        qm::prompts().message(QStringLiteral("处方没有保存：") + failure, qm::appTitle, qm::MsgIcon::Warning,
-                              qm::MsgButton::Ok, this);
 }
 
 void PrescriptionPage::print()

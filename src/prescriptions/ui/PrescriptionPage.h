@@ -3,22 +3,28 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <memory>
+
 class QAction;
 class QLabel;
 class QLineEdit;
 class QMenu;
 class QPlainTextEdit;
+class QProgressDialog;
 class QPushButton;
 class QTableView;
 class QToolButton;
 class PrescriptionListModel;
+class PrescriptionCheckPanel;
 class PrescriptionPreviewPane;
+class TemplateCheckDialog;
 struct PrescriptionRow;
 
 namespace qm {
 class AppDatabases;
 class Database;
 class HtmlView;
+struct CheckRules;
 } // namespace qm
 
 // The prescription templates page: on the left the search box, the list of templates
@@ -61,6 +67,11 @@ public:
     QPushButton *newButton;
     QPushButton *saveButton;
     QPushButton *printButton;
+    // The check of the template in the editor, updated as it is edited.
+    PrescriptionCheckPanel *checkPanel;
+    // "审查全部模版": its progress while it runs, then its list.
+    QPointer<QProgressDialog> checkAllProgress;
+    QPointer<TemplateCheckDialog> checkAllDialog;
     // Right panel: the sheet.
     QWidget *sheetPanel;
     qm::HtmlView *sheetView;
@@ -80,6 +91,12 @@ public:
     void closePreview();
     void exportSheet();
     void copySheetSelection();
+    // Checks the text in the editor and lists the warnings.
+    void updateCheck();
+    // Checks every template in the background with progress, then lists those with warnings.
+    void checkAllTemplates();
+    // Shows the template with this id, as a click in the list does.
+    void openTemplate(qint64 id);
 
     static const QString searchPrompt; // "请输入关键词或拼音编码查找"
 
@@ -91,8 +108,15 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    qm::Database &userDatabase();
     qm::AppDatabases &m_databases;
+    // The check's rules, read from the dictionary on first use; null when they cannot be
+    // read (the panel then says why).
+    std::shared_ptr<const qm::CheckRules> checkRules();
+    bool m_rulesRead = false;
+    // The sheet as rendered, and the body it shows, for printing the check on it.
+    QString m_sheetHtml;
+    QString m_sheetBody;
+    void applySheet();
     void buildLeft();
     void buildForm();
     void buildRight();
