@@ -147,6 +147,7 @@ void MainWindow::openSearchHit(const SearchHit &hit, const QString &typed)
             break;
         case SearchKind::Prescription:
             showPrescriptions();
+            prescriptionPage()->openTemplate(hit.itemId);
             break;
         }
     });
