@@ -744,7 +744,7 @@ protected:
         page.reset();
         module.reset();
         ASSERT_TRUE(QFile::copy(QStringLiteral(QM_SHIPPED_DICTIONARY), dir.file(QStringLiteral("qmedo.db"))));
-        module = std::make_unique<AppDatabases>();
+        module = std::make_unique<qm::AppDatabases>();
         module->open();
         page = std::make_unique<PrescriptionPage>(*module);
         page->resize(1064, 600);
