@@ -16,8 +16,7 @@ struct Failure {
 // What a module hands back across its boundary when the work can fail: the value, or
 // the Failure that stopped it. Exceptions stay inside a module; a store, a decoder, a
 // file writer or a backup answers with a Result, and the caller has to look at it.
-template <typename T>
-class [[nodiscard]] Result {
+template <typename T> class [[nodiscard]] Result {
 public:
     Result(T value) : m_state(std::in_place_index<0>, std::move(value)) {}
     Result(Failure failure) : m_state(std::in_place_index<1>, std::move(failure)) {}
@@ -43,8 +42,7 @@ private:
 };
 
 // A Result without a value: done, or the Failure that stopped it.
-template <>
-class [[nodiscard]] Result<void> {
+template <> class [[nodiscard]] Result<void> {
 public:
     Result() = default;
     Result(Failure failure) : m_failed(true), m_failure(std::move(failure)) {}

@@ -15,8 +15,7 @@ namespace qm {
 // The boundary of a store: runs body, in which the data layer throws DbError, and
 // answers with a Result whose failure carries the database's reason in Chinese.
 // Every public store method that touches the database returns through here.
-template <typename Body>
-auto storeCall(Body &&body) -> Result<std::invoke_result_t<Body>>
+template <typename Body> auto storeCall(Body &&body) -> Result<std::invoke_result_t<Body>>
 {
     using T = std::invoke_result_t<Body>;
     try {
