@@ -1,6 +1,6 @@
 # Precompiled headers by layer.
 #
-# Most of a cold build's time went into parsing the same Qt, GoogleTest and standard
+# Much of a cold build's time went into parsing the same Qt, GoogleTest and standard
 # headers again in every source file. Each layer below has one header set, compiled once
 # by a small target of its own (qm_pch_<layer>) and reused (REUSE_FROM) by every target of
 # that layer: all of them share the compile flags that matter to a precompiled header
@@ -9,7 +9,7 @@
 #   core     targets that reach Qt Core only (qm_core, qm_data, qm_prescriptions)
 #   gui      targets that reach Qt Gui (rich text, pictures, the logic libraries)
 #   widgets  targets that reach Qt Widgets (qm_ui, the pages, the program, benchmarks)
-#   test_gui, test_widgets   the same plus GoogleTest and Qt Test, for the test suites
+#   test_core, test_gui, test_widgets   the same plus GoogleTest, for the test suites
 #
 # A target's layer is found from what it links, once every target is defined
 # (qm_apply_precompiled_headers at the end of the top-level CMakeLists.txt), so no
@@ -32,7 +32,10 @@ set(qm_pch_gui ${qm_pch_core}
 set(qm_pch_widgets ${qm_pch_gui}
   <QAction> <QApplication> <QComboBox> <QDialog> <QHBoxLayout> <QLabel> <QLineEdit>
   <QMenu> <QPushButton> <QTextEdit> <QToolButton> <QTreeWidget> <QVBoxLayout> <QWidget>)
-set(qm_pch_test <QTemporaryDir> <QTest> <gtest/gtest.h>)
+# Not <QTest>: it reads QT_TESTCASE_BUILDDIR, which Qt defines per build folder, so one
+# copy could not serve suites of different folders.
+set(qm_pch_test <QTemporaryDir> <gtest/gtest.h>)
+set(qm_pch_test_core ${qm_pch_core} ${qm_pch_test})
 set(qm_pch_test_gui ${qm_pch_gui} ${qm_pch_test})
 set(qm_pch_test_widgets ${qm_pch_widgets} ${qm_pch_test})
 
@@ -99,7 +102,7 @@ function(qm_pch_owner layer out)
       target_link_libraries(${owner} PRIVATE Qt6::Core)
     endif()
     if(layer MATCHES "^test_")
-      target_link_libraries(${owner} PRIVATE Qt6::Test GTest::gtest)
+      target_link_libraries(${owner} PRIVATE GTest::gtest)
       qm_test_compile_options(${owner})
     endif()
     qm_warnings(${owner})
@@ -134,9 +137,6 @@ function(qm_apply_precompiled_headers)
       continue()
     endif()
     if(test)
-      if(layer STREQUAL "core")
-        set(layer gui)
-      endif()
       set(layer test_${layer})
     endif()
     qm_pch_owner(${layer} owner)
