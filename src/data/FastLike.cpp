@@ -10,7 +10,7 @@ namespace qm {
 
 namespace {
 
-enum Result { Match, NoMatch, NoWildcardMatch };
+enum Outcome { Match, NoMatch, NoWildcardMatch };
 
 constexpr unsigned char matchAll = '%';
 constexpr unsigned char matchOne = '_';
@@ -46,7 +46,7 @@ unsigned readChar(const unsigned char *&p, const unsigned char *end)
 }
 
 // The general matcher, following SQLite's own pattern comparison step by step.
-Result compare(const unsigned char *p, const unsigned char *pEnd, const unsigned char *s, const unsigned char *sEnd)
+Outcome compare(const unsigned char *p, const unsigned char *pEnd, const unsigned char *s, const unsigned char *sEnd)
 {
     while (p < pEnd) {
         unsigned c = readChar(p, pEnd);
@@ -65,7 +65,7 @@ Result compare(const unsigned char *p, const unsigned char *pEnd, const unsigned
             while (s < sEnd) {
                 const unsigned c2 = readChar(s, sEnd);
                 if (same(first, c2)) {
-                    const Result r = compare(rest, pEnd, s, sEnd);
+                    const Outcome r = compare(rest, pEnd, s, sEnd);
                     if (r != NoMatch)
                         return r;
                 }

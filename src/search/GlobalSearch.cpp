@@ -14,7 +14,7 @@ namespace qm {
 
 namespace {
 
-constexpr int maxCategoryDepth = 256;
+constexpr int maxPathDepth = 256;
 
 bool inDictionary(SearchKind kind)
 {
@@ -133,7 +133,7 @@ QString userPath(Database &db, SearchKind kind, qint64 itemId)
     QStringList names;
     auto st = db.prepare(sql);
     QSet<qint64> seen;
-    while (parent > 0 && names.size() < maxCategoryDepth && !seen.contains(parent)) {
+    while (parent > 0 && names.size() < maxPathDepth && !seen.contains(parent)) {
         seen.insert(parent);
         st.reset();
         st.bind(1, parent);
