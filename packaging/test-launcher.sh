@@ -76,6 +76,15 @@ run >/dev/null
 cmp -s pkg/defaults/config.ini "$user/config.ini" || fail "lost config.ini not made again"
 [ "$(sqlite3 "$user/data.db" 'SELECT count(*) FROM mycf;')" = 1 ] || fail "data.db touched when config.ini was made"
 
+# A directory that is there but empty is filled file by file.
+mkdir -p data2/quilmedo
+out=$(env XDG_DATA_HOME="$work/data2" HOME="$work/home" ./launcher)
+[ "$out" = "appdir=$work/data2/quilmedo args=" ] || fail "existing directory: $out"
+for f in config.ini data.db qmedo.db; do
+    cmp -s "pkg/defaults/$f" "data2/quilmedo/$f" || fail "existing directory: $f not copied"
+done
+[ "$(ls -A data2/quilmedo | wc -l)" = 4 ] || fail "existing directory: stray files: $(ls -A data2/quilmedo)"
+
 # Without XDG_DATA_HOME (or with a relative one), the directory is under HOME.
 out=$(env -u XDG_DATA_HOME HOME="$work/home" ./launcher)
 [ "$out" = "appdir=$work/home/.local/share/quilmedo args=" ] || fail "HOME fallback: $out"
