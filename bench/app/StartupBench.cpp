@@ -11,12 +11,17 @@
 //     package's tree), the user's directory already set up;
 //   - the same on a first start: a new user's directory, made from the package's defaults.
 // The counters are the medians of the iteration's runs in milliseconds; the ratios divide
-// the launcher's medians by the floor's (marks: splash <= 1.1, main window <= 1.15).
+// the launcher's medians by the floor's (marks: splash <= 1.1, main window <= 1.15). The
+// *_cpu_ms counters are the CPU time each start took (the process and what it waited
+// for, not the display server): on a machine busy with other work they stay put while
+// the wall-clock times grow.
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
+
+#include <sys/resource.h>
 
 #include <benchmark/benchmark.h>
 
@@ -40,7 +45,16 @@ long long monotonicNs()
 struct Moments {
     double splashMs;
     double mainMs;
+    double cpuMs;
 };
+
+double childrenCpuMs()
+{
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    return (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
+           (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
+}
 
 double msAfter(const QByteArray &out, const char *tag, long long begun)
 {
@@ -61,11 +75,13 @@ std::optional<Moments> timeRun(const QString &program, const QProcessEnvironment
     QProcessEnvironment withTiming = env;
     withTiming.insert(QStringLiteral("QM_EXIT_AFTER_SHOW"), QStringLiteral("1"));
     process.setProcessEnvironment(withTiming);
+    const double cpuBefore = childrenCpuMs();
     const long long begun = monotonicNs();
     process.start(program, {});
     process.waitForFinished(30000);
     const QByteArray out = process.readAllStandardOutput();
-    const Moments moments{msAfter(out, "splash-at", begun), msAfter(out, "shown-at", begun)};
+    const Moments moments{msAfter(out, "splash-at", begun), msAfter(out, "shown-at", begun),
+                          childrenCpuMs() - cpuBefore};
     if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0 || moments.splashMs < 0 ||
         moments.mainMs < 0)
         return std::nullopt;
@@ -80,16 +96,18 @@ double median(std::vector<double> values)
 }
 
 struct Series {
-    std::vector<double> splash, main;
+    std::vector<double> splash, main, cpu;
     void add(const Moments &m)
     {
         splash.push_back(m.splashMs);
         main.push_back(m.mainMs);
+        cpu.push_back(m.cpuMs);
     }
     void report(benchmark::State &state, const std::string &name) const
     {
         state.counters[name + "_splash_ms"] = median(splash);
         state.counters[name + "_main_ms"] = median(main);
+        state.counters[name + "_cpu_ms"] = median(cpu);
     }
 };
 
