@@ -20,18 +20,29 @@ namespace qm {
 namespace {
 
 // QM_EXIT_AFTER_SHOW=1 ends the program as soon as the main window has been painted
-// once, after printing the monotonic clock at that moment ("shown-at <ns>"); the
-// start-up benchmark times runs that way.
+// once, after printing the monotonic clock at the moments the splash and the main window
+// were painted ("splash-at <ns>", "shown-at <ns>"); the start-up benchmark times runs
+// that way.
+bool timingAsked()
+{
+    return qEnvironmentVariableIntValue("QM_EXIT_AFTER_SHOW") == 1;
+}
+
+void printMoment(const char *what)
+{
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    std::printf("%s %lld\n", what, static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
+    std::fflush(stdout);
+}
+
 void exitAfterFirstPaintIfAsked(QWidget *window)
 {
-    if (qEnvironmentVariableIntValue("QM_EXIT_AFTER_SHOW") != 1)
+    if (!timingAsked())
         return;
     QTimer::singleShot(0, window, [window] {
         window->repaint();
-        timespec now{};
-        clock_gettime(CLOCK_MONOTONIC, &now);
-        std::printf("shown-at %lld\n", static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
-        std::fflush(stdout);
+        printMoment("shown-at");
         QCoreApplication::exit(0);
     });
 }
@@ -50,6 +61,8 @@ int runQuilmedo(QApplication &app)
     auto splash = std::make_unique<SplashWindow>();
     splash->show();
     splash->repaint();
+    if (timingAsked())
+        printMoment("splash-at");
     QCoreApplication::processEvents();
 
     AppDatabases databases;

@@ -17,6 +17,14 @@ QString appDir()
 {
     if (!overrideDir().isEmpty())
         return overrideDir();
+    // A relative name is taken from the directory the program was started in, made
+    // absolute here so that a later change of the current directory cannot move it.
+    static const QString told = [] {
+        const QString dir = qEnvironmentVariable(appDirVariable);
+        return dir.isEmpty() ? QString() : QDir::cleanPath(QDir(dir).absolutePath());
+    }();
+    if (!told.isEmpty())
+        return told;
     return QCoreApplication::applicationDirPath();
 }
 
