@@ -6,10 +6,32 @@
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include <memory>
 #include <type_traits>
 #include <utility>
 
+#if defined(__SANITIZE_THREAD__)
+extern "C" void __tsan_acquire(void *address);
+extern "C" void __tsan_release(void *address);
+#endif
+
 namespace qm {
+
+// ThreadSanitizer cannot see the locks inside Debian's Qt (not built with it), so it takes
+// the hand-over of work to a pool thread, and of its result back, for a race. These make
+// both hand-overs visible to it; elsewhere they are nothing.
+inline void handOverRelease([[maybe_unused]] void *token)
+{
+#if defined(__SANITIZE_THREAD__)
+    __tsan_release(token);
+#endif
+}
+inline void handOverAcquire([[maybe_unused]] void *token)
+{
+#if defined(__SANITIZE_THREAD__)
+    __tsan_acquire(token);
+#endif
+}
 
 // The program's one way to run work off the GUI thread.
 //
@@ -26,9 +48,11 @@ QFuture<std::invoke_result_t<std::decay_t<Work>>> runInBackground(QObject *recei
                                                                   QThreadPool *pool = QThreadPool::globalInstance())
 {
     using R = std::invoke_result_t<std::decay_t<Work>>;
+    auto token = std::make_shared<char>();
     auto *watcher = new QFutureWatcher<R>(receiver);
     QObject::connect(watcher, &QFutureWatcherBase::finished, receiver,
-                     [watcher, then = std::forward<Then>(then)]() mutable {
+                     [watcher, token, then = std::forward<Then>(then)]() mutable {
+                         handOverAcquire(token.get());
                          if constexpr (std::is_void_v<R>) {
                              then();
                          } else {
@@ -36,7 +60,18 @@ QFuture<std::invoke_result_t<std::decay_t<Work>>> runInBackground(QObject *recei
                          }
                          watcher->deleteLater();
                      });
-    QFuture<R> future = QtConcurrent::run(pool, std::forward<Work>(work));
+    handOverRelease(token.get());
+    QFuture<R> future = QtConcurrent::run(pool, [token, work = std::forward<Work>(work)]() mutable -> R {
+        handOverAcquire(token.get());
+        if constexpr (std::is_void_v<R>) {
+            work();
+            handOverRelease(token.get());
+        } else {
+            R result = work();
+            handOverRelease(token.get());
+            return result;
+        }
+    });
     watcher->setFuture(future);
     return future;
 }
