@@ -81,7 +81,8 @@ QLabel *formLabel(const QString &text, QWidget *field, QWidget *parent)
 
 } // namespace
 
-PrescriptionPage::PrescriptionPage(qm::AppDatabases &databases, QWidget *parent) : QWidget(parent), m_databases(databases)
+PrescriptionPage::PrescriptionPage(qm::AppDatabases &databases, QWidget *parent)
+    : QWidget(parent), m_databases(databases)
 {
     setObjectName(QStringLiteral("PrescriptionPage"));
     auto *layout = new QHBoxLayout(this);
