@@ -29,15 +29,15 @@ enum class NodeKind { Category, Document };
 
 // The record each node of the notes tree carries (the root, a category or a document).
 struct NoteNodeData {
-    qint32 id = 0;                // TypeID of a category, ID of a document, 1 for the root
-    GbkField<12> author;          // copy of Creater
-    GbkField<50> sortKey;         // copy of Info: siblings are shown in the order of their keys
-    bool canDelete = true;        // copy of CanDelete
-    qint32 picIndex = 0;          // copy of PicIndex
-    bool isCategory = false;      // true for the root and every category
-    bool unlocked = false;        // the password was given (or there is none) during this run
-    GbkField<50> url;             // copy of Url
-    GbkField<8> storedPassword;   // copy of Pasd, the stored (scrambled) form of the password
+    qint32 id = 0;              // TypeID of a category, ID of a document, 1 for the root
+    GbkField<12> author;        // copy of Creater
+    GbkField<50> sortKey;       // copy of Info: siblings are shown in the order of their keys
+    bool canDelete = true;      // copy of CanDelete
+    qint32 picIndex = 0;        // copy of PicIndex
+    bool isCategory = false;    // true for the root and every category
+    bool unlocked = false;      // the password was given (or there is none) during this run
+    GbkField<50> url;           // copy of Url
+    GbkField<8> storedPassword; // copy of Pasd, the stored (scrambled) form of the password
 
     bool hasPassword() const { return !storedPassword.isEmpty(); }
     NodeKind kind() const { return isCategory ? NodeKind::Category : NodeKind::Document; }
@@ -46,14 +46,14 @@ struct NoteNodeData {
 // The values of a record, by name; makeNodeData() cuts the four texts to their widths.
 struct NodeValues {
     qint32 id = 0;
-    QString author;
-    QString sortKey;
+    QString author{};
+    QString sortKey{};
     bool canDelete = true;
     qint32 picIndex = 0;
     NodeKind kind = NodeKind::Document;
     bool unlocked = false;
-    QString url;
-    QString storedPassword;
+    QString url{};
+    QString storedPassword{};
 };
 NoteNodeData makeNodeData(const NodeValues &values);
 

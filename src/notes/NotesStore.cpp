@@ -80,6 +80,13 @@ QString columnName(CategoryField field)
     return {};
 }
 
+// A transaction needs a connection; without one the call fails like any statement would.
+void requireOpen(const Database &db)
+{
+    if (!db.isOpen())
+        throw DbError(QStringLiteral("database is not open"));
+}
+
 } // namespace
 
 Status NotesStore::prepareSchema()
@@ -193,10 +200,10 @@ Status NotesStore::updateCategoryField(qint32 id, CategoryField field, const QSt
     });
 }
 
-Result<qint32> NotesStore::insertCategory(qint32 parentId, const QString &name, const QString &sortKey,
-                                          qint32 picIndex)
+Result<qint32> NotesStore::insertCategory(qint32 parentId, const QString &name, const QString &sortKey, qint32 picIndex)
 {
     return storeCall([&] {
+        requireOpen(m_db);
         Transaction transaction(m_db);
         Statement st = m_db.prepare(
             QStringLiteral("INSERT INTO CoBoards (ParentID, Name, Info, PicIndex) VALUES (?1, ?2, ?3, ?4)"));
@@ -214,6 +221,7 @@ Result<qint32> NotesStore::insertDocument(qint32 parentId, const QString &subjec
                                           const QString &sortKey)
 {
     return storeCall([&] {
+        requireOpen(m_db);
         Transaction transaction(m_db);
         Statement st = m_db.prepare(
             QStringLiteral("INSERT INTO CoDisp (ParentID, Subject, Creater, Info) VALUES (?1, ?2, ?3, ?4)"));
@@ -237,6 +245,7 @@ Status NotesStore::deleteDocument(qint32 id)
 Status NotesStore::deleteCategory(qint32 id)
 {
     return storeCall([&] {
+        requireOpen(m_db);
         Transaction transaction(m_db);
         // The category and every category below it (UNION, not UNION ALL: a damaged store
         // whose parents run in a circle ends the walk instead of looping).
@@ -262,8 +271,8 @@ Status NotesStore::removeOrphans()
 
 void NotesStore::removeOrphansNow()
 {
-    Statement documents = m_db.prepare(QStringLiteral(
-        "DELETE FROM CoDisp WHERE ParentID <> ?1 AND ParentID NOT IN (SELECT TypeID FROM CoBoards)"));
+    Statement documents = m_db.prepare(
+        QStringLiteral("DELETE FROM CoDisp WHERE ParentID <> ?1 AND ParentID NOT IN (SELECT TypeID FROM CoBoards)"));
     documents.bind(1, rootId);
     documents.run();
     Statement categories = m_db.prepare(QStringLiteral(
@@ -284,9 +293,9 @@ Result<QString> NotesStore::readDocumentSortKey(qint32 id)
 Result<QString> NotesStore::readPassword(NodeKind kind, qint32 id)
 {
     return storeCall([&] {
-        Statement st = m_db.prepare(kind == NodeKind::Category
-                                        ? QStringLiteral("SELECT Pasd FROM CoBoards WHERE TypeID = ?1")
-                                        : QStringLiteral("SELECT Pasd FROM CoDisp WHERE ID = ?1"));
+        Statement st =
+            m_db.prepare(kind == NodeKind::Category ? QStringLiteral("SELECT Pasd FROM CoBoards WHERE TypeID = ?1")
+                                                    : QStringLiteral("SELECT Pasd FROM CoDisp WHERE ID = ?1"));
         st.bind(1, id);
         return st.step() ? st.text(0) : QString();
     });
@@ -346,6 +355,7 @@ Result<std::optional<QByteArray>> NotesStore::readContent(qint32 id)
 Result<bool> NotesStore::saveContent(qint32 id, const QByteArray &content, const QString &searchableText)
 {
     return storeCall([&] {
+        requireOpen(m_db);
         Transaction transaction(m_db);
         Statement update = m_db.prepare(QStringLiteral("UPDATE CoDisp SET Content = ?1 WHERE ID = ?2"));
         update.bindBlob(1, content).bind(2, id);
@@ -378,6 +388,7 @@ Result<QList<qint32>> NotesStore::documentsWithoutText()
 Status NotesStore::addMissingTexts(const QList<std::pair<qint32, QString>> &texts)
 {
     return storeCall([&] {
+        requireOpen(m_db);
         Transaction transaction(m_db);
         // Only for a document that is still there.
         Statement st = m_db.prepare(

@@ -16,17 +16,18 @@ using namespace qm;
 TEST(NoteNodeData, TextFieldsAreCutToTheirGbkWidthOnACharacterBoundary)
 {
     const QString chinese30 = QString(30, QChar(u'药'));
-    const NoteNodeData data = makeNodeData({.id = 7,
-                                            .author = QStringLiteral("作者名字很长很长"),
-                                            .sortKey = chinese30,
-                                            .canDelete = false,
-                                            .picIndex = 4,
-                                            .kind = NodeKind::Document,
-                                            .unlocked = true,
-                                            .url = QStringLiteral("http://example.com/") + QString(60, QLatin1Char('x')),
-                                            .storedPassword = QStringLiteral("密码abcdef")});
+    const NoteNodeData data =
+        makeNodeData({.id = 7,
+                      .author = QStringLiteral("作者名字很长很长"),
+                      .sortKey = chinese30,
+                      .canDelete = false,
+                      .picIndex = 4,
+                      .kind = NodeKind::Document,
+                      .unlocked = true,
+                      .url = QStringLiteral("http://example.com/") + QString(60, QLatin1Char('x')),
+                      .storedPassword = QStringLiteral("密码abcdef")});
     EXPECT_EQ(data.id, 7);
-    EXPECT_EQ(data.sortKey.text(), QString(25, QChar(u'药')));         // 50 bytes
+    EXPECT_EQ(data.sortKey.text(), QString(25, QChar(u'药')));     // 50 bytes
     EXPECT_EQ(data.author.text(), QStringLiteral("作者名字很长")); // 12 bytes
     EXPECT_EQ(data.url.bytes().size(), 50);
     EXPECT_EQ(data.storedPassword.text(), QStringLiteral("密码abcd")); // 8 bytes

@@ -1,9 +1,9 @@
 #include "notes/NoteTextBackfill.h"
 
+#include "Must.h"
 #include "data/Database.h"
 #include "notes/NotesStore.h"
 #include "support/TempAppDir.h"
-#include "Must.h"
 
 #include <QSignalSpy>
 
@@ -23,7 +23,8 @@ TEST(NoteTextBackfill, FillsInTheMissingTextsInBatchesAndTellsItsEnd)
     const int count = NoteTextBackfill::batchSize + 50;
     db.exec(QStringLiteral("BEGIN"));
     for (int i = 0; i < count; ++i) {
-        Statement st = db.prepare(QStringLiteral("INSERT INTO CoDisp (ParentID, Subject, Content) VALUES (1, 's', ?1)"));
+        Statement st =
+            db.prepare(QStringLiteral("INSERT INTO CoDisp (ParentID, Subject, Content) VALUES (1, 's', ?1)"));
         st.bindBlob(1, QStringLiteral("纯文本 %1").arg(i).toUtf8());
         st.run();
     }

@@ -1,9 +1,9 @@
 #include "notes/NoteWriter.h"
 
+#include "Must.h"
 #include "data/Database.h"
 #include "notes/NotesStore.h"
 #include "support/TempAppDir.h"
-#include "Must.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -4,6 +4,7 @@
 #ifdef QM_HAVE_IMAGETOOL
 #include "imagetool/ui/ImageToolWindow.h"
 #endif
+#include "Must.h"
 #include "notes/NoteDocumentFormat.h"
 #include "notes/NotesStore.h"
 #include "notes/ui/NoteTreeItem.h"
@@ -33,6 +34,7 @@ inline void PrintTo(const QString &s, std::ostream *os)
 }
 QT_END_NAMESPACE
 
+using qm::test::must;
 using qm::test::typeInto;
 
 namespace {
@@ -62,7 +64,7 @@ struct App {
 QString stored(qm::NotesStore store, qint32 id)
 {
     QTextDocument document;
-    qm::NoteDocumentFormat::read(store.readContent(id).value_or(QByteArray()), &document);
+    qm::NoteDocumentFormat::read(must(store.readContent(id)).value_or(QByteArray()), &document);
     return document.toPlainText();
 }
 
@@ -72,8 +74,8 @@ TEST(NotesInMainWindow, TheStartPageOpensTheNotesAndQuittingKeepsAnUnsavedEdit)
 {
     App app({QStringLiteral("startui=用药笔记")});
     qm::NotesStore store(app.databases->userDb);
-    const qint32 category = store.insertCategory(1, QStringLiteral("分类"), {}, 0);
-    const qint32 id = store.insertDocument(category, QStringLiteral("笔记"), {}, {});
+    const qint32 category = must(store.insertCategory(1, QStringLiteral("分类"), {}, 0));
+    const qint32 id = must(store.insertDocument(category, QStringLiteral("笔记"), {}, {}));
     app.create();
     ASSERT_NE(app.page(), nullptr);
     QSignalSpy refreshed(app.page(), &qm::NotesPage::refreshFinished);
@@ -103,7 +105,8 @@ TEST(NotesInMainWindow, TheHeaderButtonBuildsTheTreeOnceAndKeepsAnOpenDocument)
 {
     App app;
     qm::NotesStore store(app.databases->userDb);
-    store.insertDocument(store.insertCategory(1, QStringLiteral("分类"), {}, 0), QStringLiteral("笔记"), {}, {});
+    must(store.insertDocument(must(store.insertCategory(1, QStringLiteral("分类"), {}, 0)), QStringLiteral("笔记"), {},
+                              {}));
     app.create();
     app.window->show();
     EXPECT_EQ(app.window->pages->currentIndex(), MainWindow::CataloguePageIndex);

@@ -1,9 +1,9 @@
 #include "notes/NotesStore.h"
 
+#include "Must.h"
 #include "data/Database.h"
 #include "notes/NoteDocumentFormat.h"
 #include "support/TempAppDir.h"
-#include "Must.h"
 
 #include <QTextCursor>
 #include <QTextDocument>
@@ -68,8 +68,8 @@ protected:
         const qint32 id = must(store.insertDocument(parent, subject, QString(), info));
         QTextDocument document;
         QTextCursor(&document).insertHtml(body);
-        EXPECT_TRUE(
-            must(store.saveContent(id, NoteDocumentFormat::write(document), NoteDocumentFormat::searchableText(document))));
+        EXPECT_TRUE(must(
+            store.saveContent(id, NoteDocumentFormat::write(document), NoteDocumentFormat::searchableText(document))));
         return id;
     }
 
@@ -148,7 +148,8 @@ TEST_F(NotesStoreTest, HostileTextsAreStoredAsTyped)
         EXPECT_EQ(must(store.readDocuments(category)).constFirst().subject, t + t);
         must(store.rename(NodeKind::Category, category, t + QLatin1Char('!')));
         EXPECT_EQ(categoryRow().name, t + QLatin1Char('!'));
-        for (DocumentField f : {DocumentField::SortKey, DocumentField::Url, DocumentField::Author, DocumentField::StoredPassword})
+        for (DocumentField f :
+             {DocumentField::SortKey, DocumentField::Url, DocumentField::Author, DocumentField::StoredPassword})
             EXPECT_TRUE(store.updateDocumentField(document, f, t).ok());
         for (CategoryField f : {CategoryField::Name, CategoryField::SortKey, CategoryField::Url, CategoryField::Author,
                                 CategoryField::StoredPassword})
