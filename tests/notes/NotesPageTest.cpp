@@ -111,22 +111,22 @@ protected:
     }
 
     NotesStore store() { return NotesStore(databases->userDb); }
-    qint32 category(qint32 parent, const QString &name, const QString &info = {}, const QString &pasd = {})
+    qint32 category(qint32 parent, const QString &name, const QString &sortKey = {}, const QString &storedPassword = {})
     {
-        const qint32 id = must(store().insertCategory(parent, name, info, 0));
-        if (!pasd.isEmpty())
-            must(store().updateCategoryField(id, CategoryField::StoredPassword, pasd));
+        const qint32 id = must(store().insertCategory(parent, name, sortKey, 0));
+        if (!storedPassword.isEmpty())
+            must(store().updateCategoryField(id, CategoryField::StoredPassword, storedPassword));
         return id;
     }
-    qint32 document(qint32 parent, const QString &subject, const QString &text = {}, const QString &info = {},
-                    const QString &pasd = {})
+    qint32 document(qint32 parent, const QString &subject, const QString &text = {}, const QString &sortKey = {},
+                    const QString &storedPassword = {})
     {
-        const qint32 id = must(store().insertDocument(parent, subject, QString(), info));
+        const qint32 id = must(store().insertDocument(parent, subject, QString(), sortKey));
         QTextDocument content;
         content.setPlainText(text);
         must(store().saveContent(id, NoteDocumentFormat::write(content), NoteDocumentFormat::searchableText(content)));
-        if (!pasd.isEmpty())
-            must(store().updateDocumentField(id, DocumentField::StoredPassword, pasd));
+        if (!storedPassword.isEmpty())
+            must(store().updateDocumentField(id, DocumentField::StoredPassword, storedPassword));
         return id;
     }
     // What the database holds once every save has been written.

@@ -133,8 +133,8 @@ void NotesSearchPanel::runSearch(SearchField field, const QString &text)
         resultList->addItem(item);
     }
     if (rows->isEmpty())
-        prompts().message(QStringLiteral("噢，没有找到相符或相似的记录！"), QStringLiteral("消息"), MsgIcon::Information,
-                          MsgButton::Ok, this);
+        prompts().message(QStringLiteral("噢，没有找到相符或相似的记录！"), QStringLiteral("消息"),
+                          MsgIcon::Information, MsgButton::Ok, this);
     emit statusMessage(QStringLiteral("搜索完毕，共有 %1 条记录符合条件").arg(resultList->count()));
 }
 

@@ -182,8 +182,9 @@ void OpenNoteSession::waitForTextBackfill()
     // The window keeps painting and the status bar counts the documents done; what the
     // user types waits until the search runs.
     QEventLoop loop;
-    connect(m_backfill.get(), &NoteTextBackfill::progress, &loop,
-            [this, waiting](int done, int total) { emit statusMessage(waiting + QStringLiteral(" %1/%2").arg(done).arg(total)); });
+    connect(m_backfill.get(), &NoteTextBackfill::progress, &loop, [this, waiting](int done, int total) {
+        emit statusMessage(waiting + QStringLiteral(" %1/%2").arg(done).arg(total));
+    });
     connect(m_backfill.get(), &NoteTextBackfill::finished, &loop, &QEventLoop::quit);
     if (m_backfill->isRunning())
         loop.exec(QEventLoop::ExcludeUserInputEvents);
