@@ -30,6 +30,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <memory>
+
 namespace qm {
 
 NotesPage::NotesPage(AppDatabases &databases, QWidget *parent) : QWidget(parent), m_databases(databases)
@@ -262,14 +264,17 @@ void NotesPage::startRefreshRead()
 {
     const QString path = m_databases.userDb.isOpen() ? m_databases.userDb.path() : QString();
     const int generation = m_storeGeneration;
+    // The rows go over in a shared box they are moved out of, so that the finished task
+    // does not keep a second reference to them until it is cleaned up.
+    using Rows = std::shared_ptr<Result<NoteTreeRows>>;
     runInBackground(
         this,
-        [path]() -> Result<NoteTreeRows> {
+        [path]() -> Rows {
             if (path.isEmpty())
-                return NoteTreeRows{}; // no store: only the root
-            return NoteTreeRows::read(path);
+                return std::make_shared<Result<NoteTreeRows>>(NoteTreeRows{}); // no store: only the root
+            return std::make_shared<Result<NoteTreeRows>>(NoteTreeRows::read(path));
         },
-        [this, generation](Result<NoteTreeRows> rows) { refreshRowsRead(generation, std::move(rows)); },
+        [this, generation](const Rows &rows) { refreshRowsRead(generation, std::move(*rows)); },
         &m_refreshPool);
 }
 
