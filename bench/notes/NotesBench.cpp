@@ -100,8 +100,10 @@ struct OpenPage {
 
 OpenPage &large()
 {
-    static OpenPage open(NotesBenchStore::directory(NotesBenchStore::Size::Large));
-    return open;
+    // Kept to the end of the process: a page destroyed by the static destructors, after
+    // the application object, would take the program down on its way out.
+    static auto *open = new OpenPage(NotesBenchStore::directory(NotesBenchStore::Size::Large));
+    return *open;
 }
 
 void BM_FullTreeBuild(benchmark::State &state)
