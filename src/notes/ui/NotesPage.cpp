@@ -274,8 +274,7 @@ void NotesPage::startRefreshRead()
                 return std::make_shared<Result<NoteTreeRows>>(NoteTreeRows{}); // no store: only the root
             return std::make_shared<Result<NoteTreeRows>>(NoteTreeRows::read(path));
         },
-        [this, generation](const Rows &rows) { refreshRowsRead(generation, std::move(*rows)); },
-        &m_refreshPool);
+        [this, generation](const Rows &rows) { refreshRowsRead(generation, std::move(*rows)); }, &m_refreshPool);
 }
 
 void NotesPage::refreshRowsRead(int generation, Result<NoteTreeRows> rows)
