@@ -16,6 +16,7 @@
 #include "notes/NotesStore.h"
 #include "notes/ui/NoteTreeItem.h"
 #include "notes/ui/NotesPage.h"
+#include "notes/ui/NotesSearchPanel.h"
 #include "notes/ui/NotesTreeWidget.h"
 #include "ui/Prompts.h"
 
@@ -99,8 +100,10 @@ struct OpenPage {
 
 OpenPage &large()
 {
-    static OpenPage open(NotesBenchStore::directory(NotesBenchStore::Size::Large));
-    return open;
+    // Kept to the end of the process: a page destroyed by the static destructors, after
+    // the application object, would take the program down on its way out.
+    static auto *open = new OpenPage(NotesBenchStore::directory(NotesBenchStore::Size::Large));
+    return *open;
 }
 
 void BM_FullTreeBuild(benchmark::State &state)
@@ -153,7 +156,11 @@ void BM_SelectDocumentOf1MB(benchmark::State &state)
         if (!open.page->isDocumentOpen())
             state.SkipWithError("the document did not open");
     }
-    bytes = NotesStore(open.databases->userDb).readContent(document->id()).value_or(QByteArray()).size();
+    bytes = NotesStore(open.databases->userDb)
+                .readContent(document->id())
+                .valueOr(std::nullopt)
+                .value_or(QByteArray())
+                .size();
     state.counters["content_KB"] = static_cast<double>(bytes) / 1024;
 }
 BENCHMARK(BM_SelectDocumentOf1MB)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
@@ -186,10 +193,10 @@ void search(benchmark::State &state, SearchField field, const QString &text)
     for (auto _ : state) {
         QElapsedTimer timer;
         timer.start();
-        page.runSearch(field, text);
+        page.searchPanel->runSearch(field, text);
         state.SetIterationTime(timer.nsecsElapsed() / 1e9);
     }
-    state.counters["found"] = page.resultList->count();
+    state.counters["found"] = page.searchPanel->resultList->count();
 }
 
 void BM_ContentSearchRare(benchmark::State &state)
@@ -210,7 +217,7 @@ void BM_TitleSearch(benchmark::State &state)
 }
 BENCHMARK(BM_TitleSearch)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
 
-// A store from elsewhere: every document's search text filled in by the background thread.
+// A store from elsewhere: every document's search text filled in in the background.
 void BM_FillInSearchTextOf20000(benchmark::State &state)
 {
     const QString source =
@@ -222,7 +229,7 @@ void BM_FillInSearchTextOf20000(benchmark::State &state)
     {
         Database db(copy);
         db.exec(QStringLiteral("DELETE FROM CoDispText"));
-        missing = NotesStore(db).documentsWithoutText();
+        missing = NotesStore(db).documentsWithoutText().valueOr({});
     }
     for (auto _ : state) {
         NoteTextBackfill backfill(copy, missing);

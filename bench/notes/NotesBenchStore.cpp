@@ -181,21 +181,28 @@ void generate(const QString &path, NotesBenchStore::Size size)
     // 50 top-level categories with 9 subcategories each.
     QList<qint32> categories;
     for (int top = 0; top < 50; ++top) {
-        const qint32 parent = store.insertCategory(
-            1, top == 0 ? NotesBenchStore::bigCategoryName : QStringLiteral("分类%1 ").arg(top) + sentence(rng, 4),
-            QStringLiteral("%1").arg(top, 2, 10, QLatin1Char('0')), 0);
+        const qint32 parent = store
+                                  .insertCategory(1,
+                                                  top == 0 ? NotesBenchStore::bigCategoryName
+                                                           : QStringLiteral("分类%1 ").arg(top) + sentence(rng, 4),
+                                                  QStringLiteral("%1").arg(top, 2, 10, QLatin1Char('0')))
+                                  .value();
         categories.append(parent);
         for (int sub = 0; sub < 9; ++sub)
-            categories.append(store.insertCategory(parent,
-                                                   QStringLiteral("子类%1-%2 ").arg(top).arg(sub) + sentence(rng, 3),
-                                                   QStringLiteral("%1").arg(sub), 0));
+            categories.append(store
+                                  .insertCategory(parent,
+                                                  QStringLiteral("子类%1-%2 ").arg(top).arg(sub) + sentence(rng, 3),
+                                                  QStringLiteral("%1").arg(sub))
+                                  .value());
     }
     const qint32 bigCategory = categories.first();
 
     const auto addDocument = [&](qint32 parent, const QString &subject, int index, QTextDocument *content) {
         const qint32 id =
-            store.insertDocument(parent, subject, QString(), QStringLiteral("%1").arg(index, 3, 10, QLatin1Char('0')));
-        store.saveContent(id, NoteDocumentFormat::write(*content), NoteDocumentFormat::searchableText(*content));
+            store.insertDocument(parent, subject, QString(), QStringLiteral("%1").arg(index, 3, 10, QLatin1Char('0')))
+                .value();
+        if (!store.saveContent(id, NoteDocumentFormat::write(*content), NoteDocumentFormat::searchableText(*content)))
+            qFatal("a generated note could not be stored");
         delete content;
     };
 

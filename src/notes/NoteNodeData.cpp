@@ -1,6 +1,7 @@
 #include "notes/NoteNodeData.h"
 
 #include "core/TextCodec.h"
+#include "notes/NotePicture.h"
 
 namespace qm {
 
@@ -58,26 +59,28 @@ template class GbkField<8>;
 template class GbkField<12>;
 template class GbkField<50>;
 
-NoteNodeData newNodeData(qint32 id, const QString &creater, const QString &info, bool canDelete, qint32 picIndex,
-                         qint32 selPicIndex, bool isCategory, bool unlocked, const QString &url, const QString &pasd)
+NoteNodeData makeNodeData(const NodeValues &values)
 {
     NoteNodeData data;
-    data.id = id;
-    data.creater.set(creater);
-    data.info.set(info);
-    data.canDelete = canDelete;
-    data.picIndex = picIndex;
-    data.selPicIndex = selPicIndex;
-    data.isCategory = isCategory;
-    data.unlocked = unlocked;
-    data.url.set(url);
-    data.pasd.set(pasd);
+    data.id = values.id;
+    data.author.set(values.author);
+    data.sortKey.set(values.sortKey);
+    data.canDelete = values.canDelete;
+    data.picIndex = values.picIndex;
+    data.isCategory = values.kind == NodeKind::Category;
+    data.unlocked = values.unlocked;
+    data.url.set(values.url);
+    data.storedPassword.set(values.storedPassword);
     return data;
 }
 
 NoteNodeData rootNodeData()
 {
-    return newNodeData(rootId, QString(), QStringLiteral("用药笔记..."), true, 0, 0, true, true, QString(), QString());
+    return makeNodeData({.id = rootId,
+                         .sortKey = QStringLiteral("用药笔记..."),
+                         .picIndex = ClosedFolderPicture,
+                         .kind = NodeKind::Category,
+                         .unlocked = true});
 }
 
 } // namespace qm

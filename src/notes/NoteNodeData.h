@@ -24,25 +24,38 @@ private:
     QByteArray m_bytes;
 };
 
+// Whether a node is a category (the root is one) or a document.
+enum class NodeKind { Category, Document };
+
 // The record each node of the notes tree carries (the root, a category or a document).
 struct NoteNodeData {
-    qint32 id = 0;           // TypeID of a category, ID of a document, 1 for the root
-    GbkField<12> creater;    // copy of Creater
-    GbkField<50> info;       // copy of Info, the sort key
-    bool canDelete = true;   // copy of CanDelete
-    qint32 picIndex = 0;     // copy of PicIndex
-    qint32 selPicIndex = 0;  // the same value as picIndex
-    bool isCategory = false; // true for the root and every category
-    bool unlocked = false;   // the password was given (or there is none) during this run
-    GbkField<50> url;        // copy of Url
-    GbkField<8> pasd;        // copy of Pasd, the stored (scrambled) form of the password
+    qint32 id = 0;              // TypeID of a category, ID of a document, 1 for the root
+    GbkField<12> author;        // copy of Creater
+    GbkField<50> sortKey;       // copy of Info: siblings are shown in the order of their keys
+    bool canDelete = true;      // copy of CanDelete
+    qint32 picIndex = 0;        // copy of PicIndex
+    bool isCategory = false;    // true for the root and every category
+    bool unlocked = false;      // the password was given (or there is none) during this run
+    GbkField<50> url;           // copy of Url
+    GbkField<8> storedPassword; // copy of Pasd, the stored (scrambled) form of the password
 
-    bool hasPassword() const { return !pasd.isEmpty(); }
+    bool hasPassword() const { return !storedPassword.isEmpty(); }
+    NodeKind kind() const { return isCategory ? NodeKind::Category : NodeKind::Document; }
 };
 
-// Builds a record from its ten values in field order, cutting the four texts to their widths.
-NoteNodeData newNodeData(qint32 id, const QString &creater, const QString &info, bool canDelete, qint32 picIndex,
-                         qint32 selPicIndex, bool isCategory, bool unlocked, const QString &url, const QString &pasd);
+// The values of a record, by name; makeNodeData() cuts the four texts to their widths.
+struct NodeValues {
+    qint32 id = 0;
+    QString author{};
+    QString sortKey{};
+    bool canDelete = true;
+    qint32 picIndex = 0;
+    NodeKind kind = NodeKind::Document;
+    bool unlocked = false;
+    QString url{};
+    QString storedPassword{};
+};
+NoteNodeData makeNodeData(const NodeValues &values);
 
 // The record of the tree's root "用药笔记" (key 1).
 NoteNodeData rootNodeData();

@@ -1,27 +1,23 @@
 #include "notes/NoteWriter.h"
 
+#include "core/Background.h"
 #include "data/Database.h"
+#include "data/StoreCall.h"
 #include "notes/NotesLog.h"
 #include "notes/NotesStore.h"
-
-#include <memory>
 
 namespace qm {
 
 NoteWriter::NoteWriter(QObject *parent) : QObject(parent)
 {
-    m_thread = std::thread([this] { run(); });
+    m_pool.setMaxThreadCount(1);
+    m_pool.setExpiryTimeout(-1);
 }
 
 NoteWriter::~NoteWriter()
 {
     flush();
-    {
-        std::lock_guard lock(m_mutex);
-        m_stop = true;
-    }
-    m_wake.notify_all();
-    m_thread.join();
+    m_pool.waitForDone();
     if (hasFailures())
         qCWarning(lcNotes) << "notes that could not be written are given up at exit";
 }
@@ -32,16 +28,24 @@ void NoteWriter::setDatabasePath(const QString &path)
     m_path = path;
 }
 
+void NoteWriter::enqueueLocked(qint32 id, int &writes)
+{
+    if (m_queue.contains(id))
+        return;
+    m_queue.append(id);
+    ++writes;
+}
+
 void NoteWriter::save(qint32 id, const QByteArray &content, const QString &searchableText)
 {
+    int writes = 0;
     {
         std::lock_guard lock(m_mutex);
         m_entries.insert(id, Entry{content, searchableText, false});
-        m_queue.removeAll(id);
-        m_queue.append(id);
-        retryFailedLocked();
+        enqueueLocked(id, writes);
+        retryFailedLocked(writes);
     }
-    m_wake.notify_all();
+    startWrites(writes);
 }
 
 std::optional<QByteArray> NoteWriter::pendingContent(qint32 id) const
@@ -60,23 +64,40 @@ void NoteWriter::discard(qint32 id)
     m_queue.removeAll(id);
 }
 
-void NoteWriter::retryFailedLocked()
+void NoteWriter::retryFailedLocked(int &writes)
 {
     for (auto it = m_entries.begin(); it != m_entries.end(); ++it) {
         if (it->failed) {
             it->failed = false;
-            if (!m_queue.contains(it.key()))
-                m_queue.append(it.key());
+            enqueueLocked(it.key(), writes);
         }
     }
 }
 
+void NoteWriter::startWrites(int count)
+{
+    // One write per place taken in the queue; a write that finds the queue emptied (a
+    // note discarded) does nothing.
+    for (int i = 0; i < count; ++i)
+        runInBackground(
+            this, [this] { return writeNext(); },
+            [this](const Outcome &outcome) {
+                if (!outcome.failure.isEmpty())
+                    emit saveFailed(outcome.id, outcome.failure);
+            },
+            &m_pool);
+}
+
 bool NoteWriter::flush()
 {
-    std::unique_lock lock(m_mutex);
-    retryFailedLocked();
-    m_wake.notify_all();
-    m_idle.wait(lock, [this] { return m_queue.isEmpty() && !m_busy; });
+    int writes = 0;
+    {
+        std::lock_guard lock(m_mutex);
+        retryFailedLocked(writes);
+    }
+    startWrites(writes);
+    m_pool.waitForDone();
+    std::lock_guard lock(m_mutex);
     return m_entries.isEmpty();
 }
 
@@ -104,71 +125,57 @@ bool NoteWriter::hasFailures() const
     return false;
 }
 
-void NoteWriter::run()
+NoteWriter::Outcome NoteWriter::writeNext()
 {
-    std::unique_ptr<Database> db;
-    QString openPath;
-    std::unique_lock lock(m_mutex);
-    for (;;) {
-        m_wake.wait(lock, [this] { return m_stop || !m_queue.isEmpty(); });
-        if (m_queue.isEmpty()) {
-            if (m_stop)
-                return;
-            continue;
-        }
-        const qint32 id = m_queue.takeFirst();
-        const Entry entry = m_entries.value(id);
-        const QString path = m_path;
-        m_busy = true;
-        lock.unlock();
-
-        // Nothing leaves this thread by exception: a failure is reported and the content
-        // stays to be written again.
-        QString failure;
-        bool gone = false;
-        try {
-            if (!db || openPath != path) {
-                db.reset();
-                db = std::make_unique<Database>(path);
-                openPath = path;
-            }
-            gone = !NotesStore(*db).saveContent(id, entry.content, entry.text);
-        } catch (const DbError &e) {
-            failure = e.message();
-            db.reset(); // open afresh next time
-        } catch (const std::exception &e) {
-            failure = QString::fromUtf8(e.what());
-            db.reset();
-        }
-
-        lock.lock();
-        m_busy = false;
-        const auto it = m_entries.find(id);
-        // A newer save of the same document that came in meanwhile stays queued.
-        const bool superseded = it == m_entries.end() || it->content != entry.content || m_queue.contains(id);
-        if (failure.isEmpty()) {
-            if (gone)
-                qCWarning(lcNotes) << "document" << id << "was deleted before its content was written";
-            if (!superseded)
-                m_entries.erase(it);
-        } else if (!superseded) {
-            it->failed = true;
-        }
-        const bool idle = m_queue.isEmpty();
-        // The connection is closed whenever there is nothing to write, so the database
-        // file is never held while another part of the program backs it up or replaces it.
-        if (idle)
-            db.reset();
-        // The failure is told before flush() returns, so whoever waited hears of it.
-        if (!failure.isEmpty()) {
-            qCWarning(lcNotes) << "writing document" << id << "failed:" << failure;
-            lock.unlock();
-            emit saveFailed(id, failure);
-            lock.lock();
-        }
-        if (m_queue.isEmpty() && !m_busy)
-            m_idle.notify_all();
+    qint32 id = 0;
+    Entry entry;
+    QString path;
+    {
+        std::lock_guard lock(m_mutex);
+        if (m_queue.isEmpty())
+            return {};
+        id = m_queue.takeFirst();
+        entry = m_entries.value(id);
+        path = m_path;
     }
+
+    // Nothing leaves the pool's thread by exception: a failure is reported and the
+    // content stays to be written again.
+    // Opening the connection may fail as the write may; either is the write's failure.
+    Result<Result<bool>> attempt = storeCall([&] {
+        if (!m_db || m_openPath != path) {
+            m_db.reset();
+            m_db = std::make_unique<Database>(path);
+            m_openPath = path;
+        }
+        return NotesStore(*m_db).saveContent(id, entry.content, entry.text);
+    });
+    const Result<bool> written = attempt ? std::move(attempt).value() : Result<bool>(attempt.failure());
+    QString failure;
+    if (!written) {
+        failure = written.reason();
+        m_db.reset(); // open afresh next time
+    } else if (!*written) {
+        qCWarning(lcNotes) << "document" << id << "was deleted before its content was written";
+    }
+
+    std::lock_guard lock(m_mutex);
+    const auto it = m_entries.find(id);
+    // A newer save of the same document that came in meanwhile stays queued.
+    const bool superseded = it == m_entries.end() || it->content != entry.content || m_queue.contains(id);
+    if (!superseded) {
+        if (failure.isEmpty())
+            m_entries.erase(it);
+        else
+            it->failed = true;
+    }
+    // The connection is closed whenever there is nothing to write, so the database file
+    // is never held while another part of the program backs it up or replaces it.
+    if (m_queue.isEmpty())
+        m_db.reset();
+    if (!failure.isEmpty())
+        qCWarning(lcNotes) << "writing document" << id << "failed:" << failure;
+    return {id, failure};
 }
 
 } // namespace qm

@@ -5,27 +5,32 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QThreadPool>
 
-#include <condition_variable>
+#include <memory>
 #include <mutex>
 #include <optional>
-#include <thread>
 
 namespace qm {
 
-// Writes saved notes to the user database on a thread and a connection of its own, so
-// that leaving the editor or switching documents never waits for the disk: the caller
-// hands over the serialised content and its visible text and goes on.
+class Database;
+
+// Writes saved notes to the user database in the background, on a pool of one thread
+// and a connection of its own, so that leaving the editor or switching documents never
+// waits for the disk: the caller hands over the serialised content and its visible text
+// and goes on.
 //
-// Until a document's content is written, pendingContent() gives it, so reading the
-// document back shows the latest edit. A write that fails is kept and tried again with
-// the next save or flush(); saveFailed tells the user's side about it. Nothing is lost
-// while the program runs, and flush() says whether everything is on disk.
+// Each note has one place in the queue: a newer save of a note replaces an older one that
+// has not started, and the one thread writes in order, so two saves of a note are never
+// written the wrong way round. Until a note's content is written, pendingContent() gives
+// it, so reading the note back shows the latest edit. A write that fails is kept and
+// tried again with the next save or flush(); saveFailed tells the user's side about it.
+// Nothing is lost while the program runs, and flush() says whether everything is on disk.
 class NoteWriter : public QObject {
     Q_OBJECT
 public:
     explicit NoteWriter(QObject *parent = nullptr);
-    // Writes what is queued, then ends the thread.
+    // Writes what is queued.
     ~NoteWriter() override;
 
     // The database the next writes go to.
@@ -37,15 +42,15 @@ public:
     std::optional<QByteArray> pendingContent(qint32 id) const;
     // Forgets what is waiting for a document (it was deleted).
     void discard(qint32 id);
-    // Tries failed writes again and waits until nothing is waiting. False when some
-    // content could still not be written.
+    // Tries failed writes again and waits until nothing is waiting (each write is bounded
+    // by the database's busy timeout). False when some content could still not be written.
     bool flush();
     // Forgets every failed write (the database is being replaced); returns how many.
     int discardFailed();
     bool hasFailures() const;
 
 signals:
-    // A write failed (emitted on the writer's thread; connect with a queued connection).
+    // A write failed (emitted on the writer's owner thread, after the write).
     void saveFailed(qint32 id, const QString &reason);
 
 private:
@@ -54,18 +59,25 @@ private:
         QString text;
         bool failed = false;
     };
-    void run();
-    void retryFailedLocked();
+    struct Outcome {
+        qint32 id = 0;
+        QString failure; // empty when written (or nothing was left to write)
+    };
+    // Puts a note in the queue unless it is there, with one write for the pool.
+    void enqueueLocked(qint32 id, int &writes);
+    void retryFailedLocked(int &writes);
+    void startWrites(int count);
+    // On the pool's thread: writes the note at the head of the queue.
+    Outcome writeNext();
 
     mutable std::mutex m_mutex;
-    std::condition_variable m_wake;
-    std::condition_variable m_idle;
     QString m_path;
     QHash<qint32, Entry> m_entries;
-    QList<qint32> m_queue; // ids waiting to be written, oldest first
-    bool m_busy = false;
-    bool m_stop = false;
-    std::thread m_thread;
+    QList<qint32> m_queue; // notes waiting to be written, oldest first, each once
+    // Only touched by the pool's one thread.
+    std::unique_ptr<Database> m_db;
+    QString m_openPath;
+    QThreadPool m_pool;
 };
 
 } // namespace qm

@@ -1,3 +1,7 @@
 #include "notes/NotesLog.h"
 
+namespace qm {
+
 Q_LOGGING_CATEGORY(lcNotes, "qm.notes")
+
+} // namespace qm

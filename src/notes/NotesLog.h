@@ -2,4 +2,8 @@
 
 #include <QLoggingCategory>
 
+namespace qm {
+
 Q_DECLARE_LOGGING_CATEGORY(lcNotes)
+
+} // namespace qm

@@ -16,17 +16,24 @@ using namespace qm;
 TEST(NoteNodeData, TextFieldsAreCutToTheirGbkWidthOnACharacterBoundary)
 {
     const QString chinese30 = QString(30, QChar(u'药'));
-    const NoteNodeData data = newNodeData(7, QStringLiteral("作者名字很长很长"), chinese30, false, 4, 5, false, true,
-                                          QStringLiteral("http://example.com/") + QString(60, QLatin1Char('x')),
-                                          QStringLiteral("密码abcdef"));
+    const NoteNodeData data =
+        makeNodeData({.id = 7,
+                      .author = QStringLiteral("作者名字很长很长"),
+                      .sortKey = chinese30,
+                      .canDelete = false,
+                      .picIndex = 4,
+                      .kind = NodeKind::Document,
+                      .unlocked = true,
+                      .url = QStringLiteral("http://example.com/") + QString(60, QLatin1Char('x')),
+                      .storedPassword = QStringLiteral("密码abcdef")});
     EXPECT_EQ(data.id, 7);
-    EXPECT_EQ(data.info.text(), QString(25, QChar(u'药')));         // 50 bytes
-    EXPECT_EQ(data.creater.text(), QStringLiteral("作者名字很长")); // 12 bytes
+    EXPECT_EQ(data.sortKey.text(), QString(25, QChar(u'药')));     // 50 bytes
+    EXPECT_EQ(data.author.text(), QStringLiteral("作者名字很长")); // 12 bytes
     EXPECT_EQ(data.url.bytes().size(), 50);
-    EXPECT_EQ(data.pasd.text(), QStringLiteral("密码abcd")); // 8 bytes
+    EXPECT_EQ(data.storedPassword.text(), QStringLiteral("密码abcd")); // 8 bytes
     EXPECT_FALSE(data.canDelete);
     EXPECT_EQ(data.picIndex, 4);
-    EXPECT_EQ(data.selPicIndex, 5);
+    EXPECT_FALSE(data.isCategory);
     EXPECT_TRUE(data.unlocked);
 
     // A character that would straddle the limit is left out whole: 7 ASCII + 1 Chinese.
@@ -42,7 +49,7 @@ TEST(NoteNodeData, RootRecord)
 {
     const NoteNodeData root = rootNodeData();
     EXPECT_EQ(root.id, 1);
-    EXPECT_EQ(root.info.text(), QStringLiteral("用药笔记..."));
+    EXPECT_EQ(root.sortKey.text(), QStringLiteral("用药笔记..."));
     EXPECT_TRUE(root.isCategory);
     EXPECT_TRUE(root.unlocked);
     EXPECT_TRUE(root.canDelete);

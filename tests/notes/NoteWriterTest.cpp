@@ -1,14 +1,18 @@
 #include "notes/NoteWriter.h"
 
+#include "Must.h"
 #include "data/Database.h"
 #include "notes/NotesStore.h"
 #include "support/TempAppDir.h"
 
 #include <QSignalSpy>
+#include <QTest>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
 using namespace qm;
+using qm::test::must;
 
 namespace {
 
@@ -19,11 +23,11 @@ protected:
         dir.createUserDatabase();
         path = dir.file(QStringLiteral("data.db"));
         db.open(path);
-        NotesStore(db).prepareSchema();
-        id = NotesStore(db).insertDocument(1, QStringLiteral("d"), {}, {});
+        must(NotesStore(db).prepareSchema());
+        id = must(NotesStore(db).insertDocument(1, QStringLiteral("d"), {}, {}));
         writer.setDatabasePath(path);
     }
-    QByteArray stored() { return NotesStore(db).readContent(id).value_or(QByteArray("<none>")); }
+    QByteArray stored() { return must(NotesStore(db).readContent(id)).value_or(QByteArray("<none>")); }
 
     TempAppDir dir;
     QString path;
@@ -43,7 +47,7 @@ TEST_F(NoteWriterTest, ASaveIsReadableAtOnceAndOnDiskAfterFlush)
     EXPECT_TRUE(writer.flush());
     EXPECT_EQ(stored(), QByteArrayLiteral("two"));
     EXPECT_EQ(writer.pendingContent(id), std::nullopt);
-    EXPECT_EQ(NotesStore(db).searchDocuments(SearchField::Content, QStringLiteral("tw")).size(), 1);
+    EXPECT_EQ(must(NotesStore(db).searchDocuments(SearchField::Content, QStringLiteral("tw"))).size(), 1);
 }
 
 TEST_F(NoteWriterTest, AFailedWriteIsReportedKeptAndWrittenLater)
@@ -56,9 +60,10 @@ TEST_F(NoteWriterTest, AFailedWriteIsReportedKeptAndWrittenLater)
     EXPECT_TRUE(writer.hasFailures());
     EXPECT_EQ(writer.pendingContent(id), std::optional<QByteArray>(QByteArrayLiteral("kept")));
     EXPECT_EQ(stored(), QByteArray());
-    ASSERT_GE(failed.size(), 1);
+    // Told on the writer's owner thread, through the event loop, with the database's reason.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !failed.isEmpty(); }, 5000));
     EXPECT_EQ(failed[0][0].toInt(), id);
-    EXPECT_EQ(failed[0][1].toString(), QStringLiteral("full"));
+    EXPECT_EQ(failed[0][1].toString(), QStringLiteral("数据库操作失败（full）"));
 
     db.exec(QStringLiteral("DROP TRIGGER hold"));
     EXPECT_TRUE(writer.flush());
@@ -71,7 +76,7 @@ TEST_F(NoteWriterTest, DiscardedAndGivenUpWritesNeverLand)
     db.exec(QStringLiteral(
         "CREATE TRIGGER hold BEFORE UPDATE OF Content ON CoDisp BEGIN SELECT RAISE(ABORT, 'full'); END"));
     writer.save(id, QByteArrayLiteral("lost"), QStringLiteral("lost"));
-    writer.flush();
+    EXPECT_FALSE(writer.flush());
     EXPECT_EQ(writer.discardFailed(), 1);
     db.exec(QStringLiteral("DROP TRIGGER hold"));
     EXPECT_TRUE(writer.flush());
@@ -88,8 +93,30 @@ TEST_F(NoteWriterTest, DiscardedAndGivenUpWritesNeverLand)
     EXPECT_TRUE(writer.flush());
     EXPECT_NE(stored(), QByteArrayLiteral("gone"));
     // A document deleted before its write is not brought back.
-    NotesStore(db).deleteDocumentRow(id);
+    must(NotesStore(db).deleteDocument(id));
     writer.save(id, QByteArrayLiteral("late"), QStringLiteral("late"));
     EXPECT_TRUE(writer.flush());
-    EXPECT_EQ(NotesStore(db).readContent(id), std::nullopt);
+    EXPECT_EQ(must(NotesStore(db).readContent(id)), std::nullopt);
+}
+
+TEST_F(NoteWriterTest, TheLastSaveOfEachNoteIsWhatLandsHoweverSavesInterleave)
+{
+    QList<qint32> ids{id};
+    for (int i = 0; i < 3; ++i)
+        ids.append(must(NotesStore(db).insertDocument(1, QStringLiteral("n%1").arg(i), {}, {})));
+    // Saves of four notes in turns, some written while newer ones come in: no older save
+    // of a note may land after a newer one.
+    for (int round = 0; round < 300; ++round) {
+        const qint32 note = ids.at(round % ids.size());
+        const QByteArray content = QByteArray::number(round);
+        writer.save(note, content, QString::fromLatin1(content));
+        if (round % 37 == 0)
+            QThread::usleep(200);
+    }
+    EXPECT_TRUE(writer.flush());
+    for (int i = 0; i < ids.size(); ++i) {
+        const int last = 300 - ids.size() + i;
+        EXPECT_EQ(must(NotesStore(db).readContent(ids.at(i))), std::optional<QByteArray>(QByteArray::number(last)))
+            << "note " << i;
+    }
 }

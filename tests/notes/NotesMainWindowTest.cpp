@@ -2,6 +2,7 @@
 #include "data/AppDatabases.h"
 #include "editor/ui/NoteEditor.h"
 #include "imagetool/ui/ImageToolWindow.h"
+#include "Must.h"
 #include "notes/NoteDocumentFormat.h"
 #include "notes/NotesStore.h"
 #include "notes/ui/NoteTreeItem.h"
@@ -31,6 +32,7 @@ inline void PrintTo(const QString &s, std::ostream *os)
 }
 QT_END_NAMESPACE
 
+using qm::test::must;
 using qm::test::typeInto;
 
 namespace {
@@ -60,7 +62,7 @@ struct App {
 QString stored(qm::NotesStore store, qint32 id)
 {
     QTextDocument document;
-    qm::NoteDocumentFormat::read(store.readContent(id).value_or(QByteArray()), &document);
+    qm::NoteDocumentFormat::read(must(store.readContent(id)).value_or(QByteArray()), &document);
     return document.toPlainText();
 }
 
@@ -70,8 +72,8 @@ TEST(NotesInMainWindow, TheStartPageOpensTheNotesAndQuittingKeepsAnUnsavedEdit)
 {
     App app({QStringLiteral("startui=用药笔记")});
     qm::NotesStore store(app.databases->userDb);
-    const qint32 category = store.insertCategory(1, QStringLiteral("分类"), {}, 0);
-    const qint32 id = store.insertDocument(category, QStringLiteral("笔记"), {}, {});
+    const qint32 category = must(store.insertCategory(1, QStringLiteral("分类"), {}, 0));
+    const qint32 id = must(store.insertDocument(category, QStringLiteral("笔记"), {}, {}));
     app.create();
     ASSERT_NE(app.page(), nullptr);
     QSignalSpy refreshed(app.page(), &qm::NotesPage::refreshFinished);
@@ -101,7 +103,8 @@ TEST(NotesInMainWindow, TheHeaderButtonBuildsTheTreeOnceAndKeepsAnOpenDocument)
 {
     App app;
     qm::NotesStore store(app.databases->userDb);
-    store.insertDocument(store.insertCategory(1, QStringLiteral("分类"), {}, 0), QStringLiteral("笔记"), {}, {});
+    must(store.insertDocument(must(store.insertCategory(1, QStringLiteral("分类"), {}, 0)), QStringLiteral("笔记"), {},
+                              {}));
     app.create();
     app.window->show();
     EXPECT_EQ(app.window->pages->currentIndex(), qm::MainWindow::CataloguePageIndex);

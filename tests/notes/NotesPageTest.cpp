@@ -1,6 +1,7 @@
 #include "notes/ui/NotesPage.h"
 #include "editor/ui/NoteEditor.h"
 
+#include "Must.h"
 #include "data/AppDatabases.h"
 #include "data/Database.h"
 #include "notes/NoteDocumentFormat.h"
@@ -8,14 +9,18 @@
 #include "notes/NotesStore.h"
 #include "notes/ui/NewCategoryDialog.h"
 #include "notes/ui/NoteIcons.h"
+#include "notes/ui/NoteTreeCommands.h"
 #include "notes/ui/NoteTreeItem.h"
+#include "notes/ui/NotesSearchPanel.h"
 #include "notes/ui/NotesTreeWidget.h"
+#include "notes/ui/OpenNoteSession.h"
 #include "notes/ui/PasswordDialog.h"
 #include "notes/ui/PropertyDialog.h"
 #include "support/Keyboard.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TempAppDir.h"
 
+#include <QAbstractItemModelTester>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -51,6 +56,7 @@ QT_END_NAMESPACE
 
 using namespace qm;
 
+using qm::test::must;
 using qm::test::typeInto;
 
 namespace {
@@ -105,29 +111,29 @@ protected:
     }
 
     NotesStore store() { return NotesStore(databases->userDb); }
-    qint32 category(qint32 parent, const QString &name, const QString &info = {}, const QString &pasd = {})
+    qint32 category(qint32 parent, const QString &name, const QString &sortKey = {}, const QString &storedPassword = {})
     {
-        const qint32 id = store().insertCategory(parent, name, info, 0);
-        if (!pasd.isEmpty())
-            store().updateCategoryField(id, CategoryField::Pasd, pasd);
+        const qint32 id = must(store().insertCategory(parent, name, sortKey, 0));
+        if (!storedPassword.isEmpty())
+            must(store().updateCategoryField(id, CategoryField::StoredPassword, storedPassword));
         return id;
     }
-    qint32 document(qint32 parent, const QString &subject, const QString &text = {}, const QString &info = {},
-                    const QString &pasd = {})
+    qint32 document(qint32 parent, const QString &subject, const QString &text = {}, const QString &sortKey = {},
+                    const QString &storedPassword = {})
     {
-        const qint32 id = store().insertDocument(parent, subject, QString(), info);
+        const qint32 id = must(store().insertDocument(parent, subject, QString(), sortKey));
         QTextDocument content;
         content.setPlainText(text);
-        store().saveContent(id, NoteDocumentFormat::write(content), NoteDocumentFormat::searchableText(content));
-        if (!pasd.isEmpty())
-            store().updateDocumentField(id, DocumentField::Pasd, pasd);
+        must(store().saveContent(id, NoteDocumentFormat::write(content), NoteDocumentFormat::searchableText(content)));
+        if (!storedPassword.isEmpty())
+            must(store().updateDocumentField(id, DocumentField::StoredPassword, storedPassword));
         return id;
     }
     // What the database holds once every save has been written.
     QString storedText(qint32 id)
     {
         EXPECT_TRUE(page->writePendingSaves());
-        return documentText(store().readContent(id).value_or(QByteArray()));
+        return documentText(must(store().readContent(id)).value_or(QByteArray()));
     }
 
     void waitForRefresh(const std::function<void()> &request)
@@ -279,8 +285,8 @@ TEST_F(NotesPageTest, SelectingADocumentShowsItAndEveryWayOfLeavingItSavesIt)
     type(QStringLiteral("😀补充"));
     leaveEditor();
     EXPECT_EQ(storedText(second), QStringLiteral("第二篇的内容😀补充"));
-    EXPECT_EQ(store().searchDocuments(SearchField::Content, QStringLiteral("容😀补")).size(), 1);
-    EXPECT_FALSE(page->isEditorModified());
+    EXPECT_EQ(must(store().searchDocuments(SearchField::Content, QStringLiteral("容😀补"))).size(), 1);
+    EXPECT_FALSE(page->session->isEditorModified());
 
     // Selecting a category empties the editor, which then takes no typing.
     select(QStringLiteral("分类"));
@@ -345,7 +351,7 @@ TEST_F(NotesPageTest, TheTreeMenuShowsWhatFitsTheSelection)
     document(cat, QStringLiteral("加密"), {}, {}, scrambleNotePassword(QStringLiteral("pw")));
     open();
     page->notesTree->setCurrentItem(nullptr);
-    EXPECT_FALSE(page->prepareTreeMenu()); // nothing selected: the menu does not open
+    EXPECT_FALSE(page->treeCommands->prepareTreeMenu()); // nothing selected: the menu does not open
 
     struct Case {
         const char *label;
@@ -353,17 +359,17 @@ TEST_F(NotesPageTest, TheTreeMenuShowsWhatFitsTheSelection)
     };
     select(QStringLiteral("分类"));
     const auto check = [&](const Case &c) {
-        ASSERT_TRUE(page->prepareTreeMenu());
-        EXPECT_EQ(page->newCategoryAction->isVisible(), c.newCategory) << c.label;
-        EXPECT_EQ(page->newDocumentAction->isVisible(), c.newDocument) << c.label;
-        EXPECT_EQ(page->moveUpAction->isVisible(), c.moves) << c.label;
-        EXPECT_EQ(page->moveDownAction->isVisible(), c.moves) << c.label;
-        EXPECT_EQ(page->saveAsAction->isVisible(), c.exchange) << c.label;
-        EXPECT_EQ(page->importAction->isVisible(), c.exchange) << c.label;
-        EXPECT_EQ(page->cancelPasswordAction->isVisible(), c.cancelPassword) << c.label;
-        EXPECT_EQ(page->propertiesAction->isVisible(), c.properties) << c.label;
-        EXPECT_TRUE(page->renameAction->isVisible());
-        EXPECT_TRUE(page->deleteAction->isVisible());
+        ASSERT_TRUE(page->treeCommands->prepareTreeMenu());
+        EXPECT_EQ(page->treeCommands->newCategoryAction->isVisible(), c.newCategory) << c.label;
+        EXPECT_EQ(page->treeCommands->newDocumentAction->isVisible(), c.newDocument) << c.label;
+        EXPECT_EQ(page->treeCommands->moveUpAction->isVisible(), c.moves) << c.label;
+        EXPECT_EQ(page->treeCommands->moveDownAction->isVisible(), c.moves) << c.label;
+        EXPECT_EQ(page->treeCommands->saveAsAction->isVisible(), c.exchange) << c.label;
+        EXPECT_EQ(page->treeCommands->importAction->isVisible(), c.exchange) << c.label;
+        EXPECT_EQ(page->treeCommands->cancelPasswordAction->isVisible(), c.cancelPassword) << c.label;
+        EXPECT_EQ(page->treeCommands->propertiesAction->isVisible(), c.properties) << c.label;
+        EXPECT_TRUE(page->treeCommands->renameAction->isVisible());
+        EXPECT_TRUE(page->treeCommands->deleteAction->isVisible());
     };
     check({"category", true, true, false, false, false, true});
     select(QStringLiteral("文档"));
@@ -372,11 +378,11 @@ TEST_F(NotesPageTest, TheTreeMenuShowsWhatFitsTheSelection)
     select(QStringLiteral("加密"));
     check({"unlocked protected document", false, true, true, true, true, true});
 
-    EXPECT_EQ(page->renameAction->shortcut(), QKeySequence(Qt::Key_F2));
-    EXPECT_EQ(page->moveUpAction->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_U));
-    EXPECT_EQ(page->moveDownAction->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_D));
-    EXPECT_EQ(page->deleteAction->shortcut(), QKeySequence(Qt::Key_Delete));
-    EXPECT_EQ(page->deleteAction->toolTip(), QStringLiteral("删除文档"));
+    EXPECT_EQ(page->treeCommands->renameAction->shortcut(), QKeySequence(Qt::Key_F2));
+    EXPECT_EQ(page->treeCommands->moveUpAction->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_U));
+    EXPECT_EQ(page->treeCommands->moveDownAction->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_D));
+    EXPECT_EQ(page->treeCommands->deleteAction->shortcut(), QKeySequence(Qt::Key_Delete));
+    EXPECT_EQ(page->treeCommands->deleteAction->toolTip(), QStringLiteral("删除文档"));
 }
 
 TEST_F(NotesPageTest, NewCategoryRefusesAnEmptyNameAndTakesItsPlaceByItsDescription)
@@ -395,7 +401,7 @@ TEST_F(NotesPageTest, NewCategoryRefusesAnEmptyNameAndTakesItsPlaceByItsDescript
         dialog->categoryInfoEdit->setText(QStringLiteral("1"));
         dialog->okButton->click();
     });
-    page->newCategory();
+    page->treeCommands->newCategory();
     ASSERT_EQ(prompts->messages().size(), 1);
     EXPECT_EQ(prompts->messages()[0].text, QStringLiteral("请输入类别名称！"));
     EXPECT_EQ(prompts->messages()[0].caption, QStringLiteral("消息"));
@@ -405,15 +411,15 @@ TEST_F(NotesPageTest, NewCategoryRefusesAnEmptyNameAndTakesItsPlaceByItsDescript
 
     // Cancel creates nothing; with the root selected the new category sits at the top.
     onNextDialog<NewCategoryDialog>([](NewCategoryDialog *dialog) { dialog->cancelButton->click(); });
-    page->newCategory();
+    page->treeCommands->newCategory();
     select(QStringLiteral("用药笔记"));
     onNextDialog<NewCategoryDialog>([](NewCategoryDialog *dialog) {
         dialog->categoryNameEdit->setText(QStringLiteral("顶层"));
         dialog->okButton->click();
     });
-    page->newCategory();
+    page->treeCommands->newCategory();
     EXPECT_TRUE(childLabels(QStringLiteral("用药笔记")).contains(QStringLiteral("顶层")));
-    EXPECT_EQ(store().readCategories(1).size(), 2);
+    EXPECT_EQ(must(store().readCategories(1)).size(), 2);
 }
 
 TEST_F(NotesPageTest, NewDocumentGoesIntoTheCategoryWithItsChildCountAsKeyAndStartsItsRename)
@@ -426,23 +432,23 @@ TEST_F(NotesPageTest, NewDocumentGoesIntoTheCategoryWithItsChildCountAsKeyAndSta
 
     // The root refuses; so does a category the user named like it.
     select(QStringLiteral("用药笔记"));
-    page->newDocument();
+    page->treeCommands->newDocument();
     EXPECT_EQ(prompts->messageTexts(), QStringList{QStringLiteral("不支持在根目录下新建子节点，请先新建分类。")});
     EXPECT_EQ(prompts->messages()[0].caption, QStringLiteral("Quilmedo"));
 
     // With a document open, the new one goes into its category: three children before it.
     select(QStringLiteral("一"));
-    page->newDocument();
+    page->treeCommands->newDocument();
     NoteTreeItem *created = selected();
     ASSERT_NE(created, nullptr);
     EXPECT_EQ(created->text(0), QStringLiteral("新建内容"));
     EXPECT_EQ(created->parentNode()->text(0), QStringLiteral("分类"));
-    EXPECT_EQ(created->data.info.text(), QStringLiteral("003"));
+    EXPECT_EQ(created->data.sortKey.text(), QStringLiteral("003"));
     EXPECT_TRUE(created->data.unlocked);
     EXPECT_EQ(created->picture(), 3);
     EXPECT_EQ(created->selectedPicture(), 3);
     EXPECT_EQ(page->openDocumentId(), created->id());
-    EXPECT_EQ(store().readDocumentSortKey(created->id()), QStringLiteral("003"));
+    EXPECT_EQ(must(store().readDocumentSortKey(created->id())), QStringLiteral("003"));
     // Its label is being edited: typing the name and Enter renames it.
     auto *editor = labelEditor();
     ASSERT_NE(editor, nullptr);
@@ -451,7 +457,7 @@ TEST_F(NotesPageTest, NewDocumentGoesIntoTheCategoryWithItsChildCountAsKeyAndSta
     QTest::keyClick(editor, Qt::Key_Return);
     QCoreApplication::processEvents(); // the view commits the edit on its next turn
     EXPECT_EQ(created->text(0), QStringLiteral("头孢 'A' <b>粗</b>"));
-    EXPECT_EQ(store().readDocuments(cat).constLast().subject, QStringLiteral("头孢 'A' <b>粗</b>"));
+    EXPECT_EQ(must(store().readDocuments(cat)).constLast().subject, QStringLiteral("头孢 'A' <b>粗</b>"));
 }
 
 TEST_F(NotesPageTest, RenameInPlaceStoresTheTypedTextAndEscapeChangesNothing)
@@ -461,16 +467,16 @@ TEST_F(NotesPageTest, RenameInPlaceStoresTheTypedTextAndEscapeChangesNothing)
     select(QStringLiteral("旧名"));
     const QString longName = QString(10000, QChar(u'名')) + QStringLiteral("'\"%_😀");
 
-    page->renameSelected();
+    page->treeCommands->renameSelected();
     auto *editor = labelEditor();
     ASSERT_NE(editor, nullptr);
     editor->setText(QStringLiteral("不要"));
     QTest::keyClick(editor, Qt::Key_Escape);
     QCoreApplication::processEvents();
     EXPECT_EQ(selected()->text(0), QStringLiteral("旧名"));
-    EXPECT_EQ(store().readDocuments(selected()->parentNode()->id()).at(0).subject, QStringLiteral("旧名"));
+    EXPECT_EQ(must(store().readDocuments(selected()->parentNode()->id())).at(0).subject, QStringLiteral("旧名"));
 
-    page->renameSelected();
+    page->treeCommands->renameSelected();
     editor = labelEditor();
     ASSERT_NE(editor, nullptr);
     editor->setText(longName);
@@ -478,7 +484,7 @@ TEST_F(NotesPageTest, RenameInPlaceStoresTheTypedTextAndEscapeChangesNothing)
     QCoreApplication::processEvents(); // the view commits the edit on its next turn
     ASSERT_NE(node(longName), nullptr);
     EXPECT_EQ(node(longName)->id(), id);
-    EXPECT_EQ(store().readDocuments(node(longName)->parentNode()->id()).at(0).subject, longName);
+    EXPECT_EQ(must(store().readDocuments(node(longName)->parentNode()->id())).at(0).subject, longName);
 }
 
 TEST_F(NotesPageTest, MovingExchangesSortKeysAmongDocumentsOnly)
@@ -492,36 +498,36 @@ TEST_F(NotesPageTest, MovingExchangesSortKeysAmongDocumentsOnly)
     category(cat, QStringLiteral("子类"));
     open();
     const auto order = [&] { return childLabels(QStringLiteral("分类")); };
-    const auto key = [&](qint32 id) { return store().readDocumentSortKey(id); };
+    const auto key = [&](qint32 id) { return must(store().readDocumentSortKey(id)); };
 
     select(QStringLiteral("A"));
-    page->moveUp(); // first child: nothing
+    page->treeCommands->moveUp(); // first child: nothing
     EXPECT_EQ(order().first(), QStringLiteral("A"));
-    page->moveDown(); // different keys are exchanged
+    page->treeCommands->moveDown(); // different keys are exchanged
     EXPECT_EQ(order().mid(0, 2), (QStringList{QStringLiteral("B"), QStringLiteral("A")}));
     EXPECT_EQ(key(a), QStringLiteral("007"));
     EXPECT_EQ(key(b), QStringLiteral("003"));
     EXPECT_EQ(selected()->text(0), QStringLiteral("A"));
-    EXPECT_EQ(selected()->data.info.text(), QStringLiteral("007"));
+    EXPECT_EQ(selected()->data.sortKey.text(), QStringLiteral("007"));
     EXPECT_EQ(page->openDocumentId(), a);
 
     // A (007) and C (007): equal keys, the one coming first keeps 007, the other gets 08.
-    page->moveDown();
+    page->treeCommands->moveDown();
     EXPECT_EQ(order().mid(0, 3), (QStringList{QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("A")}));
     EXPECT_EQ(key(c), QStringLiteral("007"));
     EXPECT_EQ(key(a), QStringLiteral("08"));
 
     // Equal keys that are not numbers: nothing moves, nothing is written.
     select(QStringLiteral("E"));
-    page->moveUp();
+    page->treeCommands->moveUp();
     EXPECT_EQ(order().mid(3, 2), (QStringList{QStringLiteral("D"), QStringLiteral("E")}));
     EXPECT_EQ(key(d), QStringLiteral("x"));
     EXPECT_EQ(key(e), QStringLiteral("x"));
     // Next to a category, or on one: nothing.
-    page->moveDown();
+    page->treeCommands->moveDown();
     EXPECT_EQ(order().last(), QStringLiteral("子类"));
     select(QStringLiteral("子类"));
-    page->moveUp();
+    page->treeCommands->moveUp();
     EXPECT_EQ(order().last(), QStringLiteral("子类"));
 
     // The keys of the tree's shortcut work while the tree has the focus.
@@ -540,7 +546,7 @@ TEST_F(NotesPageTest, DeleteAsksRefusesNonEmptyCategoriesAndCascades)
     open();
 
     select(QStringLiteral("分类"));
-    page->deleteSelected();
+    page->treeCommands->deleteSelected();
     ASSERT_EQ(prompts->messages().size(), 1);
     EXPECT_EQ(prompts->messages()[0].text, QStringLiteral("非空目录不允许被删除！"));
     EXPECT_EQ(prompts->messages()[0].icon, MsgIcon::Critical);
@@ -548,7 +554,7 @@ TEST_F(NotesPageTest, DeleteAsksRefusesNonEmptyCategoriesAndCascades)
     prompts->clear();
     select(QStringLiteral("文档"));
     prompts->answerMessage(MsgButton::No);
-    page->deleteSelected();
+    page->treeCommands->deleteSelected();
     ASSERT_EQ(prompts->messages().size(), 1);
     EXPECT_EQ(prompts->messages()[0].text, QStringLiteral("确定要删除文件 \"文档\" 吗？"));
     EXPECT_EQ(prompts->messages()[0].caption, QStringLiteral("消息"));
@@ -560,18 +566,18 @@ TEST_F(NotesPageTest, DeleteAsksRefusesNonEmptyCategoriesAndCascades)
     page->notesTree->setFocus();
     QTest::keyClick(page->notesTree, Qt::Key_Delete);
     EXPECT_EQ(node(QStringLiteral("文档")), nullptr);
-    EXPECT_EQ(store().readContent(id), std::nullopt);
+    EXPECT_EQ(must(store().readContent(id)), std::nullopt);
     EXPECT_FALSE(page->isDocumentOpen());
     EXPECT_EQ(selected()->text(0), QStringLiteral("分类"));
 
     prompts->clear();
     prompts->answerMessage(MsgButton::Yes);
     select(QStringLiteral("空类"));
-    page->deleteSelected();
+    page->treeCommands->deleteSelected();
     EXPECT_EQ(prompts->messageTexts(), QStringList{QStringLiteral("确定要删除目录 \"空类\" 吗？")});
     EXPECT_EQ(node(QStringLiteral("空类")), nullptr);
-    EXPECT_TRUE(store().readCategories(empty).isEmpty());
-    EXPECT_EQ(store().readCategories(1).size(), 1);
+    EXPECT_TRUE(must(store().readCategories(empty)).isEmpty());
+    EXPECT_EQ(must(store().readCategories(1)).size(), 1);
 }
 
 TEST_F(NotesPageTest, AProtectedDocumentOpensOnlyWithItsPassword)
@@ -645,13 +651,13 @@ TEST_F(NotesPageTest, CancelPasswordAsksOnceMoreAndClearsTheStoredForm)
     select(QStringLiteral("加密"));
 
     answerPassword(QStringLiteral("nope"));
-    page->cancelPassword();
-    EXPECT_EQ(store().readPassword(false, id), scrambleNotePassword(QStringLiteral("pw")));
+    page->treeCommands->cancelPassword();
+    EXPECT_EQ(must(store().readPassword(NodeKind::Document, id)), scrambleNotePassword(QStringLiteral("pw")));
     EXPECT_TRUE(prompts->records().isEmpty());
 
     answerPassword(QStringLiteral("pw"));
-    page->cancelPassword();
-    EXPECT_EQ(store().readPassword(false, id), QString());
+    page->treeCommands->cancelPassword();
+    EXPECT_EQ(must(store().readPassword(NodeKind::Document, id)), QString());
     EXPECT_FALSE(node(QStringLiteral("加密"))->data.hasPassword());
     ASSERT_EQ(prompts->messages().size(), 1);
     EXPECT_EQ(prompts->messages()[0].text, QStringLiteral("文档密码已经被取消！"));
@@ -682,13 +688,13 @@ TEST_F(NotesPageTest, PropertiesRenameReorderAndSetAPassword)
     const qint32 cat = category(1, QStringLiteral("分类"), QStringLiteral("1"));
     const QString longUrl = QStringLiteral("https://example.org/") + QString(80, QLatin1Char('u'));
     const qint32 id = document(cat, QStringLiteral("文档"), QStringLiteral("正文"), QStringLiteral("005"));
-    store().updateDocumentField(id, DocumentField::Url, longUrl);
-    store().updateDocumentField(id, DocumentField::Creater, QStringLiteral("作者名字很长很长很长"));
+    must(store().updateDocumentField(id, DocumentField::Url, longUrl));
+    must(store().updateDocumentField(id, DocumentField::Author, QStringLiteral("作者名字很长很长很长")));
     document(cat, QStringLiteral("另一篇"), {}, QStringLiteral("003"));
     open();
 
     select(QStringLiteral("用药笔记"));
-    page->editProperties();
+    page->treeCommands->editProperties();
     EXPECT_EQ(prompts->messageTexts(), QStringList{QStringLiteral("顶级分类目录无法设置属性")});
     EXPECT_EQ(prompts->messages()[0].caption, QStringLiteral("操作提示"));
     prompts->clear();
@@ -722,20 +728,20 @@ TEST_F(NotesPageTest, PropertiesRenameReorderAndSetAPassword)
         dialog->confirmPasswordEdit->setText(QStringLiteral("密码8"));
         dialog->okButton->click();
     });
-    page->editProperties();
+    page->treeCommands->editProperties();
     QSignalSpy finished(page.get(), &NotesPage::refreshFinished);
     ASSERT_TRUE(finished.wait(10000));
     EXPECT_EQ(prompts->messageTexts(), (QStringList{QStringLiteral("节点排序只能输入数字！"),
                                                     QStringLiteral("两次输入的密码不一致，请重新输入！"),
                                                     QStringLiteral("密码中有无法保存的字符，请换用其他字符！")}));
 
-    const DocumentRow row = store().readDocuments(cat).constFirst(); // "001" now sorts first
+    const DocumentRow row = must(store().readDocuments(cat)).constFirst(); // "001" now sorts first
     EXPECT_EQ(row.id, id);
     EXPECT_EQ(row.subject, QStringLiteral("改名 'x'"));
-    EXPECT_EQ(row.info, QStringLiteral("001"));
+    EXPECT_EQ(row.sortKey, QStringLiteral("001"));
     EXPECT_EQ(row.url, longUrl); // the hidden fields never shorten the columns
-    EXPECT_EQ(row.creater, QStringLiteral("作者名字很长很长很长"));
-    EXPECT_EQ(row.pasd, scrambleNotePassword(QStringLiteral("密码8")));
+    EXPECT_EQ(row.author, QStringLiteral("作者名字很长很长很长"));
+    EXPECT_EQ(row.storedPassword, scrambleNotePassword(QStringLiteral("密码8")));
     EXPECT_EQ(storedText(id), QStringLiteral("正文改")); // the open document was saved
     // The rebuilt tree shows the new order, and the document is protected from now on.
     EXPECT_EQ(childLabels(QStringLiteral("分类")), (QStringList{QStringLiteral("改名 'x'"), QStringLiteral("另一篇")}));
@@ -758,50 +764,50 @@ TEST_F(NotesPageTest, SearchListsUnprotectedMatchesAndLocatesThem)
 
     page->treeSearchTabs->setCurrentIndex(1);
     EXPECT_EQ(page->leftStack->currentWidget(), page->searchPanel);
-    EXPECT_TRUE(page->allFieldsAction->isChecked());
-    EXPECT_FALSE(page->allFieldsAction->isVisible());
-    EXPECT_FALSE(page->authorFieldAction->isVisible());
+    EXPECT_TRUE(page->searchPanel->allFieldsAction->isChecked());
+    EXPECT_FALSE(page->searchPanel->allFieldsAction->isVisible());
+    EXPECT_FALSE(page->searchPanel->authorFieldAction->isVisible());
 
     // Title: "%" is a wildcard, so 50% finds 500mg.
-    page->titleFieldAction->trigger();
-    page->searchValueBox->setEditText(QStringLiteral("50%"));
-    QTest::keyClick(page->searchValueBox->lineEdit(), Qt::Key_Return);
-    ASSERT_EQ(page->resultList->count(), 1);
-    EXPECT_EQ(page->resultList->item(0)->text(), QStringLiteral("阿莫西林 500mg"));
+    page->searchPanel->titleFieldAction->trigger();
+    page->searchPanel->searchValueBox->setEditText(QStringLiteral("50%"));
+    QTest::keyClick(page->searchPanel->searchValueBox->lineEdit(), Qt::Key_Return);
+    ASSERT_EQ(page->searchPanel->resultList->count(), 1);
+    EXPECT_EQ(page->searchPanel->resultList->item(0)->text(), QStringLiteral("阿莫西林 500mg"));
     EXPECT_EQ(page->statusText(), QStringLiteral("搜索完毕，共有 1 条记录符合条件"));
-    EXPECT_EQ(page->searchValueBox->lineEdit()->selectedText(), QStringLiteral("50%"));
+    EXPECT_EQ(page->searchPanel->searchValueBox->lineEdit()->selectedText(), QStringLiteral("50%"));
 
     // Content: the visible text, Chinese in the middle of a word; protected documents never listed.
-    page->contentFieldAction->trigger();
-    page->runSearch(page->searchField(), QStringLiteral("霉素"));
+    page->searchPanel->contentFieldAction->trigger();
+    page->searchPanel->runSearch(page->searchPanel->searchField(), QStringLiteral("霉素"));
     QStringList titles;
-    for (int i = 0; i < page->resultList->count(); ++i)
-        titles << page->resultList->item(i)->text();
+    for (int i = 0; i < page->searchPanel->resultList->count(); ++i)
+        titles << page->searchPanel->resultList->item(i)->text();
     EXPECT_EQ(titles, (QStringList{QStringLiteral("阿莫西林 500mg"), QStringLiteral("藏起来的")}));
     EXPECT_TRUE(prompts->records().isEmpty());
 
     // Only protected matches: no message, count 0. No match at all: the message, then 0.
-    page->runSearch(SearchField::Content, QStringLiteral("皮试"));
-    EXPECT_EQ(page->resultList->count(), 0);
+    page->searchPanel->runSearch(SearchField::Content, QStringLiteral("皮试"));
+    EXPECT_EQ(page->searchPanel->resultList->count(), 0);
     EXPECT_TRUE(prompts->records().isEmpty());
     EXPECT_EQ(page->statusText(), QStringLiteral("搜索完毕，共有 0 条记录符合条件"));
-    page->runSearch(SearchField::Subject, QStringLiteral("it's \"nothing\""));
+    page->searchPanel->runSearch(SearchField::Subject, QStringLiteral("it's \"nothing\""));
     EXPECT_EQ(prompts->messageTexts(), QStringList{QStringLiteral("噢，没有找到相符或相似的记录！")});
     EXPECT_EQ(prompts->messages()[0].icon, MsgIcon::Information);
     EXPECT_EQ(page->statusText(), QStringLiteral("搜索完毕，共有 0 条记录符合条件"));
     prompts->clear();
 
     // Locating under a protected category is refused, even when it was opened.
-    page->runSearch(SearchField::Content, QStringLiteral("霉素"));
-    page->resultList->setCurrentRow(1);
-    QTest::keyClick(page->resultList, Qt::Key_Return);
+    page->searchPanel->runSearch(SearchField::Content, QStringLiteral("霉素"));
+    page->searchPanel->resultList->setCurrentRow(1);
+    QTest::keyClick(page->searchPanel->resultList, Qt::Key_Return);
     EXPECT_EQ(prompts->messageTexts(), QStringList{QStringLiteral("对不起，此类文档不方便被查看！")});
     EXPECT_EQ(page->leftStack->currentWidget(), page->searchPanel);
     EXPECT_EQ(page->statusText(), QStringLiteral("就绪"));
 
     // Enter on a result shows the tree with the document selected and its categories open.
-    page->resultList->setCurrentRow(0);
-    QTest::keyClick(page->resultList, Qt::Key_Return);
+    page->searchPanel->resultList->setCurrentRow(0);
+    QTest::keyClick(page->searchPanel->resultList, Qt::Key_Return);
     EXPECT_EQ(page->leftStack->currentWidget(), page->notesTree);
     EXPECT_EQ(page->treeSearchTabs->currentIndex(), 0);
     EXPECT_EQ(page->openDocumentId(), amox);
@@ -826,7 +832,7 @@ TEST_F(NotesPageTest, ASaveThatCannotBeWrittenIsReportedAndKeptUntilItCanBe)
     ASSERT_TRUE(QTest::qWaitFor([&] { return !prompts->messages().isEmpty(); }, 5000));
     QTest::qWait(50);
     EXPECT_EQ(prompts->messages().size(), 1); // one message for the run of failures
-    EXPECT_TRUE(prompts->messages()[0].text.startsWith(QStringLiteral("文档保存失败：disk full")));
+    EXPECT_TRUE(prompts->messages()[0].text.startsWith(QStringLiteral("文档保存失败：数据库操作失败（disk full）")));
     EXPECT_EQ(prompts->messages()[0].icon, MsgIcon::Critical);
     // The edit is still the document's content for the user.
     select(QStringLiteral("甲"));
@@ -854,16 +860,16 @@ TEST_F(NotesPageTest, NotesWrittenElsewhereAreShownAndFoundAndUnknownOnesAreLeft
                            "(31, 20, '网页', '2', CAST('<p>地高辛<b>中毒</b>表现</p>' AS BLOB)),"
                            "(32, 20, '未知格式', '3', x'0001020304ff00');"));
     open();
-    page->runSearch(SearchField::Content, QStringLiteral("高辛中毒"));
-    ASSERT_EQ(page->resultList->count(), 1);
-    EXPECT_EQ(page->resultList->item(0)->text(), QStringLiteral("网页"));
+    page->searchPanel->runSearch(SearchField::Content, QStringLiteral("高辛中毒"));
+    ASSERT_EQ(page->searchPanel->resultList->count(), 1);
+    EXPECT_EQ(page->searchPanel->resultList->item(0)->text(), QStringLiteral("网页"));
 
     select(QStringLiteral("纯文本"));
     EXPECT_EQ(page->noteEditor->textEdit()->toPlainText(), QStringLiteral("硝苯地平控释片"));
     select(QStringLiteral("未知格式"));
     EXPECT_TRUE(page->noteEditor->textEdit()->isReadOnly());
     leaveEditor();
-    EXPECT_EQ(store().readContent(32), std::optional<QByteArray>(QByteArray("\x00\x01\x02\x03\x04\xff\x00", 7)));
+    EXPECT_EQ(must(store().readContent(32)), std::optional<QByteArray>(QByteArray("\x00\x01\x02\x03\x04\xff\x00", 7)));
 }
 
 TEST_F(NotesPageTest, ThePageCanGoAwayWhileRefreshesAreStillOnTheirWay)
@@ -891,13 +897,13 @@ TEST_F(NotesPageTest, HostileTextsAreStoredAndShownAsTyped)
         dialog->categoryInfoEdit->setText(sortKey);
         dialog->okButton->click();
     });
-    page->newCategory();
+    page->treeCommands->newCategory();
     NoteTreeItem *category = node(longName);
     ASSERT_NE(category, nullptr);
-    const CategoryRow row = store().readCategories(1).constFirst();
+    const CategoryRow row = must(store().readCategories(1)).constFirst();
     EXPECT_EQ(row.name, longName);
-    EXPECT_EQ(row.info, sortKey);
-    EXPECT_EQ(category->data.info.text(), QStringLiteral("'%_<i>?")); // the record's GBK copy
+    EXPECT_EQ(row.sortKey, sortKey);
+    EXPECT_EQ(category->data.sortKey.text(), QStringLiteral("'%_<i>?")); // the record's GBK copy
 
     // A document with such a title is found by its title, non-BMP character included.
     const QString title = QStringLiteral("O'Neil \"注意\" 50%_😀 <script>");
@@ -905,14 +911,14 @@ TEST_F(NotesPageTest, HostileTextsAreStoredAndShownAsTyped)
     page->reloadNode(category);
     ASSERT_NE(node(title), nullptr);
     for (const QString &text : {QStringLiteral("😀 <script"), QStringLiteral("'Neil \""), QStringLiteral("%_😀")}) {
-        page->runSearch(SearchField::Subject, text);
-        ASSERT_EQ(page->resultList->count(), 1) << text.toStdString();
-        EXPECT_EQ(page->resultList->item(0)->text(), title);
+        page->searchPanel->runSearch(SearchField::Subject, text);
+        ASSERT_EQ(page->searchPanel->resultList->count(), 1) << text.toStdString();
+        EXPECT_EQ(page->searchPanel->resultList->item(0)->text(), title);
     }
-    page->runSearch(SearchField::Content, QStringLiteral("文😀'"));
-    EXPECT_EQ(page->resultList->count(), 1);
+    page->searchPanel->runSearch(SearchField::Content, QStringLiteral("文😀'"));
+    EXPECT_EQ(page->searchPanel->resultList->count(), 1);
     // A search text beyond what a LIKE pattern may hold is refused with a message of ours.
-    page->runSearch(SearchField::Subject, QString(20000, QChar(u'长')));
+    page->searchPanel->runSearch(SearchField::Subject, QString(20000, QChar(u'长')));
     EXPECT_EQ(page->statusText(), QStringLiteral("搜索没有完成：搜索内容太长，请缩短后再搜索"));
     EXPECT_TRUE(prompts->records().isEmpty());
 }
@@ -932,18 +938,18 @@ TEST_F(NotesPageTest, UpdatesThatReallyFailKeepTheirRefusalMessages)
         dialog->sortKeyEdit->setText(QStringLiteral("9"));
         dialog->okButton->click();
     });
-    page->editProperties();
+    page->treeCommands->editProperties();
     ASSERT_EQ(prompts->messages().size(), 1);
     EXPECT_EQ(prompts->messages()[0].text, QStringLiteral("输入的内容中包含非法字符，本次更改可能无效！"));
     EXPECT_EQ(prompts->messages()[0].caption, QStringLiteral("消息"));
     EXPECT_EQ(prompts->messages()[0].icon, MsgIcon::Information);
-    EXPECT_EQ(store().readCategories(1).constFirst().info, QStringLiteral("1"));
+    EXPECT_EQ(must(store().readCategories(1)).constFirst().sortKey, QStringLiteral("1"));
     QSignalSpy finished(page.get(), &NotesPage::refreshFinished);
     ASSERT_TRUE(finished.wait(10000));
 
     prompts->clear();
     select(QStringLiteral("文档"));
-    page->moveDown();
+    page->treeCommands->moveDown();
     ASSERT_EQ(prompts->messages().size(), 2); // one for each of the two keys
     EXPECT_EQ(prompts->messages()[0].text, QStringLiteral("输入的内容中包含非法字符，本次更改无效！"));
     EXPECT_EQ(prompts->messages()[0].icon, MsgIcon::Question);
@@ -955,7 +961,7 @@ TEST_F(NotesPageTest, ClickingAnotherDocumentAfterNamingANewOneOpensIt)
     const qint32 first = document(cat, QStringLiteral("第一篇"), QStringLiteral("一"));
     open();
     select(QStringLiteral("分类"));
-    page->newDocument();
+    page->treeCommands->newDocument();
     QLineEdit *editor = labelEditor();
     ASSERT_NE(editor, nullptr);
     editor->setText(QStringLiteral("第二篇"));
@@ -980,7 +986,7 @@ TEST_F(NotesPageTest, AnEditStillInTheEditorIsWrittenWhenThePageGoes)
     select(QStringLiteral("文档"));
     type(QStringLiteral("，结尾"));
     page.reset();
-    EXPECT_EQ(documentText(store().readContent(id).value_or(QByteArray())), QStringLiteral("开头，结尾"));
+    EXPECT_EQ(documentText(must(store().readContent(id)).value_or(QByteArray())), QStringLiteral("开头，结尾"));
 }
 
 TEST_F(NotesPageTest, RefreshesRequestedTogetherEachRunWhole)
@@ -996,4 +1002,148 @@ TEST_F(NotesPageTest, RefreshesRequestedTogetherEachRunWhole)
     EXPECT_TRUE(close.last()[0].toBool());
     EXPECT_EQ(childLabels(QStringLiteral("分类")), QStringList{QStringLiteral("文档")});
     EXPECT_EQ(page->statusText(), QStringLiteral("就绪"));
+}
+
+TEST_F(NotesPageTest, TheTreesModelStaysConsistentThroughBuildsRefreshesAndCommands)
+{
+    // The model the view draws must hear of every change in order: a rebuild, a reload,
+    // a move, an insert and a delete each check it.
+    static int modelFaults = 0;
+    modelFaults = 0;
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext &context, const QString &message) {
+            if (QByteArray(context.category) == "qt.modeltest" || message.contains(QStringLiteral("FAIL!")))
+                ++modelFaults;
+        });
+    const QAbstractItemModelTester tester(page->notesTree->model(),
+                                          QAbstractItemModelTester::FailureReportingMode::Warning);
+    const qint32 cat = category(1, QStringLiteral("分类"));
+    category(cat, QStringLiteral("子类"));
+    document(cat, QStringLiteral("甲"), {}, QStringLiteral("1"));
+    document(cat, QStringLiteral("乙"), {}, QStringLiteral("2"));
+    open();
+    select(QStringLiteral("甲"));
+    page->treeCommands->moveDown();
+    page->reloadNode(node(QStringLiteral("分类")));
+    select(QStringLiteral("分类"));
+    page->treeCommands->newDocument();
+    QTest::keyClick(labelEditor(), Qt::Key_Escape);
+    prompts->answerMessage(MsgButton::Yes);
+    select(QStringLiteral("新建内容"));
+    page->treeCommands->deleteSelected();
+    waitForRefresh([&] { page->requestRefresh(); });
+    select(QStringLiteral("用药笔记"));
+    open();
+    qInstallMessageHandler(previous);
+    EXPECT_EQ(modelFaults, 0);
+    EXPECT_EQ(childLabels(QStringLiteral("分类")),
+              (QStringList{QStringLiteral("乙"), QStringLiteral("甲"), QStringLiteral("子类")}));
+}
+
+TEST_F(NotesPageTest, ARefreshWaitsUntilTheHandlerWhoseDialogIsOpenHasReturned)
+{
+    const qint32 cat = category(1, QStringLiteral("分类"));
+    document(cat, QStringLiteral("文档"));
+    open();
+    select(QStringLiteral("分类"));
+    QSignalSpy finished(page.get(), &NotesPage::refreshFinished);
+    bool refreshedUnderTheDialog = true;
+    onNextDialog<NewCategoryDialog>([&](NewCategoryDialog *dialog) {
+        // The dialog's event loop runs; the refresh's rows arrive, but the tree (whose
+        // selected item the handler holds) is not rebuilt under it.
+        page->requestRefresh();
+        QTest::qWait(300);
+        refreshedUnderTheDialog = !finished.isEmpty();
+        dialog->categoryNameEdit->setText(QStringLiteral("新类"));
+        dialog->okButton->click();
+    });
+    page->treeCommands->newCategory();
+    EXPECT_FALSE(refreshedUnderTheDialog);
+    EXPECT_TRUE(page->isRefreshing());
+    ASSERT_TRUE(finished.wait(10000)) << "the refresh did not run after the handler";
+    EXPECT_FALSE(page->isRefreshing());
+    EXPECT_TRUE(childLabels(QStringLiteral("分类")).contains(QStringLiteral("新类")));
+    EXPECT_EQ(selected()->text(0), QStringLiteral("分类"));
+}
+
+TEST_F(NotesPageTest, WritesOfTheTreeCommandsThatFailAreToldAndTheTreeKeepsWhatIsStored)
+{
+    const qint32 cat = category(1, QStringLiteral("分类"));
+    const qint32 emptyCategory = category(1, QStringLiteral("空类"));
+    const qint32 id = document(cat, QStringLiteral("文档"));
+    open();
+    databases->userDb.exec(QStringLiteral(
+        "CREATE TRIGGER no_new_doc BEFORE INSERT ON CoDisp BEGIN SELECT RAISE(ABORT, 'disk full'); END;"
+        "CREATE TRIGGER no_new_cat BEFORE INSERT ON CoBoards BEGIN SELECT RAISE(ABORT, 'disk full'); END;"
+        "CREATE TRIGGER no_rename BEFORE UPDATE OF Subject ON CoDisp BEGIN SELECT RAISE(ABORT, 'disk full'); END;"
+        "CREATE TRIGGER no_doc_delete BEFORE DELETE ON CoDisp BEGIN SELECT RAISE(ABORT, 'disk full'); END;"
+        "CREATE TRIGGER no_cat_delete BEFORE DELETE ON CoBoards BEGIN SELECT RAISE(ABORT, 'disk full'); END;"));
+    const auto toldOnce = [&](const QString &what) {
+        ASSERT_EQ(prompts->messages().size(), 1) << what.toStdString();
+        EXPECT_TRUE(prompts->messages()[0].text.startsWith(what)) << prompts->messages()[0].text.toStdString();
+        EXPECT_TRUE(prompts->messages()[0].text.contains(QStringLiteral("disk full")));
+        EXPECT_EQ(prompts->messages()[0].icon, MsgIcon::Warning);
+        prompts->clear();
+    };
+
+    // A new category: told, and the dialog comes back with what was typed.
+    select(QStringLiteral("分类"));
+    QString typedAgain;
+    // The first opening is filled in and confirmed; once the failure has been told, the
+    // dialog opens again, and what it shows is kept before it is cancelled.
+    QTimer answer;
+    answer.setInterval(20);
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        auto *dialog = qobject_cast<NewCategoryDialog *>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible())
+            return;
+        if (prompts->messages().isEmpty()) {
+            dialog->categoryNameEdit->setText(QStringLiteral("新类"));
+            dialog->okButton->click();
+        } else {
+            typedAgain = dialog->categoryNameEdit->text();
+            answer.stop();
+            dialog->cancelButton->click();
+        }
+    });
+    answer.start();
+    page->treeCommands->newCategory();
+    toldOnce(QStringLiteral("分类没有添加。"));
+    EXPECT_EQ(typedAgain, QStringLiteral("新类"));
+    EXPECT_FALSE(childLabels(QStringLiteral("分类")).contains(QStringLiteral("新类")));
+
+    // A new document.
+    page->treeCommands->newDocument();
+    toldOnce(QStringLiteral("新文档没有建立。"));
+    EXPECT_EQ(childLabels(QStringLiteral("分类")), QStringList{QStringLiteral("文档")});
+
+    // A rename in place: the label keeps the stored name.
+    select(QStringLiteral("文档"));
+    page->treeCommands->renameSelected();
+    ASSERT_NE(labelEditor(), nullptr);
+    labelEditor()->setText(QStringLiteral("新名字"));
+    QTest::keyClick(labelEditor(), Qt::Key_Return);
+    QCoreApplication::processEvents();
+    toldOnce(QStringLiteral("名称没有保存。"));
+    EXPECT_NE(node(QStringLiteral("文档")), nullptr);
+    EXPECT_EQ(must(store().readDocuments(cat)).constFirst().subject, QStringLiteral("文档"));
+
+    // Deleting a document and a category: both stay, in the store and in the tree.
+    prompts->answerMessage(MsgButton::Yes);
+    select(QStringLiteral("文档"));
+    page->treeCommands->deleteSelected();
+    ASSERT_EQ(prompts->messages().size(), 2);
+    EXPECT_TRUE(prompts->messages()[1].text.startsWith(QStringLiteral("文档没有删除。")));
+    EXPECT_NE(node(QStringLiteral("文档")), nullptr);
+    EXPECT_NE(must(store().readContent(id)), std::nullopt);
+    EXPECT_EQ(page->openDocumentId(), id);
+    prompts->clear();
+    prompts->answerMessage(MsgButton::Yes);
+    select(QStringLiteral("空类"));
+    page->treeCommands->deleteSelected();
+    ASSERT_EQ(prompts->messages().size(), 2);
+    EXPECT_TRUE(prompts->messages()[1].text.startsWith(QStringLiteral("分类没有删除。")));
+    EXPECT_NE(node(QStringLiteral("空类")), nullptr);
+    EXPECT_EQ(must(store().readCategories(1)).size(), 2);
+    Q_UNUSED(emptyCategory);
 }

@@ -127,26 +127,26 @@ void arrow(QPainter &p, bool right)
 void draw(QPainter &p, int index)
 {
     switch (index) {
-    case 0:
+    case ClosedFolderPicture:
         closedFolder(p);
         break;
-    case 1:
+    case OpenFolderPicture:
         openFolder(p);
         break;
-    case 2:
+    case DocumentWithPencilPicture:
         page(p);
         lines(p, 5, 10, 5, 3);
         pencil(p, QPointF(7, 14), QPointF(15, 5), QColor(240, 170, 40));
         break;
-    case 3:
+    case DocumentWithLinesPicture:
         page(p);
         lines(p, 5, 11, 5, 5, QColor(90, 110, 160));
         break;
-    case 4:
+    case PadlocksPicture:
         padlock(p, QPointF(0.5, 5), QColor(230, 180, 50));
         padlock(p, QPointF(8.5, 2), QColor(200, 200, 210));
         break;
-    case 5: {
+    case GlobePicture: {
         p.setPen(QPen(QColor(30, 80, 160), 0.9));
         p.setBrush(QColor(120, 180, 240));
         p.drawEllipse(QPointF(8, 6), 5, 5);
@@ -161,7 +161,7 @@ void draw(QPainter &p, int index)
         p.drawRect(QRectF(13, 13, 2, 2));
         break;
     }
-    case 6:
+    case FloppyDiskPicture:
         p.setPen(QPen(QColor(20, 40, 100), 0.8));
         p.setBrush(QColor(50, 90, 180));
         p.drawPolygon(QPolygonF({{1.5, 1.5}, {13, 1.5}, {14.5, 3}, {14.5, 14.5}, {1.5, 14.5}}));
@@ -172,7 +172,7 @@ void draw(QPainter &p, int index)
         p.setBrush(paper);
         p.drawRect(QRectF(3.5, 9, 9, 5.5));
         break;
-    case 7:
+    case BinocularsPicture:
         p.setPen(QPen(outline, 0.9));
         p.setBrush(QColor(60, 60, 70));
         p.drawRect(QRectF(6.5, 4, 3, 4));
@@ -182,7 +182,7 @@ void draw(QPainter &p, int index)
         p.drawEllipse(QPointF(4.5, 10.5), 2, 2);
         p.drawEllipse(QPointF(11.5, 10.5), 2, 2);
         break;
-    case 8:
+    case ScissorsPicture:
         p.setPen(QPen(QColor(140, 140, 150), 1.4, Qt::SolidLine, Qt::RoundCap));
         p.drawLine(QPointF(4, 1), QPointF(10.5, 10));
         p.drawLine(QPointF(12, 1), QPointF(5.5, 10));
@@ -191,13 +191,13 @@ void draw(QPainter &p, int index)
         p.drawEllipse(QPointF(4.5, 12.5), 2.5, 2.5);
         p.drawEllipse(QPointF(11.5, 12.5), 2.5, 2.5);
         break;
-    case 9:
+    case CopyPicture:
         page(p, QRectF(1.5, 1, 9, 11));
         lines(p, 3.5, 7.5, 4, 3);
         page(p, QRectF(5.5, 4, 9, 11));
         lines(p, 7.5, 12.5, 8, 3);
         break;
-    case 10:
+    case PastePicture:
         p.setPen(QPen(QColor(110, 70, 30), 0.8));
         p.setBrush(QColor(180, 120, 60));
         p.drawRoundedRect(QRectF(1.5, 2.5, 10, 12.5), 1, 1);
@@ -206,7 +206,7 @@ void draw(QPainter &p, int index)
         page(p, QRectF(6.5, 6, 8, 9));
         lines(p, 8, 12.5, 9, 3);
         break;
-    case 11:
+    case PalettePicture:
         p.setPen(QPen(QColor(150, 110, 60), 0.8));
         p.setBrush(QColor(235, 205, 150));
         p.drawEllipse(QRectF(1, 3, 13, 11));
@@ -220,10 +220,10 @@ void draw(QPainter &p, int index)
         }
         pencil(p, QPointF(9, 12), QPointF(15.5, 15.5), QColor(120, 80, 40));
         break;
-    case 12:
+    case BlankPagePicture:
         page(p);
         break;
-    case 13:
+    case HighlighterPicture:
         page(p);
         lines(p, 5, 11, 5, 4);
         p.setPen(Qt::NoPen);
@@ -231,7 +231,7 @@ void draw(QPainter &p, int index)
         p.drawRect(QRectF(4.5, 8, 7, 2));
         pencil(p, QPointF(8, 9), QPointF(15, 2), QColor(250, 230, 40));
         break;
-    case 14: {
+    case UndoArrowPicture: {
         p.setPen(QPen(QColor(40, 90, 170), 1.8, Qt::SolidLine, Qt::RoundCap));
         p.setBrush(Qt::NoBrush);
         p.drawArc(QRectF(3, 3, 11, 10), 90 * 16, -200 * 16);
@@ -240,10 +240,10 @@ void draw(QPainter &p, int index)
         p.drawPolygon(QPolygonF({{1, 4}, {6.5, 0.5}, {6.5, 7.5}}));
         break;
     }
-    case 15:
+    case RedCrossPicture:
         cross(p, QRectF(3, 3, 10, 10), QColor(210, 30, 30), 2.6);
         break;
-    case 16:
+    case PurpleBookPicture:
         p.setPen(QPen(QColor(70, 20, 90), 0.8));
         p.setBrush(QColor(130, 60, 170));
         p.drawRoundedRect(QRectF(3, 1.5, 10, 13), 1, 1);
@@ -252,7 +252,7 @@ void draw(QPainter &p, int index)
         p.setPen(QPen(QColor(230, 210, 120), 1));
         p.drawLine(QPointF(6, 5), QPointF(11, 5));
         break;
-    case 17:
+    case WindowWithMagnifierPicture:
         p.setPen(QPen(QColor(40, 70, 130), 0.8));
         p.setBrush(paper);
         p.drawRect(QRectF(1, 2, 13, 11));
@@ -260,31 +260,31 @@ void draw(QPainter &p, int index)
         p.drawRect(QRectF(1, 2, 13, 2.5));
         magnifier(p, QPointF(8.5, 9), 2.8);
         break;
-    case 18:
+    case PageOfLinesPicture:
         page(p, QRectF(2.5, 1, 11, 14));
         lines(p, 4.5, 11.5, 4, 6, QColor(60, 60, 60));
         break;
-    case 19:
+    case RedButtonPicture:
         p.setPen(QPen(QColor(140, 10, 10), 0.8));
         p.setBrush(QColor(215, 35, 35));
         p.drawEllipse(QPointF(8, 8), 6.8, 6.8);
         cross(p, QRectF(5, 5, 6, 6), Qt::white, 2);
         break;
-    case 20:
+    case FolderWithArrowPicture:
         openFolder(p);
         p.setPen(QPen(QColor(20, 110, 30), 0.7));
         p.setBrush(QColor(60, 180, 70));
         p.drawPolygon(QPolygonF({{8, 1}, {12, 1}, {12, 4}, {14.5, 4}, {10, 8.5}, {5.5, 4}, {8, 4}}));
         break;
-    case 21:
+    case BlueTickPicture:
         tick(p, QColor(30, 90, 210), QPointF(2.5, 8.5), QPointF(6.5, 12.5), QPointF(13.5, 3.5), 2.6);
         break;
-    case 22:
+    case DocumentWithTickPicture:
         page(p);
         lines(p, 5, 11, 5, 3);
         tick(p, QColor(210, 30, 30), QPointF(5, 11), QPointF(7.5, 13.5), QPointF(14, 6.5), 2);
         break;
-    case 23:
+    case LoudspeakerPicture:
         p.setPen(QPen(outline, 0.8));
         p.setBrush(QColor(110, 110, 120));
         p.drawPolygon(QPolygonF({{1.5, 6}, {4.5, 6}, {9, 2}, {9, 14}, {4.5, 10}, {1.5, 10}}));
@@ -293,10 +293,10 @@ void draw(QPainter &p, int index)
         p.drawArc(QRectF(7, 5, 5, 6), -60 * 16, 120 * 16);
         p.drawArc(QRectF(7, 2.5, 8, 11), -60 * 16, 120 * 16);
         break;
-    case 24:
+    case MagnifierPicture:
         magnifier(p, QPointF(6.5, 6.5), 4.5);
         break;
-    case 25: {
+    case LetterAPicture: {
         QFont font;
         font.setFamilies({QStringLiteral("DejaVu Serif"), QStringLiteral("Times New Roman")});
         font.setPixelSize(15);
@@ -306,10 +306,10 @@ void draw(QPainter &p, int index)
         p.drawText(QRectF(0, 0, side, side), Qt::AlignCenter, QStringLiteral("A"));
         break;
     }
-    case 26:
+    case ArrowRightPicture:
         arrow(p, true);
         break;
-    case 27:
+    case ArrowLeftPicture:
         arrow(p, false);
         break;
     default:

@@ -1,5 +1,6 @@
 #include "notes/ui/NoteTreeItem.h"
 
+#include "notes/NoteTree.h"
 #include "notes/ui/NoteIcons.h"
 
 namespace qm {
@@ -9,6 +10,29 @@ NoteTreeItem::NoteTreeItem(const QString &label, const NoteNodeData &nodeData, i
 {
     setFlags(flags() | Qt::ItemIsEditable);
     setPictures(picture, selectedPicture);
+}
+
+std::pair<int, int> NoteTreeItem::picturesOf(const NoteNodeData &data)
+{
+    if (data.id == rootId && data.isCategory)
+        return {ClosedFolderPicture, ClosedFolderPicture};
+    if (data.hasPassword() && !data.unlocked)
+        return {NoPicture, NoPicture};
+    if (data.isCategory)
+        return {ClosedFolderPicture, OpenFolderPicture};
+    return {DocumentWithLinesPicture, DocumentWithPencilPicture};
+}
+
+NoteTreeItem *NoteTreeItem::fromNode(const NoteTreeNode &node)
+{
+    const auto [picture, selectedPicture] = picturesOf(node.data);
+    auto *item = new NoteTreeItem(node.label, node.data, picture, selectedPicture);
+    QList<QTreeWidgetItem *> children;
+    children.reserve(node.children.size());
+    for (const NoteTreeNode &child : node.children)
+        children.append(fromNode(child));
+    item->addChildren(children);
+    return item;
 }
 
 void NoteTreeItem::setPictures(int picture, int selectedPicture)

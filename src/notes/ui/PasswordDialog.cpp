@@ -22,7 +22,8 @@ PasswordDialog::PasswordDialog(const QString &prompt, QWidget *parent) : QDialog
     useNotesDialogFont(this);
 
     pictureLabel = named(new QLabel(this), "pictureLabel");
-    QPixmap padlocks = NoteIcons::picture(4).scaled(66, 66, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    QPixmap padlocks =
+        NoteIcons::picture(PadlocksPicture).scaled(66, 66, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     padlocks.setDevicePixelRatio(2.0);
     pictureLabel->setPixmap(padlocks);
     pictureLabel->setFixedSize(33, 33);
