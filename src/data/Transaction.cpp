@@ -10,7 +10,19 @@ Q_DECLARE_LOGGING_CATEGORY(lcData)
 
 namespace qm {
 
-Transaction::Transaction(Database &db) : m_db(db), m_nested(!sqlite3_get_autocommit(db.handle()))
+namespace {
+
+// A closed connection has no transaction state to ask for: refused before SQLite is asked.
+Database &openConnection(Database &db)
+{
+    if (!db.isOpen())
+        throw DbError(QStringLiteral("the database is not open"));
+    return db;
+}
+
+} // namespace
+
+Transaction::Transaction(Database &db) : m_db(openConnection(db)), m_nested(!sqlite3_get_autocommit(db.handle()))
 {
     m_db.exec(m_nested ? QStringLiteral("SAVEPOINT qm_nested") : QStringLiteral("BEGIN IMMEDIATE"));
 }
