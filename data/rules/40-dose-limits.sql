@@ -1,7 +1,8 @@
 -- Daily maxima of the toxic herbs (有大毒, 有毒, 有小毒), taken from each entry's dosage:
 -- MaxGrams is the decoction range's top (or the only daily range the entry gives);
 -- PowderMaxGrams applies when the template says 散, 丸 or 冲服, and only where the entry
--- gives a daily range for that use (a per-dose range for powders is not a daily maximum).
+-- gives a daily range for that use, or a per-dose range with the doses a day (芫花, 蕲蛇,
+-- 轻粉: the top dose times the most doses); a per-dose range alone is not a daily maximum.
 -- A toxic herb whose entry states no internal daily range (巴豆, 川乌, 草乌, 天南星, 狼毒,
 -- 土荆皮, 红粉: external use or 一般炮制后用) has no row: no dose rule.
 
@@ -20,14 +21,14 @@ INSERT INTO RxDoseLimit (Herb, Toxicity, MaxGrams, MaxText, PowderMaxGrams, Powd
 ('甘遂', '有毒', 1.5, '一日0.5～1.5g', 1.5, '一日0.5～1.5g', '本词典条目【用法与用量】（据《中国药典》2020年版一部）'),
 ('京大戟', '有毒', 3, '一日1.5～3g', NULL, NULL, '本词典条目【用法与用量】（据《中国药典》2020年版一部）'),
 ('红大戟', '有小毒', 3, '一日1.5～3g', NULL, NULL, '本词典条目【用法与用量】（据《中国药典》2020年版一部）'),
-('芫花', '有毒', 3, '一日1.5～3g', NULL, NULL, '本词典条目【用法与用量】（据《中国药典》2020年版一部）'),
+('芫花', '有毒', 3, '一日1.5～3g', 0.9, '醋芫花研末吞服，一次0.6～0.9g，一日1次', '本词典条目【用法与用量】（据《中国药典》2020年版一部）'),
 ('商陆', '有毒', 9, '煎服，一日3～9g', NULL, NULL, '本词典条目【用法与用量】（据《中国药典》2020年版一部）'),
 ('牵牛子', '有毒', 6, '煎服，一日3～6g', NULL, NULL, '本词典条目【用法与用量】（据《中国药典》2020年版一部）'),
 ('巴豆霜', '有大毒', 0.3, '一日0.1～0.3g', 0.3, '一日0.1～0.3g', '本词典条目【用法与用量】（据《中国药典》2020年版一部）'),
 ('千金子', '有毒', 2, '一日1～2g', 2, '一日1～2g', '本词典条目【用法与用量】（据《中国药典》2020年版一部）'),
 ('制川乌', '有毒', 3, '煎服，一日1.5～3g', NULL, NULL, '本词典条目【用法与用量】（据《中国药典》2020年版一部）'),
 ('制草乌', '有毒', 3, '煎服，一日1.5～3g', NULL, NULL, '本词典条目【用法与用量】（据《中国药典》2020年版一部）'),
-('蕲蛇', '有毒', 9, '煎服，一日3～9g', NULL, NULL, '本词典条目【用法与用量】（据《中国药典》2020年版一部）'),
+('蕲蛇', '有毒', 9, '煎服，一日3～9g', 4.5, '研末吞服，一次1～1.5g，一日2～3次', '本词典条目【用法与用量】（据《中国药典》2020年版一部）'),
 ('金钱白花蛇', '有毒', 5, '煎服，一日2～5g', NULL, NULL, '本词典条目【用法与用量】（据《中国药典》2020年版一部）'),
 ('丁公藤', '有小毒', 6, '一日3～6g', 6, '一日3～6g', '本词典条目【用法与用量】（据《中国药典》2020年版一部）'),
 ('香加皮', '有毒', 6, '煎服，一日3～6g', NULL, NULL, '本词典条目【用法与用量】（据《中国药典》2020年版一部）'),
