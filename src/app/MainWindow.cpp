@@ -126,7 +126,6 @@ void MainWindow::keyPressEvent(QKeyEvent *event)
 
 void MainWindow::openSearchHit(const SearchHit &hit, const QString &typed)
 {
-    Q_UNUSED(typed)
     qm::guard("openSearchHit", [&] {
         switch (hit.kind) {
         case SearchKind::WesternDrug:
@@ -144,6 +143,7 @@ void MainWindow::openSearchHit(const SearchHit &hit, const QString &typed)
             break;
         case SearchKind::Note:
             showNotes();
+            notesPage()->openDocumentAt(static_cast<qint32>(hit.itemId), typed);
             break;
         case SearchKind::Prescription:
             showPrescriptions();

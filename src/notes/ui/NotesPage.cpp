@@ -4,6 +4,7 @@
 
 #include "core/Background.h"
 #include "core/Guard.h"
+#include "core/TextFold.h"
 #include "data/AppDatabases.h"
 #include "data/Database.h"
 #include "notes/NotesLog.h"
@@ -26,6 +27,9 @@
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QTabBar>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -544,6 +548,30 @@ void NotesPage::locateDocument(qint32 id)
         }
     }
     showStatus(QStringLiteral("就绪"));
+}
+
+void NotesPage::openDocumentAt(qint32 id, const QString &match)
+{
+    locateDocument(id);
+    if (openDocumentId() != id || !noteEditor)
+        return;
+    const QString wanted = foldText(match.simplified());
+    if (wanted.isEmpty())
+        return;
+    QTextEdit *text = noteEditor->textEdit();
+    QTextDocument *document = text->document();
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        const qsizetype at = foldText(block.text()).indexOf(wanted);
+        if (at < 0)
+            continue;
+        QTextCursor cursor(document);
+        cursor.setPosition(block.position() + static_cast<int>(at));
+        cursor.setPosition(block.position() + static_cast<int>(at + wanted.size()), QTextCursor::KeepAnchor);
+        text->setTextCursor(cursor);
+        text->ensureCursorVisible();
+        text->setFocus();
+        return;
+    }
 }
 
 } // namespace qm

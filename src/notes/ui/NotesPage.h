@@ -73,6 +73,10 @@ public:
     // Shows a document found by a search in the tree and opens it, unless it lies in a
     // protected category.
     void locateDocument(qint32 id);
+    // Locates a document (a result of the search over everything) and, once it is open,
+    // selects the first place its text holds match (folded as searches fold) and scrolls
+    // it into view.
+    void openDocumentAt(qint32 id, const QString &match);
 
     // The notes in the user database.
     NotesStore store();
