@@ -138,6 +138,10 @@ function(qm_apply_precompiled_headers)
     endif()
     if(test)
       set(layer test_${layer})
+      # Every target on a test layer is compiled as the test code is (-O1), or its flags
+      # would not match the precompiled headers' (a fixture library built at -O3 against
+      # them made GCC 12 crash).
+      qm_test_compile_options(${target})
     endif()
     qm_pch_owner(${layer} owner)
     target_precompile_headers(${target} REUSE_FROM ${owner})

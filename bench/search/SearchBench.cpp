@@ -113,7 +113,7 @@ void generateDictionary(const Corpus &corpus)
         xy.reset();
         xy.bind(1, id).bind(2, name).step();
         info.reset();
-        info.bind(1, id).bind(2, name).bind(3, pinyinInitials(name)).step();
+        info.bind(1, id).bind(2, name).bind(3, qm::pinyinInitials(name)).step();
         link.reset();
         link.bind(1, QStringLiteral("H%1").arg(rng.bounded(300), 4, 10, QLatin1Char('0'))).bind(2, id).step();
         detail.reset();
@@ -126,7 +126,7 @@ void generateDictionary(const Corpus &corpus)
     for (int id = 1; id <= 15000; ++id) {
         const QString name = pick(corpus.drugNames, rng) + QString::number(id);
         cy.reset();
-        cy.bind(1, id).bind(2, name).bind(3, pinyinInitials(name)).step();
+        cy.bind(1, id).bind(2, name).bind(3, qm::pinyinInitials(name)).step();
         cyDetail.reset();
         cyDetail.bind(1, id).bind(2, paragraph(corpus, rng, 400)).bind(3, paragraph(corpus, rng, 200)).step();
     }
@@ -188,7 +188,7 @@ void generateUserData(const Corpus &corpus)
         cf.reset();
         cf.bind(1, id)
             .bind(2, name)
-            .bind(3, pinyinInitials(name))
+            .bind(3, qm::pinyinInitials(name))
             .bind(4, paragraph(corpus, rng, 20))
             .bind(5, body)
             .step();

@@ -22,7 +22,7 @@ namespace qm {
 
 namespace {
 
-const QString messageCaption = QStringLiteral("消息");
+const QString sessionMessageCaption = QStringLiteral("消息");
 
 } // namespace
 
@@ -138,7 +138,7 @@ bool OpenNoteSession::saveBeforeClosing()
     if (writePendingSaves())
         return true;
     return prompts().message(QStringLiteral("有文档的修改没能写入数据库，现在退出将丢失这些修改。仍要退出吗？"),
-                             messageCaption, MsgIcon::Question, MsgButton::Yes | MsgButton::No,
+                             sessionMessageCaption, MsgIcon::Question, MsgButton::Yes | MsgButton::No,
                              m_parent) == MsgButton::Yes;
 }
 
@@ -152,7 +152,7 @@ void OpenNoteSession::reportFailedSave(const QString &reason)
     prompts().message(
         QStringLiteral("文档保存失败：%1\n修改的内容仍保留在程序中，下次保存时会再写入；问题解决之前请不要退出程序。")
             .arg(reason),
-        messageCaption, MsgIcon::Critical, MsgButton::Ok, m_parent);
+        sessionMessageCaption, MsgIcon::Critical, MsgButton::Ok, m_parent);
 }
 
 void OpenNoteSession::storeOpened()
