@@ -55,7 +55,7 @@ constexpr int bannerTitleMargin = 30;
 constexpr int bannerTitleGap = 12;
 // The search field after the last header button.
 constexpr int searchFieldGap = 20;
-constexpr int searchFieldWidth = 200;
+constexpr int searchFieldWidth = 190;
 constexpr int searchFieldHeight = 28;
 
 // A tab's widget holding its page; pages made on first use come later.
