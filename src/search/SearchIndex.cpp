@@ -78,9 +78,10 @@ CREATE TRIGGER IF NOT EXISTS Search_mycf_Delete AFTER DELETE ON mycf
 // Deep enough for any real tree; a longer chain is a loop in data written elsewhere.
 constexpr int maxCategoryDepth = 256;
 
+// Folded first, so a variant (䓬, outside the pinyin table) has its everyday form's initial.
 QString initialsOf(const QString &name)
 {
-    return foldText(pinyinInitials(name)).remove(QLatin1Char(' '));
+    return foldText(pinyinInitials(foldText(name))).remove(QLatin1Char(' '));
 }
 
 void removeItem(Database &db, qint64 key)

@@ -65,7 +65,9 @@ private:
     GlobalSearch m_search;
     Database *m_user;
     QList<SearchHit> m_hits;
+    Database *m_dictionary;
     bool m_indexing = false;
+    bool m_indexingDictionary = false;
     int m_indexTotal = 0;
 };
 
