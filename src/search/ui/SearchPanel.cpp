@@ -43,7 +43,7 @@ SearchPanel::SearchPanel(Database *dictionary, Database *user, QWidget *parent)
     : QFrame(parent), m_field(named(new QLineEdit, "globalSearchEdit", QStringLiteral("搜索全部"))),
       m_status(named(new QLabel, "globalSearchStatus")),
       m_results(named(new QTreeWidget(this), "globalSearchResults", QStringLiteral("搜索结果"))),
-      m_search(dictionary, user), m_user(user)
+      m_search(dictionary, user), m_user(user), m_dictionary(dictionary)
 {
     setObjectName(QStringLiteral("globalSearchPanel"));
     setFrameShape(QFrame::StyledPanel);

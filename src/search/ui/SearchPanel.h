@@ -65,7 +65,7 @@ private:
     GlobalSearch m_search;
     Database *m_user;
     QList<SearchHit> m_hits;
-    Database *m_dictionary;
+    Database *m_dictionary = nullptr;
     bool m_indexing = false;
     bool m_indexingDictionary = false;
     int m_indexTotal = 0;
