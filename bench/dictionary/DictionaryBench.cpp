@@ -9,6 +9,7 @@
 #include "dictionary/DictionaryStore.h"
 #include "dictionary/DrugLookup.h"
 #include "dictionary/ui/DictionaryPage.h"
+#include "search/SearchIndex.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -185,6 +186,10 @@ void generate(const QString &path)
         zy.run();
     }
     db.exec(QStringLiteral("COMMIT"));
+    // The search index the build gives the shipped dictionary: the lookup finds Chinese
+    // names through it.
+    if (!qm::SearchIndex::buildDictionaryIndex(db).ok())
+        qFatal("the dictionary's search index could not be built");
 }
 
 struct World {

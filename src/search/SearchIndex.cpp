@@ -325,6 +325,15 @@ QString pathOfCode(const QHash<QString, QString> &names, const QString &code)
     return path.join(QStringLiteral(" › "));
 }
 
+// Each drug's first category code in one tree, read once for all drugs: CategoryLink has
+// no index by drug, so a lookup per drug would read the whole table for every drug.
+QString firstCodes(QChar tree)
+{
+    return QStringLiteral("LEFT JOIN (SELECT drugID, min(DrugCategoryTreeCode) AS code FROM CategoryLink "
+                          "WHERE substr(DrugCategoryTreeCode, 1, 1) = '%1' GROUP BY drugID) l ON l.drugID = i.ID")
+        .arg(tree);
+}
+
 QString joinedColumns(Statement &st, int first)
 {
     static const QRegularExpression markup(QStringLiteral("</?su[bp]>"));
@@ -358,18 +367,16 @@ Status SearchIndex::buildDictionaryIndex(Database &db)
         db.exec(QStringLiteral("DROP TABLE IF EXISTS SearchText; DROP TABLE IF EXISTS SearchItem;"));
         db.exec(tablesSql);
         const auto names = categoryNames(db);
-        indexDictionaryKind(
-            db, SearchKind::WesternDrug,
-            QStringLiteral("SELECT i.ID, i.GenericName, (SELECT min(DrugCategoryTreeCode) FROM "
-                           "CategoryLink l WHERE l.drugID = i.ID AND l.DrugCategoryTreeCode LIKE 'H%'), "
-                           "d.* FROM XYIndex i LEFT JOIN XYDetail d ON d.XDrugID = i.ID"),
-            names, QStringLiteral("化学药品"));
-        indexDictionaryKind(
-            db, SearchKind::PatentMedicine,
-            QStringLiteral("SELECT i.ID, i.GenericName, (SELECT min(DrugCategoryTreeCode) FROM "
-                           "CategoryLink l WHERE l.drugID = i.ID AND l.DrugCategoryTreeCode LIKE 'Z%'), "
-                           "d.* FROM CYIndex i LEFT JOIN CYDetail d ON d.HerbPreparationID = i.ID"),
-            names, QStringLiteral("中成药"));
+        indexDictionaryKind(db, SearchKind::WesternDrug,
+                            QStringLiteral("SELECT i.ID, i.GenericName, l.code, d.* FROM XYIndex i ") +
+                                firstCodes(QLatin1Char('H')) +
+                                QStringLiteral(" LEFT JOIN XYDetail d ON d.XDrugID = i.ID"),
+                            names, QStringLiteral("化学药品"));
+        indexDictionaryKind(db, SearchKind::PatentMedicine,
+                            QStringLiteral("SELECT i.ID, i.GenericName, l.code, d.* FROM CYIndex i ") +
+                                firstCodes(QLatin1Char('Z')) +
+                                QStringLiteral(" LEFT JOIN CYDetail d ON d.HerbPreparationID = i.ID"),
+                            names, QStringLiteral("中成药"));
         indexDictionaryKind(db, SearchKind::Herb, QStringLiteral("SELECT rowid, GenericName, NULL, * FROM ZYDetail"),
                             names, QStringLiteral("中药"));
         db.exec(QStringLiteral("INSERT INTO SearchText (SearchText) VALUES ('optimize')"));

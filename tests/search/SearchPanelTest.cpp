@@ -1,6 +1,6 @@
+#include "search/ui/SearchPanel.h"
 #include "data/Database.h"
 #include "search/SearchIndex.h"
-#include "search/ui/SearchPanel.h"
 #include "support/TempAppDir.h"
 
 #include <QLabel>
