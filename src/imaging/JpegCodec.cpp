@@ -122,6 +122,7 @@ struct DecodeState {
     QSize headerSize;
     std::vector<uchar> *storage = nullptr; // where the pixels go, when given
     int orientation = 1;
+    bool tooLarge = false; // refused from its header: headerSize says how large
 };
 
 void setMessage(QString *error, const char *text)
@@ -151,9 +152,8 @@ bool runDecode(DecodeState *s, const QByteArray *jpeg, QSize atLeast, bool heade
             s->orientation = exifOrientation(m->data, m->data_length);
     if (headerOnly)
         return true;
-    if (qint64(s->cinfo.image_width) * s->cinfo.image_height > maxPicturePixels) {
-        std::snprintf(s->err.message, JMSG_LENGTH_MAX, "picture too large (%ux%u)", s->cinfo.image_width,
-                      s->cinfo.image_height);
+    if (pictureTooLarge(s->cinfo.image_width, s->cinfo.image_height)) {
+        s->tooLarge = true;
         return false;
     }
 
@@ -289,7 +289,10 @@ QImage decodeWithState(const QByteArray &jpeg, QSize atLeast, std::vector<uchar>
     if (s.created)
         jpeg_destroy_decompress(&s.cinfo);
     if (!ok) {
-        setMessage(error, s.err.message);
+        if (s.tooLarge && error)
+            *error = pictureTooLargeReason(s.headerSize.width(), s.headerSize.height());
+        else
+            setMessage(error, s.err.message);
         return {};
     }
     if (orientation)
