@@ -423,7 +423,7 @@ public:
             if (root.isFrameFormat())
                 document->rootFrame()->setFrameFormat(root.toFrameFormat());
         }
-        return readContent(0) && readResources() && m_in.atEnd();
+        return readContent(0, false) && readResources() && m_in.atEnd();
     }
 
 private:
@@ -457,6 +457,10 @@ private:
                 m_in.fail();
                 return false;
             }
+            // An object index ties a format to a list, table or frame of the document that
+            // wrote it; the writer leaves it out, and one here would tie it to whatever
+            // object of ours has that number.
+            format.clearProperty(QTextFormat::ObjectIndex);
             m_formats.append(format);
         }
         return true;
@@ -475,8 +479,9 @@ private:
     {
         const QTextFormat f = format(index);
         QTextCharFormat result = f.isCharFormat() ? f.toCharFormat() : QTextCharFormat();
-        // A table cell's format belongs to the cell, not to text inside it.
-        if (result.objectType() == QTextFormat::TableCellObject)
+        // Text is text or a picture: a table cell's format belongs to the cell, and no
+        // other object's format belongs to text.
+        if (result.objectType() != QTextFormat::NoObject && result.objectType() != QTextFormat::ImageObject)
             result.setObjectType(QTextFormat::NoObject);
         return result;
     }
@@ -504,12 +509,14 @@ private:
     }
 
     // Reads the records of one frame (the document, a table cell, a frame) up to its end
-    // mark. The cursor starts at the frame's first, empty block.
-    bool readContent(int depth)
+    // mark. The cursor starts at the frame's first, empty block, which stands at a table's
+    // mark when the frame is a cell.
+    bool readContent(int depth, bool inCell)
     {
         if (depth > NoteDocumentFormat::maxNesting)
             return false;
         bool freshBlock = true; // the cursor stands in an empty block waiting for a record
+        bool atTableMark = inCell;
         for (;;) {
             const quint8 tag = m_in.number<quint8>();
             if (!m_in.ok())
@@ -518,19 +525,20 @@ private:
             case EndTag:
                 return true;
             case BlockTag:
-                if (!readBlock(freshBlock))
+                if (!readBlock(freshBlock, atTableMark))
                     return false;
-                freshBlock = false;
+                freshBlock = atTableMark = false;
                 break;
             case TableTag:
                 if (!readTable(depth))
                     return false;
-                freshBlock = true;
+                freshBlock = atTableMark = true;
                 break;
             case FrameTag:
                 if (!readFrame(depth))
                     return false;
                 freshBlock = true;
+                atTableMark = false;
                 break;
             default:
                 return false;
@@ -538,7 +546,7 @@ private:
         }
     }
 
-    bool readBlock(bool freshBlock)
+    bool readBlock(bool freshBlock, bool atTableMark)
     {
         const qint32 blockIndex = m_in.number<qint32>();
         const qint32 charIndex = m_in.number<qint32>();
@@ -553,8 +561,9 @@ private:
             if (freshBlock) {
                 m_cursor->setBlockFormat(block);
                 // The first block of a cell, and the block after a table, start with the
-                // table's own mark, which keeps the format the table gave it.
-                if (format(charIndex).toCharFormat().objectType() != QTextFormat::TableCellObject)
+                // table's own mark, whose format is the cell's (its span among it): it keeps
+                // the format the table gave it.
+                if (!atTableMark)
                     m_cursor->setBlockCharFormat(blockChar);
             } else {
                 m_cursor->insertBlock(block, blockChar);
@@ -595,11 +604,13 @@ private:
         const qint64 gridCells = qint64(rows) * columns;
         if (!m_in.ok() || rows < 1 || columns < 1 || gridCells > NoteDocumentFormat::maxTableCells)
             return false;
-        // What the bytes can hold: a table the editor could make at all, or a few bytes a
-        // cell over the whole note (a cell takes 42 at least), so a shape far beyond the
-        // data is damage, not a table.
+        // What the bytes can hold: a table the editor could make at all, or, over the whole
+        // note, a few bytes a grid cell (a cell takes 42 at least) and no more than 64 grid
+        // cells for each cell there is (the rest merged into it). A shape far beyond that
+        // is damage, not a table: building it would cost minutes.
         m_gridCells += gridCells;
-        if (m_gridCells > qMax<qint64>(freeGridCells, m_content.size() / 4))
+        m_cells += cellCount;
+        if (m_gridCells > qMax(freeGridCells, qMin<qint64>(m_content.size() / 4, 64 * m_cells)))
             return false;
         QList<Span> spans;
         spans.reserve(cellCount);
@@ -651,11 +662,11 @@ private:
                 QTextTableCell cell = table->cellAt(span.row, span.column);
                 const QTextFormat f = format(cellFormat);
                 if (f.isCharFormat())
-                    cell.setFormat(f.toCharFormat());
+                    cell.setFormat(withSpanOf(cell, f.toCharFormat()));
                 cellCursor = cell.firstCursorPosition();
                 m_cursor = &cellCursor;
             }
-            const bool complete = readContent(depth + 1);
+            const bool complete = readContent(depth + 1, true);
             m_cursor = outer;
             if (!complete)
                 return false;
@@ -663,6 +674,20 @@ private:
         if (m_cursor)
             m_cursor->setPosition(table->lastPosition() + 1);
         return true;
+    }
+
+    // A cell's format carries its span, which the span records say: one that says
+    // otherwise would give the cell a shape the grid does not have.
+    static QTextCharFormat withSpanOf(const QTextTableCell &cell, QTextCharFormat format)
+    {
+        const QTextCharFormat current = cell.format();
+        for (int property : {QTextFormat::TableCellRowSpan, QTextFormat::TableCellColumnSpan}) {
+            if (current.hasProperty(property))
+                format.setProperty(property, current.property(property));
+            else
+                format.clearProperty(property);
+        }
+        return format;
     }
 
     bool readFrame(int depth)
@@ -675,7 +700,7 @@ private:
             const QTextFormat f = format(formatIndex);
             frame = m_cursor->insertFrame(f.isFrameFormat() ? f.toFrameFormat() : QTextFrameFormat());
         }
-        if (!readContent(depth + 1))
+        if (!readContent(depth + 1, false))
             return false;
         if (m_cursor)
             m_cursor->setPosition(frame->lastPosition() + 1);
@@ -731,7 +756,8 @@ private:
     bool m_firstLine = true;
     QList<QTextFormat> m_formats;
     QHash<qint32, QTextList *> m_lists;
-    qint64 m_gridCells = 0;
+    qint64 m_gridCells = 0; // of the tables so far
+    qint64 m_cells = 0;     // there, the top-left cell of each merged area
 };
 
 QByteArray withoutBom(const QByteArray &bytes)

@@ -14,6 +14,7 @@
 #include <QTextFrame>
 #include <QTextList>
 #include <QTextTable>
+#include <QVariant>
 
 #include <gtest/gtest.h>
 
@@ -486,10 +487,10 @@ TEST(NoteDocumentFormat, HostileContentIsRefusedBeforeAnythingIsAllocated)
 // built: a few bytes claiming a million cells cost minutes and hundreds of megabytes.
 TEST(NoteDocumentFormat, TableShapesBeyondTheirCellsAreDamage)
 {
-    const auto noteWithTable = [](qint32 rows, qint32 columns, QList<std::array<qint32, 4>> spans) {
+    const auto noteWithTable = [](qint32 rows, qint32 columns, QList<std::array<qint32, 4>> spans,
+                                  const QString &before = QStringLiteral("before")) {
         NoteBytes note;
-        note.plainStart().block(QStringLiteral("before"))
-            << quint8('T') << qint32(-1) << rows << columns << quint32(spans.size());
+        note.plainStart().block(before) << quint8('T') << qint32(-1) << rows << columns << quint32(spans.size());
         for (const auto &s : spans)
             note << s[0] << s[1] << s[2] << s[3];
         for (qsizetype i = 0; i < spans.size(); ++i)
@@ -506,11 +507,38 @@ TEST(NoteDocumentFormat, TableShapesBeyondTheirCellsAreDamage)
         {"2 × 2 with a merged row", noteWithTable(2, 2, {{0, 0, 1, 2}, {1, 0, 1, 1}, {1, 1, 1, 1}}), true},
         {"claims 1000 × 1000, holds one cell", noteWithTable(1000, 1000, {{0, 0, 1, 1}}), false},
         {"one cell merged over 1000 × 1000", noteWithTable(1000, 1000, {{0, 0, 1000, 1000}}), false},
+        {"one cell merged over 200 × 200 after 200 KB of text",
+         noteWithTable(200, 200, {{0, 0, 200, 200}}, QStringLiteral("before") + QString(100000, QLatin1Char('x'))),
+         false},
         {"cells overlap", noteWithTable(1, 2, {{0, 0, 1, 2}, {0, 1, 1, 1}}), false},
         {"a cell outside", noteWithTable(1, 1, {{0, 5, 1, 1}}), false},
         {"a span past the edge", noteWithTable(2, 2, {{1, 1, 0x7fffffff, 0x7fffffff}}), false},
         {"negative shape", noteWithTable(-1, -1000, {}), false},
     };
+    // A merged cell whose first paragraph names a text format where the cell's own belongs
+    // (found by fuzzing): the cell keeps its format and span, and the note written back
+    // is read whole.
+    NoteBytes damagedCell;
+    damagedCell << quint32(1) << qint32(QTextFormat::CharFormat) << quint32(1) << qint32(QTextFormat::FontWeight)
+                << QVariant(700) << QString() << qint32(-1);
+    damagedCell.block(QStringLiteral("before")) << quint8('T') << qint32(-1) << qint32(2) << qint32(2) << quint32(3);
+    for (const std::array<qint32, 4> &s : {std::array{0, 0, 1, 2}, {1, 0, 1, 1}, {1, 1, 1, 1}})
+        damagedCell << s[0] << s[1] << s[2] << s[3];
+    damagedCell << qint32(-1) << quint8('B') << qint32(-1) << qint32(0) << qint32(-1) << qint32(-1) << quint32(1)
+                << qint32(0) << QStringLiteral("合并") << quint8('E');
+    for (int cell = 1; cell < 3; ++cell)
+        damagedCell << qint32(-1) << quint8('E');
+    damagedCell << quint8('E') << quint32(0);
+    QTextDocument merged;
+    ASSERT_TRUE(NoteDocumentFormat::readNote(damagedCell.bytes(), &merged).complete);
+    QTextDocument again;
+    EXPECT_TRUE(NoteDocumentFormat::readNote(NoteDocumentFormat::write(merged), &again).complete);
+    const auto *reread = qobject_cast<QTextTable *>(again.rootFrame()->childFrames().value(0));
+    ASSERT_TRUE(reread);
+    EXPECT_EQ(reread->cellAt(0, 0).columnSpan(), 2);
+    EXPECT_EQ(reread->cellAt(1, 1).column(), 1);
+    EXPECT_TRUE(again.toPlainText().contains(QStringLiteral("合并")));
+
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         QTextDocument document;
