@@ -1,6 +1,6 @@
+#include "imaging/PictureLimits.h"
 #include "imaging/JpegCodec.h"
 #include "imaging/JpegScaler.h"
-#include "imaging/PictureLimits.h"
 #include "imaging/PngCodec.h"
 
 #include "TestPictures.h"
@@ -74,7 +74,10 @@ TEST(PictureLimits, PicturesClaimingMoreThanTheLimitAreRefusedFromTheirHeader)
         {"decodeJpegInto", [&](QString *e) { return !qm::decodeJpegInto(jpeg, {}, storage, e).isNull(); },
          "16384 × 16384"},
         {"scaleJpeg (catalogue, picture tool)",
-         [&](QString *e) { return qm::scaleJpeg(jpeg, {320, 320}, 60, e).has_value(); }, "16384 × 16384"},
+         [&](QString *e) {
+             return qm::scaleJpeg(jpeg, {320, 320}, 60, e).has_value();
+         },
+         "16384 × 16384"},
         {"decodePng", [&](QString *e) { return !qm::decodePng(png, e).isNull(); }, "10000 × 7000"},
     };
     for (const Case &c : cases) {
