@@ -461,9 +461,47 @@ private:
             // wrote it; the writer leaves it out, and one here would tie it to whatever
             // object of ours has that number.
             format.clearProperty(QTextFormat::ObjectIndex);
+            keepLengthsSane(format);
             m_formats.append(format);
         }
         return true;
+    }
+
+    // Sizes, spacings and widths far beyond any page (a cell spacing of 10^38, say) make
+    // the layout run for minutes; they are brought within maxLength, and what is not a
+    // number goes.
+    static void keepLengthsSane(QTextFormat &format)
+    {
+        constexpr double limit = maxLength;
+        const QMap<int, QVariant> properties = format.properties();
+        for (auto it = properties.begin(); it != properties.end(); ++it) {
+            const QVariant &value = it.value();
+            if (value.userType() == QMetaType::Double || value.userType() == QMetaType::Float) {
+                const double d = value.toDouble();
+                if (!qIsFinite(d))
+                    format.clearProperty(it.key());
+                else if (qAbs(d) > limit)
+                    format.setProperty(it.key(), qBound(-limit, d, limit));
+            } else if (value.userType() == QMetaType::QTextLength) {
+                const QTextLength length = value.value<QTextLength>();
+                const double d = length.rawValue();
+                if (!qIsFinite(d) || qAbs(d) > limit)
+                    format.setProperty(it.key(),
+                                       QTextLength(length.type(), qIsFinite(d) ? qBound(-limit, d, limit) : 0));
+            } else if (value.userType() == QMetaType::QVariantList) {
+                QList<QTextLength> lengths = format.lengthVectorProperty(it.key());
+                bool changed = false;
+                for (QTextLength &length : lengths) {
+                    const double d = length.rawValue();
+                    if (!qIsFinite(d) || qAbs(d) > limit) {
+                        length = QTextLength(length.type(), qIsFinite(d) ? qBound(-limit, d, limit) : 0);
+                        changed = true;
+                    }
+                }
+                if (changed)
+                    format.setProperty(it.key(), lengths);
+            }
+        }
     }
 
     QTextFormat format(qint32 index) const
@@ -747,6 +785,7 @@ private:
     static constexpr qint64 fragmentBytes = 4 + 4;  // format, text length
     static constexpr qint64 cellBytes = 16 + 4 + 1; // span, format, end of its content
     static constexpr qint64 freeGridCells = 20000;  // the largest table the editor makes
+    static constexpr double maxLength = 1e5;        // points or pixels: a hundred metres and more
 
     const QByteArray &m_content;
     QByteArray m_payload;

@@ -2,6 +2,7 @@
 
 #include "core/TextCodec.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QBuffer>
 #include <QDataStream>
 #include <QDebug>
@@ -20,6 +21,7 @@
 
 #include <array>
 #include <functional>
+#include <limits>
 
 QT_BEGIN_NAMESPACE
 inline void PrintTo(const QString &s, std::ostream *os)
@@ -586,4 +588,35 @@ TEST(NoteDocumentFormat, PicturesBeyondTheLimitAreKeptButNotDecoded)
                   .toByteArray(),
               bomb);
     EXPECT_EQ(NoteDocumentFormat::write(back), stored);
+}
+
+// Lengths far beyond any page (found by fuzzing: a cell spacing of 10^38 kept the layout
+// busy for minutes) are brought within reach, and what is not a number goes.
+TEST(NoteDocumentFormat, AbsurdLengthsAreBroughtWithinReach)
+{
+    QTextDocument original;
+    QTextCursor cursor(&original);
+    QTextBlockFormat block;
+    block.setLeftMargin(std::numeric_limits<double>::quiet_NaN());
+    block.setTextIndent(-1e300);
+    cursor.setBlockFormat(block);
+    cursor.insertText(QStringLiteral("x"));
+    QTextTableFormat tableFormat;
+    tableFormat.setCellSpacing(6.8e38);
+    tableFormat.setColumnWidthConstraints({QTextLength(QTextLength::FixedLength, 1e300)});
+    tableFormat.setWidth(QTextLength(QTextLength::FixedLength, 1e200));
+    cursor.insertTable(2, 1, tableFormat);
+
+    QTextDocument back;
+    EXPECT_TRUE(NoteDocumentFormat::readNote(NoteDocumentFormat::write(original), &back).complete);
+    const QTextBlockFormat readBlock = back.begin().blockFormat();
+    EXPECT_FALSE(readBlock.hasProperty(QTextFormat::BlockLeftMargin));
+    EXPECT_EQ(readBlock.textIndent(), -1e5);
+    const auto *table = qobject_cast<QTextTable *>(back.rootFrame()->childFrames().value(0));
+    ASSERT_TRUE(table);
+    EXPECT_EQ(table->format().cellSpacing(), 1e5);
+    EXPECT_EQ(table->format().columnWidthConstraints().value(0).rawValue(), 1e5);
+    EXPECT_EQ(table->format().width().rawValue(), 1e5);
+    back.setTextWidth(300);
+    EXPECT_GT(back.documentLayout()->documentSize().height(), 0);
 }
