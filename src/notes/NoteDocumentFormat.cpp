@@ -6,6 +6,7 @@
 #include "richtext/RtfReader.h"
 
 #include <QBuffer>
+#include <QColor>
 #include <QDataStream>
 #include <QHash>
 #include <QImage>
@@ -356,11 +357,15 @@ private:
             return;
         }
         case QMetaType::QColor:
-            in.skip(colourBytes);
+            colour(in);
             return;
-        case QMetaType::QTextLength: // type, value
-            in.skip(4 + 8);
+        case QMetaType::QTextLength: { // type, value
+            const qint32 lengthType = in.number<qint32>();
+            if (lengthType < QTextLength::VariableLength || lengthType > QTextLength::PercentageLength)
+                in.fail();
+            in.skip(8);
             return;
+        }
         case QMetaType::QBrush:
             brush(in);
             return;
@@ -380,7 +385,17 @@ private:
             in.fail();
             return;
         }
-        in.skip(colourBytes + transformBytes);
+        colour(in);
+        in.skip(transformBytes);
+    }
+
+    static void colour(Input &in)
+    {
+        // The colour's spec first; Qt takes any number for one.
+        const qint8 spec = in.number<qint8>();
+        if (spec < QColor::Invalid || spec > QColor::ExtendedRgb)
+            in.fail();
+        in.skip(colourBytes - 1);
     }
 
     static void pen(Input &in)

@@ -457,6 +457,13 @@ TEST(NoteDocumentFormat, HostileContentIsRefusedBeforeAnythingIsAllocated)
                                                                n << quint8(Qt::TexturePattern) << QColor(Qt::red)
                                                                  << QImage(4, 4, QImage::Format_RGB32);
                                                            })},
+        {"a length of no known kind (found by fuzzing)",
+         noteWithProperty(QMetaType::QTextLength, [](NoteBytes &n) { n << qint32(4474443) << 1.0; })},
+        {"a colour of no known spec", noteWithProperty(QMetaType::QColor,
+                                                       [](NoteBytes &n) {
+                                                           n << qint8(77) << quint16(0) << quint16(0) << quint16(0)
+                                                             << quint16(0) << quint16(0);
+                                                       })},
         {"a type no format holds",
          noteWithProperty(QMetaType::QImage, [](NoteBytes &n) { n << QImage(4, 4, QImage::Format_RGB32); })},
         {"lists nested 200,000 deep", deep.bytes()},
