@@ -122,6 +122,7 @@ struct DecodeState {
     QSize headerSize;
     std::vector<uchar> *storage = nullptr; // where the pixels go, when given
     int orientation = 1;
+    bool tooLarge = false; // refused from its header: headerSize says how large
 };
 
 // libjpeg's own words for why it gave up.
@@ -151,9 +152,8 @@ bool runDecode(DecodeState *s, const QByteArray *jpeg, QSize atLeast, bool heade
             s->orientation = exifOrientation(m->data, m->data_length);
     if (headerOnly)
         return true;
-    if (qint64(s->cinfo.image_width) * s->cinfo.image_height > maxPicturePixels) {
-        std::snprintf(s->err.message, JMSG_LENGTH_MAX, "picture too large (%ux%u)", s->cinfo.image_width,
-                      s->cinfo.image_height);
+    if (pictureTooLarge(s->cinfo.image_width, s->cinfo.image_height)) {
+        s->tooLarge = true;
         return false;
     }
 
@@ -285,8 +285,11 @@ Result<QImage> decodeWithState(const QByteArray &jpeg, QSize atLeast, std::vecto
     const bool ok = runDecode(&s, &jpeg, atLeast, false);
     if (s.created)
         jpeg_destroy_decompress(&s.cinfo);
-    if (!ok)
+    if (!ok) {
+        if (s.tooLarge)
+            return Failure{pictureTooLargeReason(s.headerSize.width(), s.headerSize.height())};
         return failureFrom(s.err.message);
+    }
     if (orientation)
         *orientation = s.orientation;
     return std::move(s.image);

@@ -54,6 +54,7 @@ struct DecodeState {
     Reader reader;
     QImage image;
     std::vector<png_bytep> rows;
+    QSize tooLarge; // refused from its header at this size
 };
 
 bool runDecode(DecodeState *s)
@@ -64,8 +65,10 @@ bool runDecode(DecodeState *s)
     png_read_info(s->png, s->info);
     const png_uint_32 width = png_get_image_width(s->png, s->info);
     const png_uint_32 height = png_get_image_height(s->png, s->info);
-    if (qint64(width) * height > maxPicturePixels)
-        png_error(s->png, "picture too large");
+    if (pictureTooLarge(width, height)) {
+        s->tooLarge = QSize(int(width), int(height)); // libpng allows at most 1,000,000 a side
+        return false;
+    }
 
     png_set_expand(s->png);
     png_set_scale_16(s->png);
@@ -152,8 +155,11 @@ Result<QImage> decodePng(const QByteArray &png)
     }
     const bool ok = runDecode(&s);
     png_destroy_read_struct(&s.png, &s.info, nullptr);
-    if (!ok)
+    if (!ok) {
+        if (!s.tooLarge.isEmpty())
+            return Failure{pictureTooLargeReason(s.tooLarge.width(), s.tooLarge.height())};
         return failureFrom(s.messages.text);
+    }
     return std::move(s.image);
 }
 

@@ -32,9 +32,23 @@ public:
     static QUrl originalBytesUrl(const QString &pictureName);
 
     static QByteArray write(const QTextDocument &document);
-    // Fills an empty document from stored content; returns what the content was. Any
-    // bytes are accepted: damaged native content gives what could be read.
+
+    // What reading stored content made of it.
+    struct Reading {
+        Kind kind = Kind::Empty;
+        // Whether the content was read whole. False for native content that is cut short
+        // or damaged (the document then holds what could be read before the damage, or
+        // nothing) and for unknown content. Such a note must be shown read-only and never
+        // written back: writing would replace what could not be read with what could.
+        bool complete = true;
+    };
+    // Fills an empty document from stored content. Any bytes are accepted: no content
+    // crashes the reader or makes it ask for more memory than its bytes could need.
+    static Reading readNote(const QByteArray &content, QTextDocument *document);
+    // The same, telling only what the content was.
     static Kind read(const QByteArray &content, QTextDocument *document);
+    // Whether the content can be read whole (readNote's `complete`), without a document.
+    static bool isWhole(const QByteArray &content);
     static Kind kindOf(const QByteArray &content);
 
     // The text a reader sees, for searching: paragraphs and table cells on lines of their
@@ -43,7 +57,8 @@ public:
     // The same, from stored content (native content without building a document).
     static QString searchableText(const QByteArray &content);
 
-    // Limits that keep damaged content from asking for absurd amounts of memory.
+    // Limits that keep damaged content from asking for absurd amounts of memory. Pictures
+    // over imaging/PictureLimits.h's limit are kept as bytes and not decoded.
     static constexpr int maxNesting = 32;
     static constexpr qint32 maxTableCells = 1000000;
 };

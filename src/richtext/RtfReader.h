@@ -1,5 +1,7 @@
 #pragma once
 
+#include "imaging/PictureLimits.h"
+
 #include <QByteArray>
 
 #include <memory>
@@ -28,7 +30,7 @@ public:
 
     static constexpr int kMaxGroupDepth = 256;
     static constexpr qsizetype kMaxPictureBytes = 64 * 1024 * 1024;
-    static constexpr int kMaxPicturePixels = 60 * 1000 * 1000;
+    static constexpr qint64 kMaxPicturePixels = maxPicturePixels; // one limit for every picture
 
 private:
     struct Impl;
