@@ -65,30 +65,30 @@ TEST(PictureLimits, PicturesClaimingMoreThanTheLimitAreRefusedFromTheirHeader)
     const QByteArray png = pngClaiming(10000, 7000);
     struct Case {
         const char *name;
-        std::function<bool(QString *)> decodes;
+        std::function<qm::Status()> decode;
         QString size;
     };
+    auto status = [](const auto &result) { return result ? qm::Status() : qm::Status(result.failure()); };
     std::vector<uchar> storage;
     const Case cases[] = {
-        {"decodeJpeg", [&](QString *e) { return !qm::decodeJpeg(jpeg, {}, e).isNull(); }, "16384 × 16384"},
-        {"decodeJpegInto", [&](QString *e) { return !qm::decodeJpegInto(jpeg, {}, storage, e).isNull(); },
-         "16384 × 16384"},
+        {"decodeJpeg", [&] { return status(qm::decodeJpeg(jpeg)); }, "16384 × 16384"},
+        {"decodeJpegInto", [&] { return status(qm::decodeJpegInto(jpeg, {}, storage)); }, "16384 × 16384"},
         {"scaleJpeg (catalogue, picture tool)",
-         [&](QString *e) {
-             return qm::scaleJpeg(jpeg, {320, 320}, 60, e).has_value();
+         [&] {
+             return status(qm::scaleJpeg(jpeg, {320, 320}, 60));
          },
          "16384 × 16384"},
-        {"decodePng", [&](QString *e) { return !qm::decodePng(png, e).isNull(); }, "10000 × 7000"},
+        {"decodePng", [&] { return status(qm::decodePng(png)); }, "10000 × 7000"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        QString error;
-        EXPECT_FALSE(c.decodes(&error));
-        EXPECT_TRUE(error.startsWith(QStringLiteral("图片太大"))) << error.toStdString();
-        EXPECT_TRUE(error.contains(c.size)) << error.toStdString();
+        const qm::Status decoded = c.decode();
+        EXPECT_FALSE(decoded.ok());
+        EXPECT_TRUE(decoded.reason().startsWith(QStringLiteral("图片太大"))) << decoded.reason().toStdString();
+        EXPECT_TRUE(decoded.reason().contains(c.size)) << decoded.reason().toStdString();
     }
     EXPECT_TRUE(storage.empty()); // nothing was allocated for the pixels
 
     // The header itself is still read: the size can be told.
-    EXPECT_EQ(qm::jpegSize(jpeg), QSize(16384, 16384));
+    EXPECT_EQ(qm::readJpegSize(jpeg).valueOr(QSize()), QSize(16384, 16384));
 }
