@@ -13,9 +13,9 @@
 
 namespace {
 
-// The panel on a dictionary that came without its index and a user database with one
-// note: it indexes both in the background, then finds, lists and opens from the keyboard.
-TEST(SearchPanel, IndexesWhatLacksAnIndexThenFindsAndOpensFromTheKeyboard)
+// The panel on a dictionary with its index and a user database that has none yet: it
+// indexes the user's data in the background, then finds, lists and opens from the keyboard.
+TEST(SearchPanel, IndexesTheUserDataThenFindsAndOpensFromTheKeyboard)
 {
     qm::TempAppDir dir;
     dir.createUserDatabase();
@@ -23,6 +23,7 @@ TEST(SearchPanel, IndexesWhatLacksAnIndexThenFindsAndOpensFromTheKeyboard)
     qm::Database dictionary(dir.file(QStringLiteral("qmedo.db")));
     dictionary.exec(QStringLiteral("INSERT INTO XYIndex VALUES (10, '地尔硫䓬');"
                                    "INSERT INTO XYDetail (XDrugID, Indications) VALUES (10, '心绞痛');"));
+    ASSERT_TRUE(qm::SearchIndex::buildDictionaryIndex(dictionary).ok()); // as the build does
     qm::Database user(dir.file(QStringLiteral("data.db")));
     user.exec(QStringLiteral("INSERT INTO CoDisp (ID, ParentID, Subject) VALUES (5, 1, '查房记录');"
                              "INSERT INTO CoDispText VALUES (5, '加用地尔硫卓30mg');"));
@@ -33,7 +34,7 @@ TEST(SearchPanel, IndexesWhatLacksAnIndexThenFindsAndOpensFromTheKeyboard)
     panel.field()->setParent(&host);
     host.show();
     panel.keepIndexUpToDate();
-    QTRY_VERIFY_WITH_TIMEOUT(qm::SearchIndex::hasIndex(dictionary) && !panel.isIndexing(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!panel.isIndexing(), 20000);
     QTRY_COMPARE_WITH_TIMEOUT(qm::SearchIndex::pendingCount(user).valueOr(-1), 0, 20000);
 
     panel.field()->setFocus();

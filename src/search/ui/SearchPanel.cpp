@@ -123,6 +123,8 @@ void SearchPanel::searchNow()
     }
     if (m_indexing)
         m_status->setText(m_status->text() + QStringLiteral("（正在建立搜索索引，结果可能不全）"));
+    if (m_dictionary && m_dictionary->isOpen() && !SearchIndex::hasIndex(*m_dictionary))
+        m_status->setText(m_status->text() + QStringLiteral("（qmedo.db没有搜索索引，药品字典不在结果中）"));
     placeUnderField();
     show();
     raise();
@@ -130,28 +132,6 @@ void SearchPanel::searchNow()
 
 void SearchPanel::keepIndexUpToDate()
 {
-    if (m_dictionary && m_dictionary->isOpen() && !SearchIndex::hasIndex(*m_dictionary) && !m_indexingDictionary) {
-        // A qmedo.db from elsewhere, without the index the build gives ours: made once, in
-        // the background, on a connection of its own.
-        m_indexingDictionary = true;
-        const QString path = m_dictionary->path();
-        runInBackground(
-            this,
-            [path]() -> Status {
-                try {
-                    Database db(path);
-                    return SearchIndex::buildDictionaryIndex(db);
-                } catch (const DbError &e) {
-                    return Failure{e.message()};
-                }
-            },
-            [this](const Status &built) {
-                if (!built)
-                    qCWarning(lcSearch) << "no index for qmedo.db:" << built.reason();
-                if (isVisible())
-                    searchNow();
-            });
-    }
     if (m_indexing || !m_user || !m_user->isOpen())
         return;
     if (const Status prepared = SearchIndex::prepareUserDatabase(*m_user); !prepared) {

@@ -67,7 +67,6 @@ private:
     QList<SearchHit> m_hits;
     Database *m_dictionary = nullptr;
     bool m_indexing = false;
-    bool m_indexingDictionary = false;
     int m_indexTotal = 0;
 };
 
