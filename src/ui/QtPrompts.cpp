@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QFontDialog>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLibraryInfo>
 #include <QLineEdit>
 #include <QLocale>
@@ -100,6 +101,9 @@ MsgButton QtPrompts::message(const QString &text, const QString &caption, MsgIco
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     QMessageBox box(toQt(icon), caption, shown, QMessageBox::NoButton, dialogParent(parent));
+    // Messages name notes, drugs and files as the user typed them: a name holding markup
+    // is shown as typed, never as a picture or a link.
+    box.setTextFormat(Qt::PlainText);
     struct Pair {
         MsgButton ours;
         QMessageBox::StandardButton qt;
@@ -127,6 +131,8 @@ InputResult QtPrompts::input(const QString &caption, const QString &prompt, cons
     QInputDialog dialog(dialogParent(parent));
     dialog.setWindowTitle(caption);
     dialog.setLabelText(prompt);
+    for (QLabel *label : dialog.findChildren<QLabel *>())
+        label->setTextFormat(Qt::PlainText);
     dialog.setTextValue(initial);
     dialog.setTextEchoMode(masked ? QLineEdit::Password : QLineEdit::Normal);
     dialog.setOkButtonText(QStringLiteral("确定"));

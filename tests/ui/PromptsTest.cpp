@@ -78,6 +78,35 @@ TEST(Prompts, ACarriageReturnBreaksTheMessageLine)
     EXPECT_EQ(shown, QStringLiteral("确认删除目录:抗生素\n及以下的所有内容吗?"));
 }
 
+TEST(Prompts, NamesWithMarkupAreShownAsTyped)
+{
+    qm::QtPrompts prompts;
+    const QString hostile = QStringLiteral("<img src=\"/etc/x.png\"><a href=\"file:///etc/passwd\">笔记</a>");
+    Qt::TextFormat boxFormat = Qt::AutoText;
+    QList<Qt::TextFormat> inputFormats;
+    QTimer::singleShot(0, qApp, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        boxFormat = box->textFormat();
+        box->button(QMessageBox::Ok)->click();
+    });
+    prompts.message(QStringLiteral("确认删除：") + hostile, qm::appTitle, qm::MsgIcon::Question, qm::MsgButton::Ok,
+                    nullptr);
+    EXPECT_EQ(boxFormat, Qt::PlainText);
+
+    QTimer::singleShot(0, qApp, [&] {
+        QWidget *dialog = QApplication::activeModalWidget();
+        ASSERT_NE(dialog, nullptr);
+        for (QLabel *label : dialog->findChildren<QLabel *>())
+            inputFormats << label->textFormat();
+        dialog->close();
+    });
+    (void)prompts.input(qm::appTitle, hostile, {}, false, nullptr);
+    ASSERT_FALSE(inputFormats.isEmpty());
+    for (Qt::TextFormat f : inputFormats)
+        EXPECT_EQ(f, Qt::PlainText);
+}
+
 TEST(Prompts, FilterIndexFollowsTheFileName)
 {
     const QString filter = QStringLiteral("RTF文档(*.rtf)|*.rtf|Text文本(*.txt)|*.txt|");
