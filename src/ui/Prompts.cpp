@@ -15,6 +15,18 @@ std::unique_ptr<Prompts> &current()
 }
 } // namespace
 
+MsgButton Prompts::messageWithDefault(const QString &text, const QString &caption, MsgIcon icon, MsgButtons buttons,
+                                      MsgButton, QWidget *parent)
+{
+    return message(text, caption, icon, buttons, parent);
+}
+
+bool confirmDeletion(const QString &text, const QString &caption, MsgIcon icon, QWidget *parent)
+{
+    return prompts().messageWithDefault(text, caption, icon, MsgButton::Yes | MsgButton::No, MsgButton::No, parent) ==
+           MsgButton::Yes;
+}
+
 QStringList Prompts::openFiles(const QString &title, const QString &filter, QWidget *parent)
 {
     const QString file = openFile(title, filter, parent);

@@ -38,6 +38,10 @@ public:
 
     virtual MsgButton message(const QString &text, const QString &caption, MsgIcon icon, MsgButtons buttons,
                               QWidget *parent) = 0;
+    // The same, with the button that Enter presses named. By default: message(), whose
+    // box makes its first button the default.
+    virtual MsgButton messageWithDefault(const QString &text, const QString &caption, MsgIcon icon, MsgButtons buttons,
+                                         MsgButton defaultButton, QWidget *parent);
     virtual InputResult input(const QString &caption, const QString &prompt, const QString &initial, bool masked,
                               QWidget *parent) = 0;
     // An empty result means the user cancelled.
@@ -64,6 +68,10 @@ std::unique_ptr<Prompts> setPrompts(std::unique_ptr<Prompts> implementation);
 
 // The application title that captions plain messages.
 inline const QString appTitle = QStringLiteral("Quilmedo");
+
+// A question before something is deleted: 是 and 否, with 否 the default, so that Enter
+// keeps the item. True when the user chose 是.
+bool confirmDeletion(const QString &text, const QString &caption, MsgIcon icon, QWidget *parent);
 
 // A plain message box: the application title, no icon, one OK button.
 void showMessage(const QString &text, QWidget *parent = nullptr);

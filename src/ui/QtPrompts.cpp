@@ -95,6 +95,12 @@ QWidget *dialogParent(QWidget *parent)
 MsgButton QtPrompts::message(const QString &text, const QString &caption, MsgIcon icon, MsgButtons buttons,
                              QWidget *parent)
 {
+    return messageWithDefault(text, caption, icon, buttons, MsgButton::None, parent);
+}
+
+MsgButton QtPrompts::messageWithDefault(const QString &text, const QString &caption, MsgIcon icon, MsgButtons buttons,
+                                        MsgButton defaultButton, QWidget *parent)
+{
     // Texts may break their lines with a carriage return alone, as Windows message boxes
     // allow; Qt's labels break only at a line feed.
     QString shown = text;
@@ -113,9 +119,14 @@ MsgButton QtPrompts::message(const QString &text, const QString &caption, MsgIco
                           {MsgButton::No, QMessageBox::No, u"否(&N)"},
                           {MsgButton::Ok, QMessageBox::Ok, u"确定"},
                           {MsgButton::Cancel, QMessageBox::Cancel, u"取消"}};
-    for (const Pair &p : pairs)
-        if (buttons.testFlag(p.ours))
-            box.addButton(p.qt)->setText(QString::fromUtf16(p.caption));
+    for (const Pair &p : pairs) {
+        if (buttons.testFlag(p.ours)) {
+            QPushButton *button = box.addButton(p.qt);
+            button->setText(QString::fromUtf16(p.caption));
+            if (p.ours == defaultButton)
+                box.setDefaultButton(button);
+        }
+    }
     if (buttons == MsgButtons())
         box.addButton(QMessageBox::Ok)->setText(QStringLiteral("确定"));
     const int answer = box.exec();

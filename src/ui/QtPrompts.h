@@ -16,6 +16,8 @@ bool installQtTranslations();
 
 class QtPrompts : public Prompts {
 public:
+    MsgButton messageWithDefault(const QString &text, const QString &caption, MsgIcon icon, MsgButtons buttons,
+                                 MsgButton defaultButton, QWidget *parent) override;
     MsgButton message(const QString &text, const QString &caption, MsgIcon icon, MsgButtons buttons,
                       QWidget *parent) override;
     InputResult input(const QString &caption, const QString &prompt, const QString &initial, bool masked,

@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -105,6 +106,24 @@ TEST(Prompts, NamesWithMarkupAreShownAsTyped)
     ASSERT_FALSE(inputFormats.isEmpty());
     for (Qt::TextFormat f : inputFormats)
         EXPECT_EQ(f, Qt::PlainText);
+}
+
+TEST(Prompts, EnterAtADeleteQuestionKeepsTheItem)
+{
+    qm::QtPrompts prompts;
+    QString defaultCaption;
+    QTimer::singleShot(0, qApp, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        if (box->defaultButton())
+            defaultCaption = box->defaultButton()->text();
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    const qm::MsgButton answer = prompts.messageWithDefault(
+        QStringLiteral("确定要删除文件 \"笔记\" 吗？"), QStringLiteral("消息"), qm::MsgIcon::Question,
+        qm::MsgButton::Yes | qm::MsgButton::No, qm::MsgButton::No, nullptr);
+    EXPECT_EQ(defaultCaption, QStringLiteral("否(&N)"));
+    EXPECT_EQ(answer, qm::MsgButton::No);
 }
 
 TEST(Prompts, FilterIndexFollowsTheFileName)

@@ -86,8 +86,7 @@ void CatalogueBookmarkPanel::removeBookmark()
             CatalogueListItem *entry = selectedEntry(bookmarkList);
             if (!entry)
                 return;
-            if (prompts().message(QStringLiteral("确认删除书签吗?"), appTitle, MsgIcon::Information,
-                                  MsgButton::Yes | MsgButton::No, this) != MsgButton::Yes)
+            if (!confirmDeletion(QStringLiteral("确认删除书签吗?"), appTitle, MsgIcon::Information, this))
                 return;
             const Result<bool> stored = CatalogueStore(m_databases.userDb).setBookmark(entry->id(), false);
             if (!stored) {
@@ -106,8 +105,7 @@ void CatalogueBookmarkPanel::removeAllBookmarks()
         [&] {
             if (bookmarkList->count() == 0)
                 return;
-            if (prompts().message(QStringLiteral("确认删除所有书签吗?"), appTitle, MsgIcon::Information,
-                                  MsgButton::Yes | MsgButton::No, this) != MsgButton::Yes)
+            if (!confirmDeletion(QStringLiteral("确认删除所有书签吗?"), appTitle, MsgIcon::Information, this))
                 return;
             QList<qint64> ids;
             for (int i = 0; i < bookmarkList->count(); ++i)

@@ -267,8 +267,7 @@ void CatalogueTreeCommands::deleteNode()
                 node->isDrug()
                     ? QStringLiteral("确认删除图片:") + node->text(0) + QStringLiteral("吗?")
                     : QStringLiteral("确认删除目录:") + node->text(0) + QStringLiteral("\r及以下的所有内容吗?");
-            if (prompts().message(question, appTitle, MsgIcon::Information, MsgButton::Yes | MsgButton::No, m_page) !=
-                MsgButton::Yes)
+            if (!confirmDeletion(question, appTitle, MsgIcon::Information, m_page))
                 return;
             const Result<QList<qint64>> removed = CatalogueStore(m_databases.userDb).removeSubtree(node->id());
             if (!removed) {

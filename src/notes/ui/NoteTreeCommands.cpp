@@ -312,8 +312,7 @@ void NoteTreeCommands::deleteSelected()
             const QString question =
                 (node->isCategory() ? QStringLiteral("确定要删除目录 \"") : QStringLiteral("确定要删除文件 \"")) +
                 node->label() + QStringLiteral("\" 吗？");
-            if (prompts().message(question, messageCaption, MsgIcon::Question, MsgButton::Yes | MsgButton::No,
-                                  &m_page) != MsgButton::Yes)
+            if (!confirmDeletion(question, messageCaption, MsgIcon::Question, &m_page))
                 return;
             NoteTreeItem *parent = node->parentNode();
             if (node->isDocument()) {

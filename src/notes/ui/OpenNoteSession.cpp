@@ -137,9 +137,9 @@ bool OpenNoteSession::saveBeforeClosing()
     saveIfModified();
     if (writePendingSaves())
         return true;
-    return prompts().message(QStringLiteral("有文档的修改没能写入数据库，现在退出将丢失这些修改。仍要退出吗？"),
-                             sessionMessageCaption, MsgIcon::Question, MsgButton::Yes | MsgButton::No,
-                             m_parent) == MsgButton::Yes;
+    // Quitting loses the edits: like a delete, Enter keeps them.
+    return confirmDeletion(QStringLiteral("有文档的修改没能写入数据库，现在退出将丢失这些修改。仍要退出吗？"),
+                           sessionMessageCaption, MsgIcon::Question, m_parent);
 }
 
 void OpenNoteSession::reportFailedSave(const QString &reason)

@@ -532,10 +532,8 @@ void PrescriptionPage::deleteTemplate()
             if (!current.isValid() || !templateList->selectionModel()->isRowSelected(current.row(), QModelIndex()))
                 return;
             const PrescriptionListModel::Item item = templateListModel->item(current.row());
-            const qm::MsgButton answer = qm::prompts().message(
-                QStringLiteral("您是否确定要删除[") + item.name + QStringLiteral("]？"), QStringLiteral("警告"),
-                qm::MsgIcon::Question, qm::MsgButton::Yes | qm::MsgButton::No, this);
-            if (answer != qm::MsgButton::Yes)
+            if (!qm::confirmDeletion(QStringLiteral("您是否确定要删除[") + item.name + QStringLiteral("]？"),
+                                     QStringLiteral("警告"), qm::MsgIcon::Question, this))
                 return;
             const qm::Status removed = PrescriptionStore(m_databases.userDb).remove(item.id);
             if (!removed.ok()) {
