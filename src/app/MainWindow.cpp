@@ -37,6 +37,7 @@
 #include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QSvgRenderer>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -409,7 +410,8 @@ void MainWindow::prepare()
     }
 
     m_databases.connectUserDatabase();
-    searchPanel->keepIndexUpToDate();
+    // Off the start-up path: the index is checked once the window is up.
+    QTimer::singleShot(0, searchPanel, &SearchPanel::keepIndexUpToDate);
 }
 
 void MainWindow::reportMissingTables(const QString &file, qm::Database &connection,

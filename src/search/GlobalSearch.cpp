@@ -192,10 +192,15 @@ Result<QList<SearchHit>> GlobalSearch::find(const QString &typed, int perKind)
         const SearchQuery query(typed);
         if (query.isEmpty())
             return all;
+        // Asked once a search, not once a kind: each database holds three kinds.
+        auto indexed = [](Database *db) { return db && db->isOpen() && db->hasTable(QStringLiteral("SearchItem")); };
+        const bool dictionaryIndexed = indexed(m_dictionary);
+        const bool userIndexed = indexed(m_user);
         for (SearchKind kind : allSearchKinds) {
-            Database *db = inDictionary(kind) ? m_dictionary : m_user;
-            if (!db || !db->isOpen() || !db->hasTable(QStringLiteral("SearchItem")))
+            const bool fromDictionary = inDictionary(kind);
+            if (!(fromDictionary ? dictionaryIndexed : userIndexed))
                 continue;
+            Database *db = fromDictionary ? m_dictionary : m_user;
             Group group(kind, perKind);
             findInKind(*db, kind, query, group);
             QList<SearchHit> &hits = group.hits(); // in tier order: the queries ran in that order
